@@ -1,0 +1,93 @@
+#include "app/application.h"
+
+#include "browser/mainwindow.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+
+namespace lf {
+
+CommandLineAction commandLineAction(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return CommandLineAction::PrintHelp;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return CommandLineAction::PrintVersion;
+    }
+    return CommandLineAction::RunGui;
+}
+
+QByteArray helpText()
+{
+    return QByteArrayLiteral("Communicate with the Brightwold's server and send the downloaded\n"
+                             "pictures to a GDI printer.\n\n"
+                             "Usage: Lumenfoldia\n");
+}
+
+QByteArray versionText()
+{
+    return applicationVersion().toUtf8() + '\n';
+}
+
+QString applicationVersion()
+{
+    return QStringLiteral(LF_VERSION);
+}
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumenfold"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(LF_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumenfold Printing"));
+    QCoreApplication::setApplicationVersion(applicationVersion());
+}
+
+void installTranslations()
+{
+    // Translations live beside Qt's own or in the program's share folder.
+    auto *own = new QTranslator(qApp);
+    const QString shareDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumenfold-printer/translations");
+    if (own->load(QLocale(), QStringLiteral("lumenfold-printer"), QStringLiteral("_"), shareDir))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+    auto *qt = new QTranslator(qApp);
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+int runApplication(int argc, char *argv[])
+{
+    switch (commandLineAction(argc, argv)) {
+    case CommandLineAction::PrintHelp: {
+        const QByteArray text = helpText();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    case CommandLineAction::PrintVersion: {
+        const QByteArray text = versionText();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    case CommandLineAction::RunGui:
+        break;
+    }
+
+    setApplicationIdentity();
+    QApplication app(argc, argv);
+    installTranslations();
+    MainWindow window;
+    window.show();
+    return app.exec();
+}
+
+} // namespace lf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Keeps the account password out of the settings file.
+//
+// The value stored under "settings/password" says where the secret is:
+//   ""                      no password
+//   "keyring:v1"            in the desktop's Secret Service (via QtKeychain)
+//   "sealed:v1:<base64>"    AES-256-GCM sealed with a random per-user key kept
+//                           in a file only the user can read; used when no
+//                           credential store answers
+//   anything else           a plain password left by an earlier version; it
+//                           is accepted and replaced at the next write
+class PasswordVault
+{
+public:
+    enum class Form { Empty, Keyring, Sealed, Plain };
+
+    // Stores the secret and returns the value to keep under settings/password.
+    QString protect(const QString &clearPassword);
+    // The clear password behind a stored value; empty when it cannot be read.
+    QString reveal(const QString &storedValue);
+
+    static Form formOf(const QString &storedValue);
+
+    // Where the sealing key lives (created on first use, mode 0600).
+    static QString keyFilePath();
+
+    // Seal and open with the per-user key; exposed for the tests.
+    static QString seal(const QString &clearPassword);
+    static QString unseal(const QString &storedValue, bool *ok = nullptr);
+
+private:
+    static bool writeKeyring(const QString &clearPassword);
+    static bool readKeyring(QString *clearPassword);
+    static void deleteKeyring();
+};

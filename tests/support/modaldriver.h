@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace lf::test {
+
+// Answers the next modal window the way a user would: once a modal widget
+// becomes active (a message box, a file dialog, a dialog under test), calls
+// answer with it. Lets the real slots that open modal windows run end to end.
+// Times out after timeoutMs without calling answer.
+void answerNextModal(const std::function<void(QWidget *)> &answer, int timeoutMs = 10000);
+
+// Convenience answers.
+void acceptNextModal();   // QDialog::accept / the default button
+void rejectNextModal();   // QDialog::reject / Escape
+// Presses the message-box button of that standard role (QMessageBox::Yes, ...).
+void pressNextMessageBoxButton(int standardButton);
+
+} // namespace lf::test
