@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -19,7 +20,6 @@ namespace {
 
 const QString keyringMarker = QStringLiteral("keyring:v1");
 const QString sealedPrefix = QStringLiteral("sealed:v1:");
-const QString keyringEntry = QStringLiteral("settings/password");
 constexpr int keyBytes = 32;
 constexpr int nonceBytes = 12;
 constexpr int tagBytes = 16;
@@ -31,11 +31,18 @@ QString keyringService()
     return QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName();
 }
 
+// One entry per settings store, so separate stores (a demo next to the
+// user's own, say) never share or overwrite each other's password.
+QString keyringEntry()
+{
+    return QSettings().fileName() + QStringLiteral("#settings/password");
+}
+
 // Runs a QtKeychain job to its end on a local event loop.
 bool runJob(QKeychain::Job &job, QKeychain::Error *error)
 {
     job.setAutoDelete(false);
-    job.setKey(keyringEntry);
+    job.setKey(keyringEntry());
     QEventLoop loop;
     bool finished = false;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {

@@ -1,0 +1,179 @@
+// The main window as the hub: first run, what close writes, the help links.
+#include "support/testmain.h"
+
+#include "app/help.h"
+#include "browser/mainwindow.h"
+#include "settings/passwordvault.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+
+// Receives what the program asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstRunDefaults();
+    void closeWritesEveryKey();
+    void restoresGeometryAndRecord();
+    void helpFileUrl_data();
+    void helpFileUrl();
+    void helpActionOpensHelpPage();
+    void formHasItsCommands();
+
+private:
+    UrlCatcher catcher;
+};
+
+void TestMainWindow::init()
+{
+    QSettings store;
+    store.clear();
+    store.sync();
+    catcher.urls.clear();
+}
+
+void TestMainWindow::firstRunDefaults()
+{
+    MainWindow w;
+    QCOMPARE(w.size(), QSize(1201, 491));
+    QCOMPARE(w.pos(), QPoint(0, 0));
+    QVERIFY(w.menuBar()->isHidden());
+    QCOMPARE(w.portrait_dir, QStringLiteral("./portraits"));
+    QCOMPARE(w.help_dir, QStringLiteral("."));
+    QCOMPARE(w.account_id, QString());
+    QCOMPARE(w.password, QString());
+    QVERIFY(!w.advanced_print_dialog && !w.confirm_del && !w.show_crop_frame);
+    QCOMPARE(w.print_16x20 + w.print_11x14 + w.print_8x10 + w.print_5x7, 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Lumenfold Printer 2.0"));
+    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(w.pixmap.isNull());
+}
+
+void TestMainWindow::closeWritesEveryKey()
+{
+    {
+        QSettings store;
+        store.setValue("settings/integrated_calibration", true);
+    }
+    {
+        MainWindow w;
+        w.account_id = QStringLiteral("ACC-7");
+        w.password = QStringLiteral("never-in-the-file");
+        w.show();
+        QVERIFY(w.close());
+    }
+    QSettings store;
+    for (const char *key : {"main_window/pos", "main_window/size", "main_window/split", "settings/account_id",
+                            "settings/password", "settings/portrait_dir", "settings/help_dir",
+                            "settings/show_menu", "settings/show_instructions", "settings/integrated_calibration",
+                            "settings/confirm_del", "settings/show_crop_frame", "settings/print_frames",
+                            "settings/advanced_print_dialog", "printer/print_16x20", "printer/print_11x14",
+                            "printer/print_8x10", "printer/print_5x7"})
+        QVERIFY2(store.contains(QLatin1String(key)), key);
+    QCOMPARE(store.value("settings/integrated_calibration").toBool(), true);
+    QCOMPARE(store.value("settings/account_id").toString(), QStringLiteral("ACC-7"));
+    store.sync();
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("never-in-the-file"));
+    QVERIFY(PasswordVault::formOf(store.value("settings/password").toString()) != PasswordVault::Form::Plain);
+}
+
+void TestMainWindow::restoresGeometryAndRecord()
+{
+    QTemporaryDir portraits;
+    QByteArray split;
+    {
+        MainWindow w;
+        w.portrait_dir = portraits.path();
+        w.print_8x10 = 4;
+        w.show_menu = true;
+        w.resize(900, 600);
+        w.move(40, 30);
+        w.findChild<QSplitter *>("splitter")->setSizes({300, 600});
+        split = w.findChild<QSplitter *>("splitter")->saveState();
+        w.close();
+    }
+    MainWindow w;
+    QCOMPARE(w.size(), QSize(900, 600));
+    QCOMPARE(w.pos(), QPoint(40, 30));
+    QCOMPARE(w.findChild<QSplitter *>("splitter")->saveState(), split);
+    QCOMPARE(w.portrait_dir, portraits.path());
+    QCOMPARE(w.print_8x10, 4);
+    QVERIFY(!w.menuBar()->isHidden());
+}
+
+void TestMainWindow::helpFileUrl_data()
+{
+    QTest::addColumn<QString>("helpDir");
+    QTest::addColumn<QString>("expectedPath");
+    QTest::newRow("absolute") << "/opt/help" << "/opt/help/guide.pdf";
+    QTest::newRow("default is the working directory") << "." << QDir::currentPath() + "/guide.pdf";
+    QTest::newRow("relative") << "docs/help" << QDir::currentPath() + "/docs/help/guide.pdf";
+}
+
+void TestMainWindow::helpFileUrl()
+{
+    QFETCH(QString, helpDir);
+    QFETCH(QString, expectedPath);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    MainWindow w;
+    w.help_dir = helpDir;
+    w.openHelpFile("guide.pdf");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(expectedPath));
+}
+
+void TestMainWindow::helpActionOpensHelpPage()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    MainWindow w;
+    w.findChild<QAction *>("action_help_help")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(catcher.urls.first().path(), QStringLiteral("/help/"));
+    QCOMPARE(catcher.urls.first(), QUrl(QString::fromLatin1(helpPageUrl)));
+}
+
+void TestMainWindow::formHasItsCommands()
+{
+    MainWindow w;
+    const QList<QPair<const char *, const char *>> shortcuts = {
+        {"action_open", "Ctrl+O"}, {"action_download_Center", "Ctrl+I"}, {"action_print", "Ctrl+P"},
+        {"action_exit", "Ctrl+X"}, {"action_delete", "Ctrl+D"}, {"action_settings", "Ctrl+T"},
+        {"action_help_help", "Ctrl+H"}};
+    for (const auto &s : shortcuts) {
+        auto *action = w.findChild<QAction *>(s.first);
+        QVERIFY2(action, s.first);
+        QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(s.second)));
+    }
+    // The Exit action closes the window (its close writes the settings).
+    w.show();
+    w.findChild<QAction *>("action_exit")->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(QSettings().contains("main_window/size"));
+}
+
+LF_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,39 @@
+// With no credential store answering, the password is sealed with the
+// per-user key and still never reaches the settings file in clear.
+#include "support/testmain.h"
+
+#include "settings/passwordvault.h"
+#include "settings/settingsstore.h"
+
+#include <QFile>
+#include <QSettings>
+
+class TestPasswordFallback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sealedWhenNoKeyring();
+};
+
+void TestPasswordFallback::sealedWhenNoKeyring()
+{
+    SettingsRecord r;
+    r.password = QStringLiteral("fallback-secret");
+    {
+        QSettings store;
+        lf::writeSettingsRecord(store, r);
+    }
+    QSettings store;
+    store.sync();
+    QCOMPARE(PasswordVault::formOf(store.value("settings/password").toString()), PasswordVault::Form::Sealed);
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("fallback-secret"));
+    SettingsRecord back;
+    lf::readSettingsRecord(store, back);
+    QCOMPARE(back.password, QStringLiteral("fallback-secret"));
+}
+
+LF_TEST_MAIN(TestPasswordFallback)
+#include "tst_passwordfallback.moc"
