@@ -3,6 +3,7 @@
 #include "browser/mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -48,17 +49,30 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationVersion(applicationVersion());
 }
 
+QString translationsPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../share/lumenfold-printer/translations"));
+}
+
+bool installTranslations(const QLocale &locale, const QString &directory)
+{
+    auto *own = new QTranslator(qApp);
+    if (!own->load(locale, QStringLiteral("lumenfold-printer"), QStringLiteral("_"), directory)) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    return true;
+}
+
 void installTranslations()
 {
-    // Translations live beside Qt's own or in the program's share folder.
-    auto *own = new QTranslator(qApp);
-    const QString shareDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lumenfold-printer/translations");
-    if (own->load(QLocale(), QStringLiteral("lumenfold-printer"), QStringLiteral("_"), shareDir))
-        QCoreApplication::installTranslator(own);
-    else
-        delete own;
+    const QLocale locale;
+    installTranslations(locale, translationsPath());
+    // Qt's own texts (standard buttons, file and print dialogs).
     auto *qt = new QTranslator(qApp);
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
@@ -83,6 +97,7 @@ int runApplication(int argc, char *argv[])
     }
 
     setApplicationIdentity();
+    QGuiApplication::setDesktopFileName(QStringLiteral(LF_APP_ID));
     QApplication app(argc, argv);
     installTranslations();
     MainWindow window;

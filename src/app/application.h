@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,18 @@ void setApplicationIdentity();
 // The program's version, "2.0".
 QString applicationVersion();
 
+// Where the program's translations are installed: share/lumenfold-printer/
+// translations beside the program's bin folder (so an installed tree can be
+// moved, and the build folder has the same layout).
+QString translationsPath();
+
 // Loads a translation of the program for the system locale, when one is
-// installed, into the running application.
+// installed, into the running application, and Qt's own for the same locale.
 void installTranslations();
+
+// Installs the translation "lumenfold-printer_<locale>.qm" of directory that
+// best fits locale's UI languages; true when one was found.
+bool installTranslations(const QLocale &locale, const QString &directory);
 
 // The whole program: command line, identity, application object, main window.
 int runApplication(int argc, char *argv[]);
