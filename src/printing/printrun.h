@@ -1,0 +1,61 @@
+#pragma once
+
+#include "printing/printrenderer.h"
+
+#include <QString>
+
+class QPrinter;
+class QSettings;
+class QWidget;
+
+// Everything a run prints: the planned pages on a medium, the portrait image
+// (the scene's croppedPixmap, taken once per run) and the cutting frames flag.
+struct PrintJob
+{
+    PageList pages;
+    PrintMedium medium;
+    QPixmap image;
+    bool frames = false;
+};
+
+enum class PrintRunStatus {
+    Printed,   // the run went through (the caller saves its profile and counts)
+    Cancelled, // the system print dialog was cancelled: nothing printed, nothing saved
+    Failed     // painting could not begin: the user was told, nothing saved
+};
+
+namespace lf {
+
+// The printer-state keys of group "printer": applies color_mode, paper_source,
+// output_format, output_file_name and resolution (in this order) where
+// present. Returns false when any is absent (the system print dialog must be
+// shown then).
+bool applyPrinterState(QSettings &store, QPrinter &printer);
+// Writes the printer's colorMode, paperSource, outputFormat, outputFileName
+// and resolution into those keys.
+void savePrinterState(QSettings &store, const QPrinter &printer);
+
+// Runs the system print dialog on the printer (no parent, page size shown).
+bool execSystemPrintDialog(QPrinter &printer);
+
+// The printer's paper in whole points (paperRect in points, truncated).
+QSize paperSizePoints(const QPrinter &printer);
+
+// Paints the job on a prepared printer; when painting cannot begin, tells the
+// user in a message box over messageParent and returns Failed.
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *messageParent);
+
+// The Print Center run: a screen-resolution printer named printerName, the
+// printer-state keys of the application's store applied, page size
+// medium.width x medium.height; the system print dialog when showDialog or
+// when a key is missing (cancelled: returns Cancelled); then the pages
+// painted and the printer-state keys written once painting has begun (or
+// when there is nothing to send). On Printed the caller saves the printer
+// profile and the counts.
+PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
+                                 QWidget *messageParent);
+// The same on a given store (tests).
+PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
+                                 const PrintJob &job, QWidget *messageParent);
+
+} // namespace lf
