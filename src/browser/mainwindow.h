@@ -49,7 +49,16 @@ private slots:
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
+    void on_action_open_triggered();
+    void on_open_btn_clicked();
+    void on_delete_btn_clicked();
+    void on_action_delete_triggered();
 
 private:
+    // Copies or links pictures chosen by the user into the portrait directory.
+    void addPictures();
+    // Deletes the selected portraits, after a confirmation when asked for.
+    void deleteSelectedPortraits();
+
     Ui::MainWindow *ui;
 };

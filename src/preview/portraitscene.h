@@ -22,9 +22,18 @@ public:
     // Removes the picture and the frame (hides QGraphicsScene::clear so the
     // item pointers never outlive their items).
     void clear();
+    // The part of the shown picture to print: the frame's rectangle when a
+    // frame is shown and wanted, else the centred 4:5 part; null when no
+    // picture is shown.
+    QPixmap croppedPixmap() const;
 
     MainWindow *owner;
     QPen framePen;
     PortraitRectItem *frame = nullptr;
     QGraphicsPixmapItem *pixmapItem = nullptr;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };

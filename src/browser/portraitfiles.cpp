@@ -1,0 +1,102 @@
+// Adding pictures to the portrait directory and deleting portraits from it.
+#include "browser/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+
+void MainWindow::on_action_open_triggered()
+{
+    addPictures();
+}
+
+void MainWindow::on_open_btn_clicked()
+{
+    addPictures();
+}
+
+void MainWindow::on_delete_btn_clicked()
+{
+    deleteSelectedPortraits();
+}
+
+void MainWindow::on_action_delete_triggered()
+{
+    deleteSelectedPortraits();
+}
+
+void MainWindow::addPictures()
+{
+    const QString openDirKey = QStringLiteral("open/dir");
+    const QString startDir = QSettings().value(openDirKey, QStringLiteral(".")).toString();
+
+    const QFileInfo portraitDir(portrait_dir);
+    if (!portraitDir.isDir() || !portraitDir.isWritable()) {
+        QMessageBox box(QMessageBox::Critical, tr("Configuration problem"),
+                        tr("The portrait directory does not exist or is not writable:\n") + portrait_dir,
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+
+    QFileDialog dialog(this, tr("Select an Image File"), startDir,
+                       tr("Images (*.png *.bmp *.jpg);;All files (*.*)"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+
+    const QDir target(portrait_dir);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &file = files.at(i);
+        const QFileInfo info(file);
+        // Pictures on removable media are copied, since the medium goes
+        // away; anything else is linked where it lies. Neither overwrites:
+        // a name already present is left as it is.
+        if (info.canonicalFilePath().startsWith(QLatin1String("/media/")))
+            QFile::copy(file, target.filePath(info.fileName()));
+        else
+            QFile::link(file, target.filePath(info.fileName() + QLatin1String(".lnk")));
+        if (i == 0)
+            QSettings().setValue(openDirKey, info.absolutePath());
+    }
+    if (!files.isEmpty())
+        rescanPortraits();
+}
+
+void MainWindow::deleteSelectedPortraits()
+{
+    const QList<QListWidgetItem *> selected = ui->job_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+
+    if (confirm_del) {
+        QString text = tr("Please confirm deletion of the following file%1:\n")
+                           .arg(selected.size() >= 2 ? QStringLiteral("s") : QString());
+        for (qsizetype i = 0; i < selected.size(); ++i) {
+            const QString path = selected.at(i)->data(AbsolutePathRole).toString();
+            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+            text += slash > 0 ? path.mid(slash + 1) : path;
+            if (i + 1 < selected.size())
+                text += QLatin1String(", ");
+        }
+        QMessageBox box(QMessageBox::Question, tr("Deleting files"), text,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+
+    for (const QListWidgetItem *item : selected) {
+        const QString path = item->data(AbsolutePathRole).toString();
+        if (!QFile::remove(path))
+            statusBar()->showMessage(tr("Can't remove: %1").arg(path), 1000);
+    }
+    rescanPortraits();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The crop frame's geometry, free of any widget so that it can be tested and
+// measured on its own. Units are picture pixels (the scene's units).
+
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <Qt>
+
+#include <optional>
+
+// The part of the crop frame under a point; the values are fixed.
+enum class FrameZone {
+    Inside = 0,
+    Right = 1,
+    TopRight = 2,
+    Top = 3,
+    TopLeft = 4,
+    Left = 5,
+    BottomLeft = 6,
+    Bottom = 7,
+    BottomRight = 8,
+    Outside = 9,
+};
+
+namespace lf {
+
+// A frame given by its four edges (right = x + width, bottom = y + height).
+struct FrameEdges
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Distance (scene units, exclusive) within which a point counts as on a line.
+inline constexpr double kFrameGrip = 5.0;
+
+// The largest 4:5 frame centred in a w x h picture, every division
+// truncating: the frame a picture starts with.
+QRect initialFrame(int w, int h);
+
+// The centred 4:5 part of a w x h picture, rounded to the nearest pixel:
+// what is printed when no frame is shown.
+QRect centredCrop(int w, int h);
+
+// Rounds each of x, y, width and height on its own (add 0.5, truncate).
+QRect roundedFrame(const QRectF &frame);
+
+// Classifies a scene point against a frame rectangle.
+FrameZone zoneAt(const QRectF &frame, double px, double py);
+
+// The cursor shown over a zone.
+Qt::CursorShape cursorForZone(FrameZone zone);
+
+// The frame a drag proposes: the edges at the press moved or scaled (keeping
+// the aspect) by the drag (dx, dy) from the press point. Outside proposes the
+// edges at the press unchanged.
+FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, double dy);
+
+// The smallest frame a drag may leave: 20 x 25 pixels, or the picture's
+// initial frame when that is smaller, so that a frame never collapses or
+// turns inside out.
+QSizeF minimumFrameSize(const QRectF &bounds);
+
+// Places a proposed frame inside the picture bounds: a frame larger than the
+// picture or smaller than the minimum is refused (no value); otherwise the
+// frame keeps its size and is pushed back inside at any edge it crosses.
+std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds);
+
+} // namespace lf
