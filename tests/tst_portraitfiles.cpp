@@ -1,0 +1,467 @@
+// Adding pictures to the portrait directory (Open) and deleting portraits
+// (Delete), through the real slots, message boxes and file dialog.
+#include "support/modaldriver.h"
+#include "support/testmain.h"
+
+#include "browser/mainwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void writePicture(const QString &path, int w = 40, int h = 50)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
+}
+
+QStringList texts(MainWindow &window)
+{
+    QStringList result;
+    const auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    for (int i = 0; i < list->count(); ++i)
+        result << list->item(i)->text();
+    return result;
+}
+
+QListWidget *jobList(MainWindow &window)
+{
+    return window.findChild<QListWidget *>(QStringLiteral("job_list"));
+}
+
+// What a file dialog looked like when it was answered.
+struct SeenFileDialog
+{
+    bool seen = false;
+    QString title;
+    QString directory;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool modal = false;
+    QWidget *parent = nullptr;
+};
+
+// Answers the next file dialog by choosing the given files (absolute paths),
+// or cancels it when files is empty.
+void chooseFilesInNextDialog(const QStringList &files, SeenFileDialog *seen)
+{
+    lf::test::answerNextModal([files, seen](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog) {
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            return;
+        }
+        seen->seen = true;
+        seen->title = dialog->windowTitle();
+        seen->directory = dialog->directory().absolutePath();
+        seen->filters = dialog->nameFilters();
+        seen->mode = dialog->fileMode();
+        seen->modal = dialog->isModal();
+        seen->parent = dialog->parentWidget();
+        if (files.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        QStringList quoted;
+        for (const QString &file : files)
+            quoted << QLatin1Char('"') + file + QLatin1Char('"');
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
+        static_cast<QDialog *>(dialog)->accept(); // the file dialog checks the names
+    });
+}
+
+// What a message box said when it was answered.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget *parent = nullptr;
+};
+
+void answerNextMessageBox(QMessageBox::StandardButton answer, SeenMessageBox *seen)
+{
+    lf::test::answerNextModal([answer, seen](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            return;
+        }
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        seen->parent = box->parentWidget();
+        box->button(answer)->click();
+    });
+}
+
+// Notes whether a modal window of the given class opens while the guard
+// lives, and closes it so the test goes on.
+class NoModalGuard
+{
+public:
+    explicit NoModalGuard(const char *className = "QDialog")
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this, className] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->isVisible() && w->inherits(className)) {
+                opened = true;
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->reject();
+            }
+        });
+        timer.start();
+    }
+    bool opened = false;
+
+private:
+    QTimer timer;
+};
+
+// A picture folder outside /media and a portrait directory, with a window
+// watching the latter.
+struct Fixture
+{
+    Fixture()
+    {
+        QSettings().remove(QStringLiteral("open"));
+        window.portrait_dir = portraits.path();
+        window.rescanPortraits();
+    }
+    QString picture(const QString &name) const { return QDir(pictures.path()).filePath(name); }
+    QString portrait(const QString &name) const { return QDir(portraits.path()).filePath(name); }
+
+    QTemporaryDir pictures;
+    QTemporaryDir portraits;
+    MainWindow window;
+};
+
+void triggerOpen(MainWindow &window, bool byButton)
+{
+    if (byButton)
+        window.findChild<QToolButton *>(QStringLiteral("open_btn"))->click();
+    else
+        window.findChild<QAction *>(QStringLiteral("action_open"))->trigger();
+}
+
+void triggerDelete(MainWindow &window, bool byButton)
+{
+    if (byButton)
+        window.findChild<QToolButton *>(QStringLiteral("delete_btn"))->click();
+    else
+        window.findChild<QAction *>(QStringLiteral("action_delete"))->trigger();
+}
+
+} // namespace
+
+class TestPortraitFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addThreePicturesAsLinks_data();
+    void addThreePicturesAsLinks();
+    void addSamePictureTwice();
+    void addFromMediaCopies();
+    void cancelledDialogChangesNothing();
+    void missingPortraitDirectory_data();
+    void missingPortraitDirectory();
+
+    void deleteWithConfirmation_data();
+    void deleteWithConfirmation();
+    void deleteAnsweredNo();
+    void deleteWithoutConfirmation();
+    void deleteSeveralNamesThem();
+    void deleteFailureShownInStatusBar();
+    void deleteNothingSelected();
+};
+
+void TestPortraitFiles::addThreePicturesAsLinks_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Open action") << false;
+    QTest::newRow("Open button") << true;
+}
+
+void TestPortraitFiles::addThreePicturesAsLinks()
+{
+    QFETCH(bool, byButton);
+    Fixture f;
+    for (const char *name : {"c.jpg", "a.png", "b.bmp"})
+        writePicture(f.picture(QString::fromLatin1(name)));
+    QDir(f.pictures.path()).mkdir(QStringLiteral("later"));
+    writePicture(f.picture(QStringLiteral("later/d.png")));
+
+    SeenFileDialog seen;
+    chooseFilesInNextDialog({f.picture("c.jpg"), f.picture("a.png"), f.picture("b.bmp")}, &seen);
+    triggerOpen(f.window, byButton);
+
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Select an Image File"));
+    QCOMPARE(seen.directory, QDir::current().absolutePath()); // first use: "."
+    QCOMPARE(seen.filters, QStringList({"Images (*.png *.bmp *.jpg)", "All files (*.*)"}));
+    QCOMPARE(seen.mode, QFileDialog::ExistingFiles);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.parent, &f.window);
+
+    // Linked under name + ".lnk", pointing to the chosen files; listed under
+    // the pictures' own names.
+    for (const char *name : {"c.jpg", "a.png", "b.bmp"}) {
+        const QString link = f.portrait(QString::fromLatin1(name) + QStringLiteral(".lnk"));
+        QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(link));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), f.picture(QString::fromLatin1(name)));
+    }
+    QCOMPARE(texts(f.window), QStringList({"a.png", "b.bmp", "c.jpg"}));
+    QCOMPARE(jobList(f.window)->currentRow(), 0);
+    QVERIFY(!f.window.pixmap.isNull());
+    QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
+
+    // The next use starts where the first picture came from last time.
+    SeenFileDialog again;
+    chooseFilesInNextDialog({f.picture("later/d.png")}, &again);
+    triggerOpen(f.window, byButton);
+    QCOMPARE(again.directory, f.pictures.path());
+    QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.picture(QStringLiteral("later")));
+    QCOMPARE(texts(f.window), QStringList({"a.png", "b.bmp", "c.jpg", "d.png"}));
+}
+
+void TestPortraitFiles::addSamePictureTwice()
+{
+    Fixture f;
+    writePicture(f.picture(QStringLiteral("photo.jpg")));
+    SeenFileDialog seen;
+    chooseFilesInNextDialog({f.picture("photo.jpg")}, &seen);
+    triggerOpen(f.window, false);
+    QCOMPARE(texts(f.window), QStringList({"photo.jpg"}));
+
+    // The link exists already: nothing is created and nothing is reported.
+    NoModalGuard noMessage("QMessageBox");
+    chooseFilesInNextDialog({f.picture("photo.jpg")}, &seen);
+    triggerOpen(f.window, false);
+    QVERIFY(!noMessage.opened);
+    QCOMPARE(QDir(f.portraits.path()).entryList(QDir::Files | QDir::System), QStringList({"photo.jpg.lnk"}));
+    QCOMPARE(texts(f.window), QStringList({"photo.jpg"}));
+}
+
+void TestPortraitFiles::addFromMediaCopies()
+{
+    QTemporaryDir media(QStringLiteral("/media/lf-test-XXXXXX"));
+    if (!media.isValid())
+        QSKIP("no directory can be made under /media here");
+    Fixture f;
+    const QString onMedia = QDir(media.path()).filePath(QStringLiteral("photo.jpg"));
+    writePicture(onMedia, 30, 30);
+    writePicture(f.picture(QStringLiteral("home.jpg")));
+
+    SeenFileDialog seen;
+    chooseFilesInNextDialog({onMedia, f.picture("home.jpg")}, &seen);
+    triggerOpen(f.window, false);
+
+    const QFileInfo copied(f.portrait(QStringLiteral("photo.jpg")));
+    QVERIFY(copied.exists());
+    QVERIFY(!copied.isSymLink());
+    QCOMPARE(copied.size(), QFileInfo(onMedia).size());
+    QVERIFY(QFileInfo(f.portrait(QStringLiteral("home.jpg.lnk"))).isSymLink());
+    QCOMPARE(texts(f.window), QStringList({"home.jpg", "photo.jpg"}));
+    QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), media.path());
+}
+
+void TestPortraitFiles::cancelledDialogChangesNothing()
+{
+    Fixture f;
+    QSettings().setValue(QStringLiteral("open/dir"), f.pictures.path());
+    writePicture(f.portrait(QStringLiteral("kept.png")));
+    f.window.rescanPortraits();
+    jobList(f.window)->clearSelection();
+
+    SeenFileDialog seen;
+    chooseFilesInNextDialog({}, &seen);
+    triggerOpen(f.window, true);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.directory, f.pictures.path());
+    QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
+    // No rescan: the cleared selection stays cleared.
+    QVERIFY(jobList(f.window)->selectedItems().isEmpty());
+    QCOMPARE(QDir(f.portraits.path()).entryList(QDir::Files), QStringList({"kept.png"}));
+}
+
+void TestPortraitFiles::missingPortraitDirectory_data()
+{
+    QTest::addColumn<QString>("portraitDir");
+    QTest::newRow("relative, as configured") << "./no-such-portraits";
+    QTest::newRow("a file, not a directory") << "FILE";
+}
+
+void TestPortraitFiles::missingPortraitDirectory()
+{
+    QFETCH(QString, portraitDir);
+    Fixture f;
+    if (portraitDir == QLatin1String("FILE")) {
+        portraitDir = f.portrait(QStringLiteral("plain-file"));
+        writePicture(portraitDir);
+    }
+    f.window.portrait_dir = portraitDir;
+    QSettings().setValue(QStringLiteral("open/dir"), f.pictures.path());
+
+    SeenMessageBox seen;
+    NoModalGuard noFileDialog("QFileDialog");
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    triggerOpen(f.window, false);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.title, QStringLiteral("Configuration problem"));
+    QCOMPARE(seen.text, QStringLiteral("The portrait directory does not exist or is not writable:\n") + portraitDir);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.parent, &f.window);
+    // The file dialog never opened and the start directory is unchanged.
+    QVERIFY(!noFileDialog.opened);
+    QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
+}
+
+void TestPortraitFiles::deleteWithConfirmation_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Delete button") << true;
+    QTest::newRow("Delete action") << false;
+}
+
+void TestPortraitFiles::deleteWithConfirmation()
+{
+    QFETCH(bool, byButton);
+    Fixture f;
+    writePicture(f.picture(QStringLiteral("photo.jpg")));
+    QVERIFY(QFile::link(f.picture(QStringLiteral("photo.jpg")), f.portrait(QStringLiteral("photo.jpg.lnk"))));
+    writePicture(f.portrait(QStringLiteral("z.png")), 20, 20);
+    f.window.confirm_del = true;
+    f.window.rescanPortraits();
+    QCOMPARE(texts(f.window), QStringList({"photo.jpg", "z.png"}));
+
+    SeenMessageBox seen;
+    answerNextMessageBox(QMessageBox::Yes, &seen);
+    triggerDelete(f.window, byButton);
+
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.title, QStringLiteral("Deleting files"));
+    // Singular, and the entry's own name (the link) right after the line break.
+    QCOMPARE(seen.text, QStringLiteral("Please confirm deletion of the following file:\nphoto.jpg.lnk"));
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.parent, &f.window);
+
+    // The link is gone, the picture it pointed to stays; the list is rebuilt.
+    QVERIFY(!QFileInfo(f.portrait(QStringLiteral("photo.jpg.lnk"))).isSymLink());
+    QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("photo.jpg"))));
+    QCOMPARE(texts(f.window), QStringList({"z.png"}));
+    QCOMPARE(jobList(f.window)->currentRow(), 0);
+    QCOMPARE(f.window.pixmap.size(), QSize(20, 20));
+}
+
+void TestPortraitFiles::deleteAnsweredNo()
+{
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a.png")), 10, 10);
+    writePicture(f.portrait(QStringLiteral("b.png")), 30, 30);
+    f.window.confirm_del = true;
+    f.window.rescanPortraits();
+    jobList(f.window)->setCurrentRow(1);
+    const qint64 pixmapKey = f.window.pixmap.cacheKey();
+
+    SeenMessageBox seen;
+    answerNextMessageBox(QMessageBox::No, &seen);
+    triggerDelete(f.window, true);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("Please confirm deletion of the following file:\nb.png"));
+    QVERIFY(QFileInfo::exists(f.portrait(QStringLiteral("b.png"))));
+    QCOMPARE(texts(f.window), QStringList({"a.png", "b.png"}));
+    QCOMPARE(jobList(f.window)->currentRow(), 1);
+    QVERIFY(jobList(f.window)->item(1)->isSelected());
+    QCOMPARE(f.window.pixmap.cacheKey(), pixmapKey);
+}
+
+void TestPortraitFiles::deleteWithoutConfirmation()
+{
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a.png")));
+    writePicture(f.portrait(QStringLiteral("b.png")));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+
+    NoModalGuard guard;
+    triggerDelete(f.window, false);
+    QVERIFY(!guard.opened);
+    QVERIFY(!QFileInfo::exists(f.portrait(QStringLiteral("a.png"))));
+    QCOMPARE(texts(f.window), QStringList({"b.png"}));
+    QCOMPARE(jobList(f.window)->currentRow(), 0);
+}
+
+void TestPortraitFiles::deleteSeveralNamesThem()
+{
+    Fixture f;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        writePicture(f.portrait(QString::fromLatin1(name)));
+    f.window.confirm_del = true;
+    f.window.rescanPortraits();
+    QListWidget *list = jobList(f.window);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->item(2)->setSelected(true); // a.png selected by the rescan, then c.png
+
+    SeenMessageBox seen;
+    answerNextMessageBox(QMessageBox::Yes, &seen);
+    triggerDelete(f.window, true);
+    QCOMPARE(seen.text, QStringLiteral("Please confirm deletion of the following files:\na.png, c.png"));
+    QCOMPARE(texts(f.window), QStringList({"b.png"}));
+}
+
+void TestPortraitFiles::deleteFailureShownInStatusBar()
+{
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a.png")));
+    writePicture(f.portrait(QStringLiteral("b.png")));
+    f.window.rescanPortraits();
+    // Removed behind the list's back (a failure that holds for root too).
+    QVERIFY(QFile::remove(f.portrait(QStringLiteral("a.png"))));
+
+    triggerDelete(f.window, true);
+    QCOMPARE(f.window.statusBar()->currentMessage(),
+             QStringLiteral("Can't remove: ") + QDir(f.portraits.path()).absoluteFilePath(QStringLiteral("a.png")));
+    QCOMPARE(texts(f.window), QStringList({"b.png"}));
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.statusBar()->currentMessage().isEmpty(), 3000);
+}
+
+void TestPortraitFiles::deleteNothingSelected()
+{
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a.png")));
+    f.window.confirm_del = true;
+    f.window.rescanPortraits();
+    jobList(f.window)->clearSelection();
+
+    NoModalGuard guard;
+    triggerDelete(f.window, false);
+    QVERIFY(!guard.opened);
+    QVERIFY(QFileInfo::exists(f.portrait(QStringLiteral("a.png"))));
+    QCOMPARE(jobList(f.window)->count(), 1);
+}
+
+LF_TEST_MAIN(TestPortraitFiles)
+#include "tst_portraitfiles.moc"

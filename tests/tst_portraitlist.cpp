@@ -1,0 +1,230 @@
+// The portrait list of the main window: what a rescan lists, in which order,
+// under which names and paths, and the preview of its first row.
+#include "support/testmain.h"
+
+#include "browser/mainwindow.h"
+#include "preview/portraitrectitem.h"
+#include "preview/portraitscene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+void writePicture(const QString &path, int w = 40, int h = 50)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY2(image.save(path, "PNG"), qPrintable(path));
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result << list->item(i)->text();
+    return result;
+}
+
+QListWidget *jobList(MainWindow &window)
+{
+    return window.findChild<QListWidget *>(QStringLiteral("job_list"));
+}
+
+} // namespace
+
+class TestPortraitList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsFilesSortedCaseSensitively();
+    void linksListedUnderTheirTargetsName();
+    void isFileListed_data();
+    void isFileListed();
+    void emptyOrMissingDirectory();
+    void firstRowCurrentAndPreviewed();
+    void unloadableFileLeavesPreviewEmpty();
+    void rescanStartsAgainAtRowZero();
+};
+
+void TestPortraitList::listsFilesSortedCaseSensitively()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.jpg", "B.jpg", "notes.txt", "Smith_123_456.jpg", ".hidden.jpg", "no extension"})
+        writeFile(dir.filePath(QString::fromLatin1(name)));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.jpg")));
+
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    // Every type of file, no directories, no hidden files; upper case first.
+    QCOMPARE(texts(list), QStringList({"B.jpg", "Smith_123_456.jpg", "a.jpg", "no extension", "notes.txt"}));
+
+    const QString canonicalDir = QDir(dir.path()).canonicalPath();
+    QCOMPARE(list->item(0)->data(CanonicalPathRole).toString(), canonicalDir + QStringLiteral("/B.jpg"));
+    QCOMPARE(list->item(0)->data(AbsolutePathRole).toString(), QDir(dir.path()).absoluteFilePath("B.jpg"));
+}
+
+void TestPortraitList::linksListedUnderTheirTargetsName()
+{
+    QTemporaryDir elsewhere;
+    QTemporaryDir dir;
+    const QString picture = elsewhere.filePath(QStringLiteral("photo.jpg"));
+    writePicture(picture);
+    QVERIFY(QFile::link(picture, dir.filePath(QStringLiteral("photo.jpg.lnk"))));
+    QVERIFY(QFile::link(picture, dir.filePath(QStringLiteral("again.lnk"))));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone.jpg")), dir.filePath(QStringLiteral("gone.jpg.lnk"))));
+    QVERIFY(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("folder.lnk"))));
+
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    // Both links show the picture's name; a dangling link and a link to a
+    // directory are not listed.
+    QCOMPARE(texts(list), QStringList({"photo.jpg", "photo.jpg"}));
+    const QString target = QFileInfo(picture).canonicalFilePath();
+    QCOMPARE(list->item(0)->data(CanonicalPathRole).toString(), target);
+    QCOMPARE(list->item(0)->data(AbsolutePathRole).toString(), dir.filePath(QStringLiteral("again.lnk")));
+    QCOMPARE(list->item(1)->data(CanonicalPathRole).toString(), target);
+    QCOMPARE(list->item(1)->data(AbsolutePathRole).toString(), dir.filePath(QStringLiteral("photo.jpg.lnk")));
+    QVERIFY(window.isFileListed(QStringLiteral("photo.jpg")));
+    QVERIFY(!window.isFileListed(QStringLiteral("photo.jpg.lnk")));
+    // The link previews its target.
+    QVERIFY(!window.pixmap.isNull());
+    QCOMPARE(window.pixmap.size(), QSize(40, 50));
+}
+
+void TestPortraitList::isFileListed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("exact") << "Smith_123_456.jpg" << true;
+    QTest::newRow("other case") << "smith_123_456.jpg" << false;
+    QTest::newRow("without extension") << "Smith_123_456" << false;
+    QTest::newRow("prefix of a name") << "Smith_123" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPortraitList::isFileListed()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, listed);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Smith_123_456.jpg")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QCOMPARE(window.isFileListed(name), listed);
+}
+
+void TestPortraitList::emptyOrMissingDirectory()
+{
+    QTemporaryDir dir;
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QCOMPARE(jobList(window)->count(), 0);
+    QCOMPARE(jobList(window)->currentRow(), -1);
+    QVERIFY(!window.scene.pixmapItem);
+
+    writeFile(dir.filePath(QStringLiteral("a.jpg")));
+    window.rescanPortraits();
+    QCOMPARE(jobList(window)->count(), 1);
+    window.portrait_dir = dir.filePath(QStringLiteral("missing"));
+    window.rescanPortraits();
+    QCOMPARE(jobList(window)->count(), 0);
+}
+
+void TestPortraitList::firstRowCurrentAndPreviewed()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("A.png")), 60, 100);
+    writePicture(dir.filePath(QStringLiteral("b.png")), 80, 80);
+    MainWindow window;
+    window.show_crop_frame = true;
+    window.portrait_dir = dir.path();
+    window.show();
+    window.rescanPortraits();
+
+    QListWidget *list = jobList(window);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->item(0)->isSelected());
+    QCOMPARE(window.pixmap.size(), QSize(60, 100));
+    QVERIFY(window.scene.pixmapItem);
+    QVERIFY(window.scene.frame);
+    QCOMPARE(window.scene.sceneRect(), QRectF(0, 0, 60, 100));
+    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->scene(), &window.scene);
+
+    // Selecting another row previews it anew, with its own initial frame.
+    list->setCurrentRow(1);
+    QCOMPARE(window.pixmap.size(), QSize(80, 80));
+    QCOMPARE(window.scene.frame->rect(), QRectF(8, 0, 64, 80));
+}
+
+void TestPortraitList::unloadableFileLeavesPreviewEmpty()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    writeFile(dir.filePath(QStringLiteral("a.jpg")), "not a picture");
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(window.pixmap.isNull());
+    QVERIFY(!window.scene.pixmapItem);
+    QVERIFY(window.scene.croppedPixmap().isNull());
+
+    // A good picture, then an empty list: the picture loaded last is kept,
+    // but nothing is shown and nothing is cropped.
+    list->setCurrentRow(1);
+    QVERIFY(!window.pixmap.isNull());
+    QFile::remove(dir.filePath(QStringLiteral("a.jpg")));
+    QFile::remove(dir.filePath(QStringLiteral("b.png")));
+    window.rescanPortraits();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!window.pixmap.isNull());
+    QVERIFY(!window.scene.pixmapItem);
+    QVERIFY(window.scene.croppedPixmap().isNull());
+}
+
+void TestPortraitList::rescanStartsAgainAtRowZero()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("b.png")), 10, 20);
+    writePicture(dir.filePath(QStringLiteral("c.png")), 30, 40);
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    list->setCurrentRow(1);
+    QCOMPARE(window.pixmap.size(), QSize(30, 40));
+
+    // A file appearing in the directory shows only after the next rescan.
+    writePicture(dir.filePath(QStringLiteral("a.png")), 50, 60);
+    QCOMPARE(list->count(), 2);
+    window.rescanPortraits();
+    QCOMPARE(texts(list), QStringList({"a.png", "b.png", "c.png"}));
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(window.pixmap.size(), QSize(50, 60));
+}
+
+LF_TEST_MAIN(TestPortraitList)
+#include "tst_portraitlist.moc"
