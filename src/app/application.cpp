@@ -7,9 +7,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtPlugin>
 
 #include <cstdio>
 #include <cstring>
+
+// The icon engine of every PNG icon (src/app/paletteiconengine.h).
+Q_IMPORT_PLUGIN(PaletteIconEnginePlugin)
 
 namespace lf {
 
