@@ -51,6 +51,7 @@ class TestPortraitList : public QObject
 private slots:
     void listsFilesSortedCaseSensitively();
     void linksListedUnderTheirTargetsName();
+    void directoryReachedThroughALink();
     void isFileListed_data();
     void isFileListed();
     void emptyOrMissingDirectory();
@@ -106,6 +107,31 @@ void TestPortraitList::linksListedUnderTheirTargetsName()
     // The link previews its target.
     QVERIFY(!window.pixmap.isNull());
     QCOMPARE(window.pixmap.size(), QSize(40, 50));
+}
+
+void TestPortraitList::directoryReachedThroughALink()
+{
+    // The preview path is resolved all the way (the directory's link too);
+    // the path to delete stays the entry as reached.
+    QTemporaryDir real;
+    QTemporaryDir other;
+    writeFile(real.filePath(QStringLiteral("a.jpg")));
+    writeFile(other.filePath(QStringLiteral("target.png")));
+    QVERIFY(QFile::link(other.filePath(QStringLiteral("target.png")), real.filePath(QStringLiteral("b.lnk"))));
+    const QString reached = other.filePath(QStringLiteral("portraits"));
+    QVERIFY(QFile::link(real.path(), reached));
+
+    MainWindow window;
+    window.portrait_dir = reached;
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    QCOMPARE(texts(list), QStringList({"a.jpg", "target.png"}));
+    QCOMPARE(list->item(0)->data(CanonicalPathRole).toString(),
+             QFileInfo(real.filePath(QStringLiteral("a.jpg"))).canonicalFilePath());
+    QCOMPARE(list->item(0)->data(AbsolutePathRole).toString(), reached + QStringLiteral("/a.jpg"));
+    QCOMPARE(list->item(1)->data(CanonicalPathRole).toString(),
+             QFileInfo(other.filePath(QStringLiteral("target.png"))).canonicalFilePath());
+    QCOMPARE(list->item(1)->data(AbsolutePathRole).toString(), reached + QStringLiteral("/b.lnk"));
 }
 
 void TestPortraitList::isFileListed_data()

@@ -15,9 +15,16 @@ void MainWindow::rescanPortraits()
     if (!dir.exists() || !dir.isReadable())
         return;
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    // Resolving a path walks and reads every component of it; only a link
+    // needs that, since an ordinary entry's canonical path is the
+    // directory's own followed by the entry's name.
+    QString canonicalDir = dir.canonicalPath();
+    if (!canonicalDir.endsWith(QLatin1Char('/')))
+        canonicalDir += QLatin1Char('/');
     for (const QFileInfo &entry : entries) {
-        const QString canonical = entry.canonicalFilePath();
-        auto *item = new QListWidgetItem(QFileInfo(canonical).fileName());
+        const bool link = entry.isSymLink();
+        const QString canonical = link ? entry.canonicalFilePath() : canonicalDir + entry.fileName();
+        auto *item = new QListWidgetItem(link ? QFileInfo(canonical).fileName() : entry.fileName());
         item->setData(CanonicalPathRole, canonical);
         item->setData(AbsolutePathRole, entry.absoluteFilePath());
         ui->job_list->addItem(item);

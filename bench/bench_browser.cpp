@@ -1,0 +1,295 @@
+// The portrait browser's speed: dragging the crop frame over a 24-megapixel
+// portrait, previewing a 24-megapixel JPEG, and rescanning a directory of
+// 10,000 files. Each figure is printed at the end as a FIGURE line.
+#include "app/application.h"
+#include "browser/mainwindow.h"
+#include "preview/portraitrectitem.h"
+#include "preview/portraitscene.h"
+#include "preview/portraitview.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kPortraitWidth = 4000; // 24 megapixels, portrait orientation
+constexpr int kPortraitHeight = 6000;
+constexpr int kListedFiles = 10000;
+
+QTemporaryDir *workDir = nullptr;
+QString jpegPath;        // the 24-megapixel JPEG
+QString previewDir;      // a small picture, then the JPEG
+QString listingDir;      // 10,000 entries, a third of them links
+std::vector<double> dragMs, previewMs, readMs, rescanMs, bareMs;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A photograph-like picture: smooth shading with fine grain, so that the
+// JPEG decoder does about the work of a real portrait.
+QImage makePortrait()
+{
+    QImage image(kPortraitWidth, kPortraitHeight, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < kPortraitHeight; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kPortraitWidth; ++x) {
+            const int grain = int(random.generate() & 15) - 8;
+            const int r = std::clamp(60 + x * 150 / kPortraitWidth + grain, 0, 255);
+            const int g = std::clamp(40 + y * 180 / kPortraitHeight + grain, 0, 255);
+            const int b = std::clamp(200 - (x + y) * 150 / (kPortraitWidth + kPortraitHeight) + grain, 0, 255);
+            line[x] = qRgb(r, g, b);
+        }
+    }
+    return image;
+}
+
+void prepareFiles()
+{
+    workDir = new QTemporaryDir;
+    const QDir root(workDir->path());
+
+    root.mkdir(QStringLiteral("preview"));
+    previewDir = root.filePath(QStringLiteral("preview"));
+    jpegPath = QDir(previewDir).filePath(QStringLiteral("b_portrait.jpg"));
+    makePortrait().save(jpegPath, "JPEG", 90);
+    QImage small(40, 50, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    small.save(QDir(previewDir).filePath(QStringLiteral("a_small.png")), "PNG");
+
+    // Two thirds plain files, one third links to files elsewhere (as adding
+    // a picture from outside removable media makes them).
+    root.mkdir(QStringLiteral("listing"));
+    root.mkdir(QStringLiteral("elsewhere"));
+    listingDir = root.filePath(QStringLiteral("listing"));
+    const QDir listing(listingDir);
+    const QDir elsewhere(root.filePath(QStringLiteral("elsewhere")));
+    for (int i = 0; i < kListedFiles; ++i) {
+        const QString name = QStringLiteral("Subject%1_%2_%3.jpg").arg(i % 97).arg(100000 + i).arg(i);
+        if (i % 3 == 2) {
+            QFile target(elsewhere.filePath(name));
+            target.open(QIODevice::WriteOnly);
+            target.write("x");
+            target.close();
+            QFile::link(target.fileName(), listing.filePath(name + QStringLiteral(".lnk")));
+        } else {
+            QFile file(listing.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write("x");
+        }
+    }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+    QRect area; // of the last paint
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            area = static_cast<QPaintEvent *>(event)->rect();
+        }
+        return false;
+    }
+};
+
+// Runs the event loop until the widget has been repainted after before.
+void waitForPaint(const PaintCounter &counter, int before)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (counter.count == before && guard.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void sendMouse(QWidget *viewport, QEvent::Type type, const QPointF &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void BM_CropFrameDrag(benchmark::State &state)
+{
+    MainWindow window;
+    window.show_crop_frame = true;
+    const QPixmap picture(jpegPath);
+    window.scene.showPortrait(picture);
+    PortraitView view;
+    view.setScene(&window.scene);
+    view.resize(1200, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    view.fitInView(window.scene.sceneRect(), Qt::KeepAspectRatio);
+
+    // Shrink the frame so it has room to move, then grab its middle.
+    window.scene.frame->setRect(QRectF(500, 1000, 2400, 3000));
+    QCoreApplication::processEvents();
+    QWidget *viewport = view.viewport();
+    PaintCounter paints(viewport);
+    const QPointF grab = view.mapFromScene(QPointF(1700, 2500));
+    sendMouse(viewport, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+
+    int step = 0;
+    int moved = 0;
+    for (auto _ : state) {
+        const QRectF frameBefore = window.scene.frame->rect();
+        // Back and forth over 40 view pixels: every move changes the frame.
+        ++step;
+        const int offset = (step / 40) % 2 ? 40 - step % 40 : step % 40;
+        const QPointF to = grab + QPointF(offset, offset / 2);
+        const int before = paints.count;
+        QElapsedTimer timer;
+        timer.start();
+        sendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
+        waitForPaint(paints, before);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        dragMs.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        moved += window.scene.frame->rect() != frameBefore;
+    }
+    if (moved < int(state.iterations()) / 2)
+        state.SkipWithError("the frame did not follow the mouse");
+    state.counters["moves"] = moved;
+    state.counters["painted_px"] = paints.area.width() * paints.area.height();
+    sendMouse(viewport, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+}
+BENCHMARK(BM_CropFrameDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_SelectRowPreview(benchmark::State &state)
+{
+    MainWindow window;
+    window.portrait_dir = previewDir;
+    window.resize(1201, 800);
+    window.show();
+    window.rescanPortraits();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    QWidget *viewport = window.findChild<PortraitView *>(QStringLiteral("graphics_view"))->viewport();
+    PaintCounter paints(viewport);
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        // The reader alone on the same file, interleaved so both see the
+        // same machine state.
+        QElapsedTimer readTimer;
+        readTimer.start();
+        const QImage image = QImageReader(jpegPath).read();
+        readMs.push_back(readTimer.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(image.constBits());
+
+        list->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        const int before = paints.count;
+        QElapsedTimer timer;
+        timer.start();
+        list->setCurrentRow(1);
+        waitForPaint(paints, before);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        previewMs.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        if (window.pixmap.size() != QSize(kPortraitWidth, kPortraitHeight))
+            state.SkipWithError("the portrait was not loaded");
+    }
+    state.counters["read_ms"] = median(readMs);
+}
+BENCHMARK(BM_SelectRowPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_RescanPortraits(benchmark::State &state)
+{
+    MainWindow window;
+    window.portrait_dir = listingDir;
+    window.show();
+    QCoreApplication::processEvents();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+
+    for (auto _ : state) {
+        // The bare listing: the same entries and each one's canonical path.
+        QElapsedTimer bareTimer;
+        bareTimer.start();
+        const QFileInfoList entries =
+            QDir(listingDir).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+        qsizetype total = 0;
+        for (const QFileInfo &entry : entries)
+            total += entry.canonicalFilePath().size();
+        bareMs.push_back(bareTimer.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(total);
+
+        QElapsedTimer timer;
+        timer.start();
+        window.rescanPortraits();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        rescanMs.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        if (list->count() != kListedFiles)
+            state.SkipWithError("not every file was listed");
+    }
+    state.counters["bare_ms"] = median(bareMs);
+}
+BENCHMARK(BM_RescanPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void printFigure(const char *name, double measured, const char *unit, double target, const char *targetText)
+{
+    std::printf("FIGURE %s: %.2f%s (target: %s) %s\n", name, measured, unit, targetText,
+                measured <= target ? "PASS" : "MISS");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Never the user's own settings or portraits.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lf::setApplicationIdentity();
+    QApplication app(argc, argv);
+
+    prepareFiles();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (!dragMs.empty())
+        printFigure("crop_frame_drag_median", median(dragMs), " ms", 16.0, "<= 16 ms");
+    if (!previewMs.empty()) {
+        const double ratio = median(previewMs) / median(readMs);
+        std::printf("# preview %.1f ms, QImageReader::read %.1f ms\n", median(previewMs), median(readMs));
+        printFigure("select_row_preview_vs_read", ratio, "x", 1.15, "<= 1.15x");
+    }
+    if (!rescanMs.empty()) {
+        const double ratio = median(rescanMs) / median(bareMs);
+        std::printf("# rescan %.1f ms, bare listing %.1f ms\n", median(rescanMs), median(bareMs));
+        printFigure("rescan_10000_vs_bare_listing", ratio, "x", 2.0, "<= 2x");
+    }
+    delete workDir;
+    return 0;
+}
