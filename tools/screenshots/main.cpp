@@ -8,7 +8,30 @@
 #include "app/application.h"
 #include "browser/mainwindow.h"
 
+// The dialogs, as far as they are part of the build.
+#if __has_include("download/downloaddialog.h")
+#include "download/downloaddialog.h"
+#define LF_HAVE_DOWNLOAD_DIALOG
+#endif
+#if __has_include("config/settingsdialog.h")
+#include "config/settingsdialog.h"
+#define LF_HAVE_SETTINGS_DIALOG
+#endif
+#if __has_include("about/aboutdialog.h")
+#include "about/aboutdialog.h"
+#define LF_HAVE_ABOUT_DIALOG
+#endif
+#if __has_include("printing/printdialog.h")
+#include "printing/printdialog.h"
+#define LF_HAVE_PRINT_DIALOG
+#endif
+#if __has_include("printing/simpleprintdialog.h")
+#include "printing/simpleprintdialog.h"
+#define LF_HAVE_SIMPLE_PRINT_DIALOG
+#endif
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -26,6 +49,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -169,6 +193,30 @@ int main(int argc, char *argv[])
     ok = shoot(&main, file("mainwindow")) && ok;
     main.show();
     waitExposed(&main);
+
+    // Each dialog as its slot in the main window makes it, shown without
+    // exec() so it can be photographed and closed.
+    const QList<QPair<const char *, std::function<QDialog *(MainWindow *)>>> dialogs = {
+#ifdef LF_HAVE_DOWNLOAD_DIALOG
+        {"downloaddialog", [](MainWindow *m) -> QDialog * { return new DownloadDialog(m); }},
+#endif
+#ifdef LF_HAVE_PRINT_DIALOG
+        {"printdialog", [](MainWindow *m) -> QDialog * { return new PrintDialog(m); }},
+#endif
+#ifdef LF_HAVE_SIMPLE_PRINT_DIALOG
+        {"simpleprintdialog", [](MainWindow *m) -> QDialog * { return new SimplePrintDialog(m); }},
+#endif
+#ifdef LF_HAVE_SETTINGS_DIALOG
+        {"settingsdialog", [](MainWindow *m) -> QDialog * { return new SettingsDialog(m); }},
+#endif
+#ifdef LF_HAVE_ABOUT_DIALOG
+        {"aboutdialog", [](MainWindow *m) -> QDialog * { return new AboutDialog(m); }},
+#endif
+    };
+    for (const auto &[name, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog(make(&main));
+        ok = shoot(dialog.get(), file(name)) && ok;
+    }
 
     return ok ? 0 : 1;
 }
