@@ -316,6 +316,12 @@ void TestCropFrame::roundedFrame()
 {
     QCOMPARE(lf::roundedFrame(QRectF(10.49, 10.5, 99.5, 124.4)), QRect(10, 11, 100, 124));
     QCOMPARE(lf::roundedFrame(QRectF(0, 0, 800, 1000)), QRect(0, 0, 800, 1000));
+
+    // Each value rounded up alone can reach one pixel past the picture
+    // (1 + 1000 > 1000); the crop is moved back so it holds picture only.
+    QCOMPARE(lf::roundedFrame(QRectF(0.5, 0.5, 999.5, 1249.5)), QRect(1, 1, 1000, 1250));
+    QCOMPARE(lf::frameCrop(QRectF(0.5, 0.5, 999.5, 1249.5), QSize(1000, 1250)), QRect(0, 0, 1000, 1250));
+    QCOMPARE(lf::frameCrop(QRectF(10.5, 20.4, 99.6, 124.5), QSize(1000, 1250)), QRect(11, 20, 100, 125));
 }
 
 void TestCropFrame::showPortraitWithAndWithoutFrame()
@@ -374,6 +380,14 @@ void TestCropFrame::croppedPixmap()
     QCOMPARE(crop.toImage().pixel(0, 0), positionColour(11, 20));
     QCOMPARE(crop.toImage().pixel(99, 124), positionColour(110, 144));
 
+    // Rounding past the right edge: still picture pixels only, no black column.
+    window.scene.frame->setRect(QRectF(60.5, 0, 239.5, 299.4));
+    crop = window.scene.croppedPixmap();
+    QCOMPARE(crop.size(), QSize(240, 299));
+    QCOMPARE(crop.toImage().pixel(239, 0), positionColour(299, 0));
+    QCOMPARE(crop.toImage().pixel(0, 0), positionColour(60, 0));
+
+    window.scene.frame->setRect(QRectF(10.5, 20.4, 99.6, 124.5));
     // The scene is not changed by cropping.
     QCOMPARE(window.scene.frame->rect(), QRectF(10.5, 20.4, 99.6, 124.5));
 }

@@ -41,6 +41,14 @@ QRect roundedFrame(const QRectF &frame)
                  int(frame.height() + 0.5));
 }
 
+QRect frameCrop(const QRectF &frame, const QSize &picture)
+{
+    QRect crop = roundedFrame(frame);
+    crop.moveLeft(std::max(0, std::min(crop.x(), picture.width() - crop.width())));
+    crop.moveTop(std::max(0, std::min(crop.y(), picture.height() - crop.height())));
+    return crop;
+}
+
 FrameZone zoneAt(const QRectF &frame, double px, double py)
 {
     const double x = frame.x();

@@ -49,6 +49,11 @@ QRect centredCrop(int w, int h);
 // Rounds each of x, y, width and height on its own (add 0.5, truncate).
 QRect roundedFrame(const QRectF &frame);
 
+// The pixels a frame selects from a picture of the given size: the frame
+// rounded as above, then moved back inside the picture where rounding
+// alone pushed it one pixel past the right or bottom edge.
+QRect frameCrop(const QRectF &frame, const QSize &picture);
+
 // Classifies a scene point against a frame rectangle.
 FrameZone zoneAt(const QRectF &frame, double px, double py);
 

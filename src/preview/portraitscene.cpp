@@ -44,7 +44,7 @@ QPixmap PortraitScene::croppedPixmap() const
         return QPixmap();
     const QPixmap picture = pixmapItem->pixmap();
     const QRect crop = frame && owner && owner->show_crop_frame
-                           ? lf::roundedFrame(frame->rect())
+                           ? lf::frameCrop(frame->rect(), picture.size())
                            : lf::centredCrop(picture.width(), picture.height());
     return QPixmap::fromImage(picture.toImage().copy(crop));
 }
