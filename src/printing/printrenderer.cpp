@@ -129,11 +129,17 @@ PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMed
         if (sent == 0) {
             if (!painter.begin(&printer))
                 return PaintOutcome::CouldNotBegin;
+            // Without it the PDF engine draws a one-point pen as a 0.1-pixel
+            // hairline, and the cutting frames all but vanish on paper.
+            painter.setRenderHint(QPainter::Antialiasing);
             if (onBegun)
                 onBegun();
         } else {
             printer.newPage();
         }
+        // The painter keeps the viewport of the page it began on; pages of
+        // another length (a roll) need their own.
+        painter.setViewport(printer.paperRect(QPrinter::DevicePixel).toRect());
         painter.setWindow(QRect(QPoint(0, 0), placement.pageSize));
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
             drawPortraitCell(painter, page[i].translated(placement.offset), regions, frames);

@@ -101,6 +101,8 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(printerName);
+    if (!job.documentName.isEmpty())
+        printer.setDocName(job.documentName);
     const bool complete = applyPrinterState(store, printer);
     printer.setPageSize(QPageSize(QSizeF(job.medium.width, job.medium.height), QPageSize::Point,
                                   QString(), QPageSize::FuzzyMatch));

@@ -16,6 +16,7 @@ struct PrintJob
     PrintMedium medium;
     QPixmap image;
     bool frames = false;
+    QString documentName; // job title at the printer; empty keeps Qt's default
 };
 
 enum class PrintRunStatus {
