@@ -11,7 +11,9 @@
 #include "printing/printrun.h"
 
 #include <QFile>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -90,6 +92,20 @@ void acceptWidget(QWidget *w)
 void rejectWidget(QWidget *w)
 {
     QMetaObject::invokeMethod(w, "reject");
+}
+
+// Accepts the system print dialog the way a user prints to a file: picks its
+// print-to-file entry (the last printer entry; a CUPS printer may be the
+// default) and types the file name.
+std::function<void(QWidget *)> acceptPrintToFile(const QString &pdf)
+{
+    return [pdf](QWidget *w) {
+        if (auto *printers = w->findChild<QComboBox *>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+        if (auto *fileName = w->findChild<QLineEdit *>(QStringLiteral("filename")))
+            fileName->setText(pdf);
+        acceptWidget(w);
+    };
 }
 
 constexpr int dpi = 144;
@@ -364,7 +380,7 @@ void TestPrintRenderer::printCenterRun_data()
     QTest::addColumn<PrintRunStatus>("status");
 
     QTest::newRow("print now, full profile") << false << QString() << true << false << PrintRunStatus::Printed;
-    for (const char *key : {"color_mode", "paper_source", "output_format", "resolution"})
+    for (const char *key : {"color_mode", "paper_source", "output_format", "output_file_name", "resolution"})
         QTest::newRow(key) << false << QString::fromLatin1(key) << true << true << PrintRunStatus::Printed;
     QTest::newRow("print dialog, accepted") << true << QString() << true << true << PrintRunStatus::Printed;
     QTest::newRow("print dialog, cancelled") << true << QString() << false << true << PrintRunStatus::Cancelled;
@@ -397,7 +413,7 @@ void TestPrintRenderer::printCenterRun()
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{612, 792, false, 0, 2},
                        testPortrait(), false, {}};
     PrintRunStatus result = PrintRunStatus::Failed;
-    const bool dialogShown = answerModalDuring(acceptDialog ? acceptWidget : rejectWidget, [&] {
+    const bool dialogShown = answerModalDuring(acceptDialog ? acceptPrintToFile(pdf) : rejectWidget, [&] {
         result = lf::runPrintCenterJob(store, QString(), showDialog, job, nullptr);
     });
     QCOMPARE(result, status);
