@@ -46,8 +46,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void on_action_settings_triggered();
+    void on_settings_btn_clicked();
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
+    void on_action_help_about_triggered();
     void on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
     void on_action_open_triggered();
     void on_open_btn_clicked();

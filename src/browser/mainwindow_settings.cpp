@@ -1,0 +1,35 @@
+// The main window's settings and About commands.
+#include "browser/mainwindow.h"
+
+#include "about/aboutdialog.h"
+#include "config/settingsdialog.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::on_action_settings_triggered()
+{
+    const QString previousDir = portrait_dir;
+    const bool previousCropFrame = show_crop_frame;
+    {
+        SettingsDialog dialog(this);
+        dialog.exec();
+    }
+    // Cancel can change the record too (an import), so the flow runs either way.
+    ui->menubar->setVisible(show_menu);
+    if (portrait_dir != previousDir) {
+        rescanPortraits();
+    } else if (show_crop_frame != previousCropFrame) {
+        QListWidgetItem *current = ui->job_list->currentItem();
+        on_job_list_currentItemChanged(current, current);
+    }
+}
+
+void MainWindow::on_settings_btn_clicked()
+{
+    on_action_settings_triggered();
+}
+
+void MainWindow::on_action_help_about_triggered()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}

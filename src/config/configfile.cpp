@@ -1,0 +1,286 @@
+#include "config/configfile.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMetaType>
+#include <QSettings>
+#include <QStringList>
+
+namespace lf {
+
+namespace {
+
+constexpr quint32 NullCode = 0xffffffffu;      // a null container or string
+constexpr quint32 ExtendedSize = 0xfffffffeu;  // a 64-bit size follows
+
+// Value types whose stream form has a fixed size or reads its data in
+// bounded steps; Qt's own reader handles them. Containers are read here
+// instead, because Qt reserves room for the count a file claims.
+bool isPlainValueType(quint32 typeId)
+{
+    switch (typeId) {
+    case QMetaType::UnknownType: // an invalid value: no data follows
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char16:
+    case QMetaType::Char32:
+    case QMetaType::QChar:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QUrl:
+    case QMetaType::QUuid:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QLine:
+    case QMetaType::QLineF:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class Reader
+{
+public:
+    explicit Reader(QIODevice *device)
+        : device(device)
+        , in(device)
+    {
+        in.setVersion(ConfigStreamVersion);
+        in.setByteOrder(QDataStream::BigEndian);
+    }
+
+    bool ok() const { return in.status() == QDataStream::Ok; }
+
+    bool fail(QDataStream::Status status)
+    {
+        if (ok())
+            in.setStatus(status);
+        return false;
+    }
+
+    // A count or length as the stream writes it at this version: the null
+    // marker gives -1, the extended marker a 64-bit size.
+    bool readSize(qint64 *size)
+    {
+        quint32 first = 0;
+        in >> first;
+        if (!ok())
+            return false;
+        if (first == NullCode) {
+            *size = -1;
+        } else if (first == ExtendedSize) {
+            qint64 extended = 0;
+            in >> extended;
+            if (!ok())
+                return false;
+            if (extended < 0)
+                return fail(QDataStream::ReadCorruptData);
+            *size = extended;
+        } else {
+            *size = first;
+        }
+        return true;
+    }
+
+    // A container's element count; a null container is refused as Qt does.
+    bool readCount(qint64 *count)
+    {
+        if (!readSize(count))
+            return false;
+        if (*count < 0)
+            return fail(QDataStream::ReadCorruptData);
+        return true;
+    }
+
+    bool readString(QString *text)
+    {
+        in >> *text;
+        return ok();
+    }
+
+    bool readBytes(QByteArray *bytes)
+    {
+        in >> *bytes;
+        return ok();
+    }
+
+    bool readValue(QVariant *value, int depth)
+    {
+        QByteArray head = device->peek(4);
+        if (head.size() < 4)
+            return fail(QDataStream::ReadPastEnd);
+        const quint32 typeId = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16)
+            | (quint32(uchar(head[2])) << 8) | quint32(uchar(head[3]));
+
+        if (isPlainValueType(typeId)) {
+            in >> *value;
+            return ok();
+        }
+
+        switch (typeId) {
+        case QMetaType::QStringList:
+        case QMetaType::QByteArrayList:
+        case QMetaType::QVariantList:
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            break;
+        default:
+            // A type a settings store never holds (or one that only another
+            // program can read).
+            return fail(QDataStream::ReadCorruptData);
+        }
+        if (depth >= MaxConfigDepth)
+            return fail(QDataStream::ReadCorruptData);
+
+        quint32 id = 0;
+        qint8 isNull = 0;
+        in >> id >> isNull;
+        if (!ok())
+            return false;
+
+        bool empty = false;
+        switch (typeId) {
+        case QMetaType::QStringList: {
+            QStringList list;
+            if (!readList(&list, [this](QString *s) { return readString(s); }))
+                return false;
+            empty = list.isEmpty();
+            *value = QVariant(list);
+            break;
+        }
+        case QMetaType::QByteArrayList: {
+            QByteArrayList list;
+            if (!readList(&list, [this](QByteArray *b) { return readBytes(b); }))
+                return false;
+            empty = list.isEmpty();
+            *value = QVariant::fromValue(list);
+            break;
+        }
+        case QMetaType::QVariantList: {
+            QVariantList list;
+            if (!readList(&list, [this, depth](QVariant *v) { return readValue(v, depth + 1); }))
+                return false;
+            empty = list.isEmpty();
+            *value = QVariant(list);
+            break;
+        }
+        case QMetaType::QVariantMap: {
+            QVariantMap map;
+            if (!readMap(&map, depth + 1))
+                return false;
+            empty = map.isEmpty();
+            *value = QVariant(map);
+            break;
+        }
+        case QMetaType::QVariantHash: {
+            QVariantHash hash;
+            if (!readMap(&hash, depth + 1))
+                return false;
+            empty = hash.isEmpty();
+            *value = QVariant(hash);
+            break;
+        }
+        }
+        // A null container carries no elements; keep it null like Qt does.
+        if (isNull && empty)
+            *value = QVariant(QMetaType(int(typeId)));
+        return true;
+    }
+
+    // Elements are appended one at a time: the claimed count never decides
+    // how much memory is taken.
+    template <typename List, typename ReadOne>
+    bool readList(List *list, ReadOne readOne)
+    {
+        qint64 count = 0;
+        if (!readCount(&count))
+            return false;
+        for (qint64 i = 0; i < count; ++i) {
+            typename List::value_type element;
+            if (!readOne(&element))
+                return false;
+            list->append(element);
+        }
+        return true;
+    }
+
+    template <typename Map>
+    bool readMap(Map *map, int depth)
+    {
+        qint64 count = 0;
+        if (!readCount(&count))
+            return false;
+        for (qint64 i = 0; i < count; ++i) {
+            QString key;
+            QVariant value;
+            if (!readString(&key) || !readValue(&value, depth))
+                return false;
+            map->insert(key, value); // a repeated key keeps its later value
+        }
+        return true;
+    }
+
+private:
+    QIODevice *device;
+    QDataStream in;
+};
+
+} // namespace
+
+bool writeConfigFile(QIODevice *device, const QVariantMap &config)
+{
+    QDataStream out(device);
+    out.setVersion(ConfigStreamVersion);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << config;
+    return out.status() == QDataStream::Ok;
+}
+
+bool readConfigFile(QIODevice *device, QVariantMap *config)
+{
+    config->clear();
+    Reader reader(device);
+    QVariantMap map;
+    if (!reader.readMap(&map, 0) || !reader.ok())
+        return false;
+    *config = map;
+    return true;
+}
+
+QVariantMap collectConfiguration(QSettings &store)
+{
+    QVariantMap config;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys) {
+        if (normalizedSettingsKey(key) == QLatin1String(PasswordSettingsKey))
+            continue;
+        config.insert(key, store.value(key));
+    }
+    return config;
+}
+
+QString normalizedSettingsKey(const QString &key)
+{
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+} // namespace lf

@@ -1,0 +1,147 @@
+#include "config/settingsdialog.h"
+
+#include "app/help.h"
+#include "browser/mainwindow.h"
+#include "config/configfile.h"
+#include "config/configstore.h"
+#include "settings/settingsstore.h"
+#include "ui_settingsdialog.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QSettings>
+#include <QUrl>
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : QDialog(parent)
+    , mainWindow(qobject_cast<MainWindow *>(parent))
+    , ui(new Ui::SettingsDialog)
+{
+    ui->setupUi(this);
+
+    QSettings store;
+    store.beginGroup(QStringLiteral("settings"));
+    resize(store.value(QStringLiteral("size"), size()).toSize());
+    store.endGroup();
+
+    showRecord();
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    delete ui;
+}
+
+void SettingsDialog::showRecord()
+{
+    if (!mainWindow)
+        return;
+    const SettingsRecord &record = *mainWindow;
+    ui->account_id_ed->setText(record.account_id);
+    ui->password_ed->setText(record.password);
+    ui->portrait_dir_ed->setText(record.portrait_dir);
+    const auto state = [](bool on) { return on ? Qt::Checked : Qt::Unchecked; };
+    ui->show_menu_check->setCheckState(state(record.show_menu));
+    ui->show_instructions_check->setCheckState(state(record.show_instructions));
+    ui->confirm_file_deletion->setCheckState(state(record.confirm_del));
+    ui->show_crop_frame->setCheckState(state(record.show_crop_frame));
+    ui->print_frames_check->setCheckState(state(record.print_frames));
+    ui->advanced_print_check->setCheckState(state(record.advanced_print_dialog));
+}
+
+void SettingsDialog::on_portrait_dir_btn_clicked()
+{
+    // The chooser starts from the directory in effect, not from what the
+    // field holds now, and opens one level up with that directory selected.
+    const QString start = mainWindow ? mainWindow->portrait_dir : QString();
+    QFileDialog chooser(this, tr("Select a Portrait directory"), start + QStringLiteral("/.."), QString());
+    chooser.setFileMode(QFileDialog::Directory);
+    const qsizetype slash = start.lastIndexOf(QLatin1Char('/'));
+    chooser.selectFile(slash < 0 ? start : start.mid(slash + 1));
+    if (chooser.exec() == QDialog::Accepted) {
+        const QStringList chosen = chooser.selectedFiles();
+        if (!chosen.isEmpty())
+            ui->portrait_dir_ed->setText(chosen.first());
+    }
+}
+
+void SettingsDialog::on_ok_btn_clicked()
+{
+    if (mainWindow) {
+        SettingsRecord &record = *mainWindow;
+        record.account_id = ui->account_id_ed->text();
+        record.password = ui->password_ed->text();
+        record.portrait_dir = ui->portrait_dir_ed->text();
+        record.show_menu = ui->show_menu_check->checkState() == Qt::Checked;
+        record.show_instructions = ui->show_instructions_check->checkState() == Qt::Checked;
+        record.confirm_del = ui->confirm_file_deletion->checkState() == Qt::Checked;
+        record.show_crop_frame = ui->show_crop_frame->checkState() == Qt::Checked;
+        record.print_frames = ui->print_frames_check->checkState() == Qt::Checked;
+        record.advanced_print_dialog = ui->advanced_print_check->checkState() == Qt::Checked;
+    }
+
+    QSettings store;
+    store.beginGroup(QStringLiteral("settings"));
+    store.setValue(QStringLiteral("size"), size());
+    store.endGroup();
+
+    accept();
+}
+
+void SettingsDialog::on_import_btn_clicked()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open configuration"), QStringLiteral("."),
+                                                          tr("All files (*.*)"));
+    if (fileName.isEmpty())
+        return;
+
+    QFile file(fileName);
+    if (!file.open(QIODeviceBase::ReadOnly)) {
+        ui->status_lbl->setText(QStringLiteral("Can't open for reading: %1").arg(fileName));
+        return;
+    }
+    QVariantMap config;
+    if (!lf::readConfigFile(&file, &config)) {
+        ui->status_lbl->setText(QStringLiteral("Import failed"));
+        return;
+    }
+    ui->status_lbl->setText(QStringLiteral("Configuration imported"));
+
+    QSettings store;
+    lf::storeConfiguration(store, config);
+
+    // The main window writes its record over the store when it closes, so
+    // the record takes the imported values now (the window geometry stays
+    // the window's own). The fields follow, so that OK keeps them as well as
+    // Cancel; the main window applies the menu bar and the folder when the
+    // dialog returns.
+    if (mainWindow) {
+        lf::readSettingsRecord(store, *mainWindow);
+        showRecord();
+    }
+}
+
+void SettingsDialog::on_export_btn_clicked()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save configuration as"), QStringLiteral("."),
+                                                          tr("All files (*.*)"));
+    if (fileName.isEmpty())
+        return;
+
+    QFile file(fileName);
+    if (!file.open(QIODeviceBase::WriteOnly)) {
+        ui->status_lbl->setText(QStringLiteral("Can't open for writing: %1").arg(fileName));
+        return;
+    }
+    QSettings store;
+    // The file's buffer is flushed before the outcome is told, so that a full
+    // disk is reported rather than lost when the file closes.
+    const bool written = lf::writeConfigFile(&file, lf::collectConfiguration(store)) && file.flush();
+    ui->status_lbl->setText(written ? QStringLiteral("Configuration exportrted") : QStringLiteral("Export failed"));
+}
+
+void SettingsDialog::on_help_btn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+}
