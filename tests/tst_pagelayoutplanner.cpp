@@ -28,6 +28,7 @@ private slots:
     void placementSteps();
     void barrierCornersAreDropped();
     void matchesPlainRules();
+    void stepsMatchPlainRules();
 };
 
 void TestPageLayoutPlanner::sizeTable()
@@ -223,6 +224,63 @@ void TestPageLayoutPlanner::matchesPlainRules()
         }
     }
     qInfo("%d cases, %lld cells placed, %d failed layouts", cases, cells, failures);
+}
+
+void TestPageLayoutPlanner::stepsMatchPlainRules()
+{
+    // Driven one placement at a time, with the caller now and then handing
+    // in a corner list of its own (reordered, trimmed or with a corner
+    // added): every call must still match the plain rules.
+    QRandomGenerator random(4242);
+    for (int n = 0; n < 300; ++n) {
+        const int w = random.bounded(300, 3000);
+        const int h = random.bounded(300, 3000);
+        PageLayoutPlanner planner;
+        lf::test::ReferencePlanner reference;
+        planner.startPage(w, h);
+        reference.startPage(w, h);
+        PortraitCounts counts{};
+        for (int &count : counts)
+            count = random.bounded(0, 15);
+        QList<QPoint> corners{QPoint(0, 0)};
+        int used = 0;
+        qint64 area = 0;
+        for (int step = 0; step < 60; ++step) {
+            switch (random.bounded(10)) {
+            case 0:
+                std::reverse(corners.begin(), corners.end());
+                break;
+            case 1:
+                if (!corners.isEmpty())
+                    corners.removeAt(random.bounded(int(corners.size())));
+                break;
+            case 2:
+                corners.append(QPoint(random.bounded(w), random.bounded(h)));
+                break;
+            default:
+                break;
+            }
+            QList<QPoint> expectedCorners = corners;
+            int expectedUsed = used;
+            qint64 expectedArea = area;
+            const int expected = reference.placeNext(counts, expectedCorners, expectedUsed, expectedArea, w);
+            const int actual = planner.placeNext(counts, corners, used, area, w);
+            QCOMPARE(actual, expected);
+            QCOMPARE(corners, expectedCorners);
+            QCOMPARE(used, expectedUsed);
+            QCOMPARE(area, expectedArea);
+            QCOMPARE(planner.pages, reference.pages);
+            if (actual >= 0)
+                --counts[actual & 3];
+            else if (random.bounded(2)) {
+                planner.startPage(w, h);
+                reference.startPage(w, h);
+                corners = {QPoint(0, 0)};
+                used = 0;
+                area = 0;
+            }
+        }
+    }
 }
 
 LF_TEST_MAIN(TestPageLayoutPlanner)
