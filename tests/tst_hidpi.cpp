@@ -115,13 +115,14 @@ bool samePixels(const QImage &first, const QImage &second, int tolerance)
     return true;
 }
 
-// Which of the program's images an icon shows, judged at 24 px (where every
-// icon has its own image); empty when none.
-QString artworkOf(const QPixmap &normalSize, const QList<Artwork> &images, const QColor &ink)
+// Which of the program's images a pixmap shows (at 24 px or at 48 px);
+// empty when none.
+QString artworkOf(const QPixmap &pixmap, const QList<Artwork> &images, const QColor &ink)
 {
-    const QImage shown = normalSize.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = pixmap.toImage();
     for (const Artwork &a : images) {
-        if (samePixels(shown, PaletteIconEngine::recolourInk(a.normal, ink), 2))
+        const QImage &own = shown.size() == a.large.size() ? a.large : a.normal;
+        if (samePixels(shown, PaletteIconEngine::recolourInk(own, ink), 2))
             return a.name;
     }
     return QString();
@@ -279,10 +280,7 @@ void TestHiDpi::windows()
     }
 
     for (const Shown &s : shown) {
-        const QPixmap normalSize = s.icon.isNull() ? s.picture : s.icon.pixmap(QSize(24, 24), 1.0);
-        const QString name = artworkOf(normalSize.width() == 48 ? QPixmap::fromImage(normalSize.toImage().scaled(24, 24))
-                                                                 : normalSize,
-                                       images, ink);
+        const QString name = artworkOf(s.icon.isNull() ? s.picture : s.icon.pixmap(QSize(24, 24), 1.0), images, ink);
         if (name.isEmpty() && !s.icon.isNull())
             continue; // not one of the program's images
         QVERIFY2(!name.isEmpty(), qPrintable(s.what + QStringLiteral(": a picture that is not one of the images")));
