@@ -224,6 +224,21 @@ void TestPageLayoutPlanner::matchesPlainRules()
         }
     }
     qInfo("%d cases, %lld cells placed, %d failed layouts", cases, cells, failures);
+
+    // Degenerate media (no width, no height, negative): the barriers keep
+    // QRect's rules for rectangles without extent; the result must still be
+    // the plain rules' one.
+    for (int w : {-5, -1, 0, 1, 359, 360, 504}) {
+        for (int h : {-5, -1, 0, 1, 359, 360, 504}) {
+            PortraitCounts counts{0, 0, 1, 2};
+            PortraitCounts expectedCounts = counts;
+            lf::test::ReferencePlanner reference;
+            const bool expected = reference.layOut(expectedCounts, w, h);
+            QCOMPARE(planner.layOut(counts, w, h), expected);
+            QCOMPARE(counts, expectedCounts);
+            QCOMPARE(planner.pages, reference.pages);
+        }
+    }
 }
 
 void TestPageLayoutPlanner::stepsMatchPlainRules()

@@ -122,6 +122,8 @@ private slots:
     void pagePlacement_data();
     void pagePlacement();
     void cellLeavesTransform();
+    void cutRegionsPaintLikeSourceRects_data();
+    void cutRegionsPaintLikeSourceRects();
     void sheetPagesToPdf_data();
     void sheetPagesToPdf();
     void rollPagesToPdf();
@@ -130,6 +132,8 @@ private slots:
     void printCenterRun_data();
     void printCenterRun();
     void printCenterRunFailureSavesNothing();
+    void printCenterRunWithNothingToSend_data();
+    void printCenterRunWithNothingToSend();
     void throughCupsQueue();
 
 private:
@@ -211,6 +215,37 @@ void TestPrintRenderer::cellLeavesTransform()
     QVERIFY(similarColor(target.pixelColor(10 + 20, 20 + 20), green));
     QVERIFY(similarColor(target.pixelColor(10 + 484, 20 + 340), blue));
     QVERIFY(similarColor(target.pixelColor(10 + 484, 20 + 20), yellow));
+}
+
+void TestPrintRenderer::cutRegionsPaintLikeSourceRects_data()
+{
+    QTest::addColumn<QRect>("cell");
+    QTest::newRow("16x20") << QRect(3, 5, 1152, 1440);
+    QTest::newRow("11x14") << QRect(0, 0, 792, 1008);
+    QTest::newRow("11x14 turned") << QRect(10, 0, 1008, 792);
+    QTest::newRow("8x10 turned") << QRect(0, 7, 720, 576);
+    QTest::newRow("5x7") << QRect(0, 0, 360, 504);
+    QTest::newRow("5x7 turned") << QRect(1, 1, 504, 360);
+}
+
+void TestPrintRenderer::cutRegionsPaintLikeSourceRects()
+{
+    // The pixmaps cut once per region put the same pixels on paper as
+    // drawing the image with a source rectangle per cell.
+    QFETCH(QRect, cell);
+    const QPixmap image = testPortrait();
+    QImage cut(1200, 1500, QImage::Format_RGB32);
+    QImage direct(1200, 1500, QImage::Format_RGB32);
+    cut.fill(Qt::white);
+    direct.fill(Qt::white);
+    lf::PortraitRegions regions(image);
+    QPainter a(&cut);
+    lf::drawPortraitCell(a, cell, regions, true);
+    a.end();
+    QPainter b(&direct);
+    lf::drawPortraitCell(b, cell, image, image.height(), true);
+    b.end();
+    QCOMPARE(cut, direct);
 }
 
 void TestPrintRenderer::sheetPagesToPdf_data()
@@ -472,6 +507,36 @@ void TestPrintRenderer::printCenterRunFailureSavesNothing()
     store.sync();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestPrintRenderer::printCenterRunWithNothingToSend_data()
+{
+    QTest::addColumn<PageList>("pages");
+    QTest::addColumn<bool>("roll");
+    QTest::newRow("no portrait loaded: no pages") << PageList{} << false;
+    QTest::newRow("all counts 0 on a roll") << PageList{page(1728, 10000, {})} << true;
+}
+
+void TestPrintRenderer::printCenterRunWithNothingToSend()
+{
+    // The run completes (the dialog then saves its profile) without a job.
+    QFETCH(PageList, pages);
+    QFETCH(bool, roll);
+    const QString pdf = dir.filePath(QStringLiteral("nothing-%1.pdf").arg(roll));
+    QSettings store(dir.filePath(QStringLiteral("nothing-%1.ini").arg(roll)), QSettings::IniFormat);
+    store.beginGroup(QStringLiteral("printer"));
+    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
+    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
+    store.setValue(QStringLiteral("output_format"), int(QPrinter::PdfFormat));
+    store.setValue(QStringLiteral("output_file_name"), pdf);
+    store.setValue(QStringLiteral("resolution"), 96);
+    store.endGroup();
+    const PrintJob job{pages, PrintMedium{1728, 792, roll, 0, 0}, testPortrait(), true, {}};
+    PrintRunStatus status = PrintRunStatus::Failed;
+    QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, QString(), false, job, nullptr); }));
+    QCOMPARE(status, PrintRunStatus::Printed);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(store.value(QStringLiteral("printer/output_file_name")).toString(), pdf);
 }
 
 void TestPrintRenderer::throughCupsQueue()
