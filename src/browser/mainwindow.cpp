@@ -1,6 +1,8 @@
 #include "browser/mainwindow.h"
 
 #include "app/help.h"
+#include "printing/printdialog.h"
+#include "printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -62,6 +64,22 @@ void MainWindow::openHelpFile(const QByteArray &fileName)
     const QString dir = QDir::current().absoluteFilePath(help_dir);
     const QString path = QDir::cleanPath(dir + QLatin1Char('/') + QString::fromUtf8(fileName));
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::on_print_btn_clicked()
+{
+    on_action_print_triggered();
+}
+
+void MainWindow::on_action_print_triggered()
+{
+    if (advanced_print_dialog) {
+        PrintDialog dialog(this);
+        dialog.exec();
+    } else {
+        SimplePrintDialog dialog(this);
+        dialog.exec();
+    }
 }
 
 void MainWindow::on_exit_btn_clicked()

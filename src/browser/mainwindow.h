@@ -48,6 +48,8 @@ protected:
 private slots:
     void on_action_settings_triggered();
     void on_settings_btn_clicked();
+    void on_print_btn_clicked();
+    void on_action_print_triggered();
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "printing/printrenderer.h"
+
+#include <QGraphicsItem>
+#include <QRect>
+
+// One portrait cell of the Print Center's preview. It paints with the print
+// run's own cell painting, so the preview shows the same turn and the same
+// strip of the picture as the paper; only the image is a screen-sized copy.
+class PreviewCellItem : public QGraphicsItem
+{
+public:
+    // regions belongs to the dialog and outlives the preview scene's items.
+    PreviewCellItem(const QRect &cell, lf::PortraitRegions *regions, bool frames);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    QRect cell() const { return cellRect; }
+
+private:
+    QRect cellRect;
+    lf::PortraitRegions *regions;
+    bool frames;
+};
+
+namespace lf {
+
+// The portrait scaled down, when larger, to what a screen can show of a whole
+// preview page: the preview never draws more pixels than it can display.
+QPixmap previewResolution(const QPixmap &image);
+
+} // namespace lf

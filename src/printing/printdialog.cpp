@@ -1,0 +1,482 @@
+#include "printing/printdialog.h"
+
+#include "app/help.h"
+#include "browser/mainwindow.h"
+#include "printing/mediaunits.h"
+#include "printing/previewcellitem.h"
+#include "printing/printerprofile.h"
+#include "printing/printrun.h"
+#include "ui_printdialog.h"
+
+#include <QDesktopServices>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The planner's length of a roll: far more than any order needs.
+constexpr int RollLength = 10000;
+
+} // namespace
+
+PrintDialog::PrintDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::PrintDialog)
+{
+    updating = true;
+    errorShown = false;
+    ui->setupUi(this);
+    previewScene = new QGraphicsScene(this);
+    ui->errors_browser->hide();
+    currentPage = 0;
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    if (hasPortrait()) {
+        image = mainWindow->scene.croppedPixmap();
+        previewImage = lf::previewResolution(image);
+        previewRegions = std::make_unique<lf::PortraitRegions>(previewImage);
+    }
+
+    loadPrinterProfile();
+    // What the profile says about a custom medium, before the nearest page
+    // size of the printer replaces it below.
+    const int savedWidth = mediaWidth;
+    const int savedHeight = mediaHeight;
+    const int savedRoll = roll;
+
+    ui->media_width_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    ui->media_height_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+
+    ui->media_unit_combo->setCurrentIndex(unit);
+    ui->horiz_alignment_combo->setCurrentIndex(horzAlignment);
+    ui->vert_alignment_combo->setCurrentIndex(vertAlignment);
+    ui->feed_type_combo->setCurrentIndex(roll);
+
+    ui->print_16_20_spin->setValue(mainWindow ? mainWindow->print_16x20 : 0);
+    ui->print_11_14_spin->setValue(mainWindow ? mainWindow->print_11x14 : 0);
+    ui->print_8_10_spin->setValue(mainWindow ? mainWindow->print_8x10 : 0);
+    ui->print_5_7_spin->setValue(mainWindow ? mainWindow->print_5x7 : 0);
+
+    const bool sheets = roll == 0;
+    ui->vert_alignment_combo->setEnabled(sheets);
+    ui->vert_alignment_lbl->setEnabled(sheets);
+    ui->media_height_lbl->setEnabled(sheets);
+    ui->media_height_spin->setEnabled(sheets);
+
+    printers = QPrinterInfo::availablePrinters();
+    for (const QPrinterInfo &printer : std::as_const(printers))
+        ui->printer_combo->addItem(printer.printerName());
+
+    printerIndex = printerName.isEmpty() ? 0 : ui->printer_combo->findText(printerName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (printerIndex >= printers.size())
+        printerIndex = -1;
+    ui->printer_combo->setCurrentIndex(printerIndex);
+    selectPrinter(printerIndex);
+    printerName = ui->printer_combo->currentText();
+
+    if (printerIndex >= 0) {
+        int entry = ui->media_name_combo->findText(paperFormat, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry < 0 || entry >= ui->media_name_combo->count())
+            entry = 0;
+        if (entry == ui->media_name_combo->count() - 1) {
+            // A saved custom medium comes back as it was saved, not as the
+            // nearest page size chosen on the way.
+            mediaWidth = savedWidth;
+            mediaHeight = savedHeight;
+            ui->feed_type_combo->setCurrentIndex(savedRoll);
+            applyFeedType(savedRoll);
+        }
+        ui->media_name_combo->setCurrentIndex(entry);
+        applyMediaEntry(entry);
+    }
+
+    ui->graphics_view->setScene(previewScene);
+    ui->graphics_view->setInteractive(false);
+
+    updating = false;
+    errorShown = false;
+    // The pane may hold the line of a layout tried while the fields were
+    // being filled; start clean so it is written once for the user.
+    ui->errors_browser->clear();
+
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    QTimer::singleShot(42, Qt::CoarseTimer, this, [this] {
+        relayout();
+        drawPreview();
+    });
+}
+
+PrintDialog::~PrintDialog()
+{
+    delete ui;
+}
+
+bool PrintDialog::hasPortrait() const
+{
+    return mainWindow && !mainWindow->pixmap.isNull();
+}
+
+void PrintDialog::loadPrinterProfile()
+{
+    const PrinterProfile profile = lf::loadPrinterProfile(size());
+    resize(profile.size);
+    printerName = profile.model;
+    paperFormat = profile.paperFormat;
+    mediaWidth = profile.mediaWidth;
+    mediaHeight = profile.mediaHeight;
+    unit = profile.units;
+    roll = profile.roll;
+    horzAlignment = profile.horzAlignment;
+    vertAlignment = profile.vertAlignment;
+}
+
+void PrintDialog::savePrinterProfile()
+{
+    if (mainWindow) {
+        mainWindow->print_16x20 = ui->print_16_20_spin->value();
+        mainWindow->print_11x14 = ui->print_11_14_spin->value();
+        mainWindow->print_8x10 = ui->print_8_10_spin->value();
+        mainWindow->print_5x7 = ui->print_5_7_spin->value();
+    }
+    PrinterProfile profile;
+    profile.size = size();
+    profile.model = ui->printer_combo->currentText();
+    profile.paperFormat = ui->media_name_combo->currentText();
+    profile.mediaWidth = mediaWidth;
+    profile.mediaHeight = mediaHeight;
+    profile.units = unit;
+    profile.roll = roll;
+    profile.horzAlignment = horzAlignment;
+    profile.vertAlignment = vertAlignment;
+    lf::savePrinterProfile(profile);
+}
+
+PrintMedium PrintDialog::medium() const
+{
+    return {mediaWidth, mediaHeight, roll == 1, horzAlignment, vertAlignment};
+}
+
+void PrintDialog::selectPrinter(int index)
+{
+    if (index < 0 || index >= printers.size())
+        return;
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->media_name_combo->clear();
+        const QList<QPageSize> sizes = printers.at(index).supportedPageSizes();
+        for (const QPageSize &pageSize : sizes)
+            ui->media_name_combo->addItem(pageSize.name());
+        ui->media_name_combo->addItem(tr("Custom size"));
+        printerName = printers.at(index).printerName();
+        printerIndex = index;
+    }
+    selectNearestPageSize();
+}
+
+void PrintDialog::selectNearestPageSize()
+{
+    int best = 0;
+    if (printerIndex >= 0 && printerIndex < printers.size()) {
+        const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
+        qint64 bestDistance = 1000000000;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QSize points = sizes.at(i).sizePoints();
+            const qint64 distance = qAbs(qint64(points.width()) - mediaWidth) + qAbs(qint64(points.height()) - mediaHeight);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+            if (distance == 0)
+                break;
+        }
+    }
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->media_name_combo->setCurrentIndex(best);
+    }
+    applyMediaEntry(best);
+}
+
+void PrintDialog::on_printer_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    selectPrinter(index);
+}
+
+void PrintDialog::on_media_name_combo_currentIndexChanged(int index)
+{
+    if (index < 0 || updating)
+        return;
+    applyMediaEntry(index);
+}
+
+void PrintDialog::applyMediaEntry(int index)
+{
+    if (printerIndex < 0 || printerIndex >= printers.size())
+        return;
+    const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
+    if (index < sizes.size()) {
+        ui->feed_type_combo->setEnabled(false);
+        ui->feed_type_lbl->setEnabled(false);
+        {
+            QScopedValueRollback<bool> guard(updating, true);
+            ui->feed_type_combo->setCurrentIndex(0);
+        }
+        applyFeedType(0);
+        ui->media_width_spin->setEnabled(false);
+        ui->media_width_lbl->setEnabled(false);
+        ui->media_height_spin->setEnabled(false);
+        ui->media_height_lbl->setEnabled(false);
+        const QSize points = sizes.at(index).sizePoints();
+        mediaWidth = points.width();
+        mediaHeight = points.height();
+    } else {
+        ui->feed_type_combo->setEnabled(true);
+        ui->feed_type_lbl->setEnabled(true);
+        ui->media_width_spin->setEnabled(true);
+        ui->media_width_lbl->setEnabled(true);
+        const bool sheets = ui->feed_type_combo->currentIndex() == 0;
+        ui->media_height_spin->setEnabled(sheets);
+        ui->media_height_lbl->setEnabled(sheets);
+    }
+    updateMediaFields();
+    relayout();
+}
+
+void PrintDialog::updateMediaFields()
+{
+    QScopedValueRollback<bool> guard(updating, true);
+    const lf::MediaUnitInfo &info = lf::mediaUnitInfo(unit);
+    ui->media_width_spin->setDecimals(info.decimals);
+    ui->media_width_spin->setMaximum(info.widthMaximum);
+    ui->media_width_spin->setValue(lf::pointsToUnit(mediaWidth, unit));
+    ui->media_height_spin->setDecimals(info.decimals);
+    ui->media_height_spin->setMaximum(info.heightMaximum);
+    ui->media_height_spin->setValue(lf::pointsToUnit(mediaHeight, unit));
+}
+
+void PrintDialog::on_media_unit_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    unit = index < 0 ? 0 : index;
+    updateMediaFields();
+}
+
+void PrintDialog::on_media_width_spin_valueChanged(double value)
+{
+    if (updating)
+        return;
+    mediaWidth = lf::unitToPoints(value, unit);
+    relayout();
+}
+
+void PrintDialog::on_media_height_spin_valueChanged(double value)
+{
+    if (updating)
+        return;
+    mediaHeight = lf::unitToPoints(value, unit);
+    relayout();
+}
+
+void PrintDialog::applyFeedType(int index)
+{
+    roll = index == 1 ? 1 : 0;
+    const bool sheets = roll == 0;
+    ui->vert_alignment_combo->setEnabled(sheets);
+    ui->vert_alignment_lbl->setEnabled(sheets);
+    ui->media_height_lbl->setEnabled(sheets);
+    ui->media_height_spin->setEnabled(sheets);
+}
+
+void PrintDialog::on_feed_type_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    applyFeedType(index);
+    relayout();
+    drawPreview();
+}
+
+void PrintDialog::on_horiz_alignment_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    horzAlignment = index < 0 ? 0 : index;
+    drawPreview();
+}
+
+void PrintDialog::on_vert_alignment_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    vertAlignment = index < 0 ? 0 : index;
+    drawPreview();
+}
+
+void PrintDialog::on_print_16_20_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_11_14_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_8_10_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_5_7_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::relayout()
+{
+    if (!hasPortrait())
+        return;
+    PortraitCounts counts = {ui->print_16_20_spin->value(), ui->print_11_14_spin->value(),
+                             ui->print_8_10_spin->value(), ui->print_5_7_spin->value()};
+    const int height = ui->feed_type_combo->currentIndex() == 1 ? RollLength : mediaHeight;
+    const bool ok = planner.layOut(counts, mediaWidth, height);
+    pages = planner.pages;
+    if (!ok) {
+        layoutValid = false;
+        setPrintingEnabled(false);
+        showMediaError();
+        return;
+    }
+    layoutValid = true;
+    currentPage = 0;
+    updatePageLabel();
+    drawPreview();
+}
+
+void PrintDialog::showMediaError()
+{
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    if (!errorShown) {
+        ui->errors_browser->append(tr("Media size is too small to fit the largest portrait."));
+        errorShown = true;
+    }
+}
+
+void PrintDialog::showNothingToPrint()
+{
+    updatePageLabel();
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    ui->errors_browser->setPlainText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+}
+
+void PrintDialog::setPrintingEnabled(bool enabled)
+{
+    ui->print_dialog_btn->setEnabled(enabled);
+    ui->print_now_btn->setEnabled(enabled);
+}
+
+void PrintDialog::updatePageLabel()
+{
+    const int n = int(pages.size());
+    if (n > 0)
+        ui->page_num_label->setText(tr("Page %1 of %2").arg(currentPage + 1).arg(n));
+    else
+        ui->page_num_label->setText(tr("No pages"));
+    ui->prev_page_btn->setEnabled(currentPage > 0);
+    ui->next_page_btn->setEnabled(currentPage < n - 1);
+    setPrintingEnabled(n > 0 && layoutValid && hasPortrait());
+}
+
+void PrintDialog::on_next_page_btn_clicked()
+{
+    if (!layoutValid)
+        return;
+    if (currentPage < pages.size() - 1) {
+        ++currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void PrintDialog::on_prev_page_btn_clicked()
+{
+    if (!layoutValid)
+        return;
+    if (currentPage > 0) {
+        --currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void PrintDialog::drawPreview()
+{
+    if (!hasPortrait() || pages.isEmpty() || !layoutValid)
+        return;
+    ui->errors_browser->hide();
+    ui->graphics_view->show();
+
+    const PrintPage &page = pages.at(currentPage);
+    const PagePlacement placement = lf::placePage(page, medium());
+    previewScene->clear();
+    const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
+    previewScene->setSceneRect(paper);
+    previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
+    const bool frames = mainWindow->print_frames;
+    for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
+        previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewRegions.get(), frames));
+
+    ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
+    // The whole planned page, also on a roll where it is as long as its cells.
+    ui->graphics_view->fitInView(paper, Qt::KeepAspectRatio);
+    ui->graphics_view->show();
+}
+
+void PrintDialog::on_print_now_btn_clicked()
+{
+    printPages(false);
+}
+
+void PrintDialog::on_print_dialog_btn_clicked()
+{
+    printPages(true);
+}
+
+void PrintDialog::on_print_guide_btn_clicked()
+{
+    if (mainWindow)
+        mainWindow->openHelpFile(QByteArrayLiteral("guide.pdf"));
+}
+
+void PrintDialog::on_help_btn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+}
+
+void PrintDialog::printPages(bool showDialog)
+{
+    // A stale or partial plan, or no portrait, must never reach the paper.
+    if (!hasPortrait() || !layoutValid || pages.isEmpty())
+        return;
+    PrintJob job;
+    job.pages = pages;
+    job.medium = medium();
+    job.image = image;
+    job.frames = mainWindow->print_frames;
+    if (lf::runPrintCenterJob(printerName, showDialog, job, this) == PrintRunStatus::Printed)
+        savePrinterProfile();
+}

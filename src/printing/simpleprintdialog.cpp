@@ -1,0 +1,92 @@
+#include "printing/simpleprintdialog.h"
+
+#include "app/help.h"
+#include "browser/mainwindow.h"
+#include "printing/printerprofile.h"
+#include "printing/printrun.h"
+#include "ui_simpleprintdialog.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QUrl>
+
+SimplePrintDialog::SimplePrintDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SimplePrintDialog)
+{
+    ui->setupUi(this);
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    resize(lf::loadPrintDialogSize(size()));
+    if (mainWindow) {
+        ui->print_16_20_spin->setValue(mainWindow->print_16x20);
+        ui->print_11_14_spin->setValue(mainWindow->print_11x14);
+        ui->print_8_10_spin->setValue(mainWindow->print_8x10);
+        ui->print_5_7_spin->setValue(mainWindow->print_5x7);
+    }
+    if (!hasPortrait()) {
+        ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+        ui->print_btn->setEnabled(false);
+    }
+}
+
+SimplePrintDialog::~SimplePrintDialog()
+{
+    delete ui;
+}
+
+bool SimplePrintDialog::hasPortrait() const
+{
+    return mainWindow && !mainWindow->pixmap.isNull();
+}
+
+void SimplePrintDialog::on_help_btn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+}
+
+bool SimplePrintDialog::layoutPages(int width, int height)
+{
+    if (!hasPortrait())
+        return false;
+    PortraitCounts counts = {ui->print_16_20_spin->value(), ui->print_11_14_spin->value(),
+                             ui->print_8_10_spin->value(), ui->print_5_7_spin->value()};
+    const bool ok = planner.layOut(counts, width, height);
+    pages = planner.pages;
+    if (!ok) {
+        QMessageBox::critical(this, tr("Page size mismatch"),
+                              tr("The largest selected portrait does not fin on the selected media."),
+                              QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void SimplePrintDialog::on_print_btn_clicked()
+{
+    lf::savePrintDialogSize(size());
+    if (mainWindow) {
+        mainWindow->print_16x20 = ui->print_16_20_spin->value();
+        mainWindow->print_11x14 = ui->print_11_14_spin->value();
+        mainWindow->print_8x10 = ui->print_8_10_spin->value();
+        mainWindow->print_5x7 = ui->print_5_7_spin->value();
+    }
+    // Nothing to print: not even the system print dialog is worth showing.
+    if (!hasPortrait())
+        return;
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!lf::execSystemPrintDialog(printer))
+        return;
+    const QSize paper = lf::paperSizePoints(printer);
+    if (!layoutPages(paper.width(), paper.height()))
+        return;
+
+    PrintJob job;
+    job.pages = pages;
+    job.medium = PrintMedium::centredSheets(paper);
+    // Taken once per run: every cell shows the same crop.
+    job.image = mainWindow->scene.croppedPixmap();
+    job.frames = mainWindow->print_frames;
+    lf::printJob(printer, job, this);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "printing/pagelayoutplanner.h"
+
+#include <QDialog>
+
+class MainWindow;
+
+namespace Ui {
+class SimplePrintDialog;
+}
+
+// The simple print dialog: only the four portrait counts; printer and paper
+// come from the system print dialog on every Print, and the portraits are
+// laid out on sheets of that paper, centred on each page.
+class SimplePrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SimplePrintDialog(QWidget *parent = nullptr);
+    ~SimplePrintDialog() override;
+
+    // Lays the counts out on sheets of width x height points into pages; says
+    // so and returns false when a portrait does not fit the paper. Returns
+    // false without a word when no portrait is loaded.
+    bool layoutPages(int width, int height);
+
+    MainWindow *mainWindow = nullptr;
+    PageList pages;
+
+private slots:
+    void on_help_btn_clicked();
+    void on_print_btn_clicked();
+
+private:
+    bool hasPortrait() const;
+
+    PageLayoutPlanner planner;
+    Ui::SimplePrintDialog *ui;
+};
