@@ -1,0 +1,145 @@
+#pragma once
+
+// What the print tests need around the real CUPS queue: the queue's
+// environment, the user's moves in the system print dialog, and reading back
+// the PDF files that the queue writes.
+
+#include "support/modaldriver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSize>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace lf::test {
+
+// Why printing tests cannot run here, or empty when the CUPS queue is up.
+inline QString cupsUnavailableReason()
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || qEnvironmentVariableIsEmpty("LF_CUPS_QUEUE")
+        || qEnvironmentVariableIsEmpty("LF_CUPS_PDF_DIR"))
+        return QStringLiteral("no CUPS test queue (run through scripts/test)");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        return QStringLiteral("pdfinfo/pdftoppm missing");
+    return QString();
+}
+
+inline QString cupsPdfDir()
+{
+    return qEnvironmentVariable("LF_CUPS_PDF_DIR");
+}
+
+inline QSet<QString> pdfFiles()
+{
+    const QStringList names = QDir(cupsPdfDir()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return QSet<QString>(names.begin(), names.end());
+}
+
+// One printed file as poppler reads it.
+struct PdfDocument
+{
+    QString path;
+    int pages = 0;
+    QList<QSize> pageSizes; // in points, rounded
+};
+
+inline PdfDocument readPdf(const QString &path)
+{
+    PdfDocument doc;
+    doc.path = path;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("1000"), path});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0)
+        return doc;
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression sizeLine(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"), QRegularExpression::MultilineOption);
+    if (const auto m = pagesLine.match(text); m.hasMatch())
+        doc.pages = m.captured(1).toInt();
+    for (auto it = sizeLine.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        doc.pageSizes.append(QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble())));
+    }
+    return doc;
+}
+
+// The PDF files that appeared in the queue's folder since `before`, each
+// read once cups-pdf has finished writing it (pdfinfo can parse it). Waits
+// up to timeoutMs for at least `atLeast` of them.
+inline QList<PdfDocument> newPdfs(const QSet<QString> &before, int atLeast = 1, int timeoutMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<PdfDocument> docs;
+    while (clock.elapsed() < timeoutMs) {
+        docs.clear();
+        const QSet<QString> now = pdfFiles();
+        for (const QString &name : now) {
+            if (before.contains(name))
+                continue;
+            const PdfDocument doc = readPdf(QDir(cupsPdfDir()).filePath(name));
+            if (doc.pages > 0)
+                docs.append(doc);
+        }
+        if (docs.size() >= atLeast)
+            return docs;
+        QTest::qWait(200);
+    }
+    return docs;
+}
+
+// Page `page` (from 1) of a PDF at 72 dpi: one pixel per point.
+inline QImage rasterPage(const QString &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                           QStringLiteral("-l"), QString::number(page), pdf, prefix});
+    if (!ppm.waitForFinished(60000) || ppm.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// In the system print dialog that is up (printDialog), opens Properties and
+// chooses that paper as the user would, then comes back. Runs the nested
+// properties dialog to its end before returning.
+inline bool chooseSystemPaper(QWidget *printDialog, const QString &paperName)
+{
+    auto *properties = printDialog->findChild<QPushButton *>(QStringLiteral("properties"));
+    if (!properties || !properties->isEnabled())
+        return false;
+    bool chosen = false;
+    answerNextModal([&chosen, paperName](QWidget *w) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        auto *combo = w->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        if (combo) {
+            const int index = combo->findText(paperName);
+            if (index >= 0) {
+                combo->setCurrentIndex(index);
+                chosen = true;
+            }
+        }
+        if (dialog)
+            dialog->accept();
+    });
+    properties->click();
+    return chosen;
+}
+
+} // namespace lf::test

@@ -1,0 +1,771 @@
+// The Print Center: its form, the medium fields and units, layout and preview
+// on every edit, the error pane, the saved profile, and print runs through
+// the real CUPS queue read back from the PDF files it writes.
+#include "support/modaldriver.h"
+#include "support/printoutput.h"
+#include "support/testmain.h"
+
+#include "browser/mainwindow.h"
+#include "printing/previewcellitem.h"
+#include "printing/printdialog.h"
+#include "printing/simpleprintdialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A 4:5 portrait whose parts can be told apart on paper: four coloured
+// quadrants between two magenta side bands that 5x7 and 11x14 prints cut off.
+QImage testPortrait()
+{
+    QImage image(800, 1000, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 400, 500, Qt::red);
+    p.fillRect(400, 0, 400, 500, Qt::green);
+    p.fillRect(0, 500, 400, 500, Qt::blue);
+    p.fillRect(400, 500, 400, 500, Qt::yellow);
+    p.fillRect(0, 0, 40, 1000, Qt::magenta);
+    p.fillRect(760, 0, 40, 1000, Qt::magenta);
+    return image;
+}
+
+// The colour a sample most looks like (print and preview both blur edges).
+QString colourName(QRgb c)
+{
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    auto high = [](int v) { return v > 160; };
+    auto low = [](int v) { return v < 110; };
+    if (high(r) && low(g) && low(b))
+        return QStringLiteral("red");
+    if (low(r) && high(g) && low(b))
+        return QStringLiteral("green");
+    if (low(r) && low(g) && high(b))
+        return QStringLiteral("blue");
+    if (high(r) && high(g) && low(b))
+        return QStringLiteral("yellow");
+    if (high(r) && low(g) && high(b))
+        return QStringLiteral("magenta");
+    if (high(r) && high(g) && high(b))
+        return QStringLiteral("white");
+    return QStringLiteral("other");
+}
+
+template<typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qWarning("no child %s", name);
+    return w;
+}
+
+QList<QRect> previewCells(QGraphicsScene *scene)
+{
+    QList<QRect> cells;
+    const auto items = scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items)
+        if (auto *cell = dynamic_cast<PreviewCellItem *>(item))
+            cells.append(cell->cell());
+    return cells;
+}
+
+// The preview's paper drawn one scene point per pixel.
+// The printing chain may round a custom paper size by a point.
+bool aboutSize(const QSize &printed, const QSize &planned)
+{
+    return qAbs(printed.width() - planned.width()) <= 1 && qAbs(printed.height() - planned.height()) <= 1;
+}
+
+QImage renderPreview(QGraphicsScene *scene)
+{
+    const QRectF paper = scene->sceneRect();
+    QImage image(paper.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    scene->render(&p, QRectF(QPointF(0, 0), paper.size()), paper);
+    return image;
+}
+
+} // namespace
+
+class TestPrintDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void form();
+    void formBuddies_data();
+    void formBuddies();
+    void mediaUnits_data();
+    void mediaUnits();
+    void threePages();
+    void alignmentRedrawsUnitDoesNot();
+    void mediaErrorWrittenOnceAndBlocksPrinting();
+    void rollLaysOutOnTenThousandPoints();
+    void previewTurnsAndCutsAsThePrint();
+    void noPortrait();
+    void printActionOpensChosenDialog_data();
+    void printActionOpensChosenDialog();
+
+    // With the CUPS queue.
+    void pageSizeAndCustomEntries();
+    void firstStartThenPrintNow();
+    void cancelledSystemDialogSavesNothing();
+    void savedCustomSizeComesBack_data();
+    void savedCustomSizeComesBack();
+    void previewAgreesWithPaper();
+
+private:
+    std::unique_ptr<PrintDialog> openDialog(bool withPortrait = true);
+    void setCounts(PrintDialog *dialog, int c16x20, int c11x14, int c8x10, int c5x7);
+    void chooseCustomSize(PrintDialog *dialog, int width, int height, bool roll);
+    void useLetterSheet(PrintDialog *dialog);
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestPrintDialog::init()
+{
+    QSettings().clear();
+    window = std::make_unique<MainWindow>();
+}
+
+void TestPrintDialog::cleanup()
+{
+    window.reset();
+}
+
+// A Letter sheet: the profile's medium when no printer is installed, else
+// the same as a custom size (the queue may call its page size otherwise).
+void TestPrintDialog::useLetterSheet(PrintDialog *dialog)
+{
+    if (child<QComboBox>(dialog, "media_name_combo")->count() > 0)
+        chooseCustomSize(dialog, 612, 792, false);
+    QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), QSize(612, 792));
+}
+
+std::unique_ptr<PrintDialog> TestPrintDialog::openDialog(bool withPortrait)
+{
+    if (withPortrait) {
+        window->pixmap = QPixmap::fromImage(testPortrait());
+        window->scene.showPortrait(window->pixmap);
+    }
+    auto dialog = std::make_unique<PrintDialog>(window.get());
+    dialog->show();
+    // The first layout runs once the dialog is on screen.
+    QTest::qWait(80);
+    return dialog;
+}
+
+void TestPrintDialog::setCounts(PrintDialog *dialog, int c16x20, int c11x14, int c8x10, int c5x7)
+{
+    child<QSpinBox>(dialog, "print_16_20_spin")->setValue(c16x20);
+    child<QSpinBox>(dialog, "print_11_14_spin")->setValue(c11x14);
+    child<QSpinBox>(dialog, "print_8_10_spin")->setValue(c8x10);
+    child<QSpinBox>(dialog, "print_5_7_spin")->setValue(c5x7);
+}
+
+void TestPrintDialog::chooseCustomSize(PrintDialog *dialog, int width, int height, bool roll)
+{
+    auto *names = child<QComboBox>(dialog, "media_name_combo");
+    names->setCurrentIndex(names->count() - 1);
+    QCOMPARE(names->currentText(), QStringLiteral("Custom size"));
+    child<QComboBox>(dialog, "media_unit_combo")->setCurrentIndex(0);
+    child<QComboBox>(dialog, "feed_type_combo")->setCurrentIndex(roll ? 1 : 0);
+    child<QDoubleSpinBox>(dialog, "media_width_spin")->setValue(width);
+    if (!roll)
+        child<QDoubleSpinBox>(dialog, "media_height_spin")->setValue(height);
+    QCOMPARE(dialog->mediaWidth, width);
+    if (!roll)
+        QCOMPARE(dialog->mediaHeight, height);
+}
+
+void TestPrintDialog::form()
+{
+    auto dialog = openDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Center"));
+    QCOMPARE(dialog->size(), QSize(753, 727));
+    QCOMPARE(child<QLabel>(dialog.get(), "label")->text(),
+             QStringLiteral("Select the number of portraits you want to print."));
+    QCOMPARE(child<QLabel>(dialog.get(), "label_3")->text(), QStringLiteral("1&6\"x20\":"));
+    QCOMPARE(child<QLabel>(dialog.get(), "label_6")->text(), QStringLiteral("&5\"x7\":"));
+    QCOMPARE(child<QPushButton>(dialog.get(), "print_now_btn")->text(), QStringLiteral("&Print now!"));
+    QCOMPARE(child<QPushButton>(dialog.get(), "print_dialog_btn")->text(), QStringLiteral("Print &dialog"));
+    QCOMPARE(child<QPushButton>(dialog.get(), "print_guide_btn")->text(), QStringLiteral("Sh&ow guide"));
+    QCOMPARE(child<QPushButton>(dialog.get(), "cancel_btn")->text(), QStringLiteral("&Close"));
+    QCOMPARE(child<QSpinBox>(dialog.get(), "print_16_20_spin")->maximum(), 99);
+
+    auto *units = child<QComboBox>(dialog.get(), "media_unit_combo");
+    QCOMPARE(units->count(), 3);
+    QCOMPARE(units->itemText(1), QStringLiteral("mm"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "feed_type_combo")->itemText(1), QStringLiteral("roll"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "vert_alignment_combo")->itemText(2), QStringLiteral("bottom"));
+
+    // The control column, the preview and the error pane share the middle
+    // row 1 : 3 : 3, and only one of the last two shows.
+    auto *middle = dialog->findChild<QHBoxLayout *>(QStringLiteral("middle_row"));
+    QVERIFY(middle);
+    QCOMPARE(middle->stretch(0), 1);
+    QCOMPARE(middle->stretch(1), 3);
+    QCOMPARE(middle->stretch(2), 3);
+    QCOMPARE(middle->itemAt(1)->widget()->objectName(), QStringLiteral("graphics_view"));
+    QCOMPARE(middle->itemAt(2)->widget()->objectName(), QStringLiteral("errors_browser"));
+    QVERIFY(child<QWidget>(dialog.get(), "graphics_view")->isVisible());
+    QVERIFY(!child<QWidget>(dialog.get(), "errors_browser")->isVisible());
+    QVERIFY(!child<QGraphicsView>(dialog.get(), "graphics_view")->isInteractive());
+
+    // Tab order, as the keyboard walks it.
+    const QStringList order = {"prev_page_btn",      "next_page_btn",       "printer_combo",    "media_unit_combo",
+                               "media_width_spin",   "media_height_spin",   "horiz_alignment_combo",
+                               "vert_alignment_combo", "print_16_20_spin",  "print_11_14_spin", "print_8_10_spin",
+                               "print_5_7_spin",     "graphics_view",       "errors_browser",   "help_btn",
+                               "print_guide_btn",    "print_dialog_btn",    "print_now_btn",    "cancel_btn"};
+    QStringList walked;
+    QWidget *w = child<QWidget>(dialog.get(), "prev_page_btn");
+    for (int i = 0; i < 200 && walked.size() < order.size(); ++i, w = w->nextInFocusChain())
+        if (order.contains(w->objectName()) && !walked.contains(w->objectName()))
+            walked.append(w->objectName());
+    QCOMPARE(walked, order);
+}
+
+void TestPrintDialog::formBuddies_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("buddy");
+    QTest::newRow("page") << "page_num_label" << "" << "prev_page_btn";
+    QTest::newRow("printer") << "label_15" << "Printe&r:" << "printer_combo";
+    QTest::newRow("format") << "label_16" << "Format:" << "printer_combo";
+    QTest::newRow("unit") << "label_11" << "Media &unit:" << "media_unit_combo";
+    QTest::newRow("type") << "feed_type_lbl" << "Media &type:" << "feed_type_combo";
+    QTest::newRow("width") << "media_width_lbl" << "Media &width:" << "media_width_spin";
+    QTest::newRow("height") << "media_height_lbl" << "Media &height" << "media_height_spin";
+    QTest::newRow("horz") << "label_13" << "Hor&z alignment" << "horiz_alignment_combo";
+    QTest::newRow("vert") << "vert_alignment_lbl" << "&Vert alignment" << "vert_alignment_combo";
+    QTest::newRow("16x20") << "label_3" << "1&6\"x20\":" << "print_16_20_spin";
+    QTest::newRow("11x14") << "label_4" << "1&1\"x14\":" << "print_11_14_spin";
+    QTest::newRow("8x10") << "label_5" << "&8\"x10\":" << "print_8_10_spin";
+    QTest::newRow("5x7") << "label_6" << "&5\"x7\":" << "print_5_7_spin";
+}
+
+void TestPrintDialog::formBuddies()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QString, buddy);
+    PrintDialog dialog(window.get());
+    auto *l = dialog.findChild<QLabel *>(label);
+    QVERIFY(l);
+    if (!text.isEmpty())
+        QCOMPARE(l->text(), text);
+    QVERIFY(l->buddy());
+    QCOMPARE(l->buddy()->objectName(), buddy);
+}
+
+void TestPrintDialog::mediaUnits_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("widthMaximum");
+    QTest::addColumn<double>("heightMaximum");
+    QTest::addColumn<QString>("shownWidth");
+    QTest::addColumn<double>("typed");
+    QTest::newRow("points") << 0 << 0 << 8640.0 << 25920.0 << "612" << 612.0;
+    QTest::newRow("mm") << 1 << 1 << 3048.0 << 9144.0 << "215.9" << 215.9;
+    QTest::newRow("inch") << 2 << 2 << 120.0 << 360.0 << "8.50" << 8.5;
+}
+
+void TestPrintDialog::mediaUnits()
+{
+    QFETCH(int, unit);
+    QFETCH(int, decimals);
+    QFETCH(double, widthMaximum);
+    QFETCH(double, heightMaximum);
+    QFETCH(QString, shownWidth);
+    QFETCH(double, typed);
+    auto dialog = openDialog(false);
+    // A medium of 612 points in every unit, whatever the printer offers.
+    dialog->mediaWidth = 612;
+    child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(unit == 0 ? 1 : 0);
+    child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(unit);
+    QCOMPARE(dialog->unit, unit);
+    auto *width = child<QDoubleSpinBox>(dialog.get(), "media_width_spin");
+    auto *height = child<QDoubleSpinBox>(dialog.get(), "media_height_spin");
+    QCOMPARE(width->decimals(), decimals);
+    QCOMPARE(width->maximum(), widthMaximum);
+    QCOMPARE(height->maximum(), heightMaximum);
+    QCOMPARE(width->minimum(), 0.0);
+    QCOMPARE(width->stepType(), QAbstractSpinBox::AdaptiveDecimalStepType);
+    QCOMPARE(width->text(), QLocale().toString(shownWidth.toDouble(), 'f', decimals));
+    QCOMPARE(dialog->mediaWidth, 612); // showing never changes the medium
+
+    // Typed back, the value becomes the same whole points again.
+    width->setValue(0);
+    QCOMPARE(dialog->mediaWidth, 0);
+    width->setValue(typed);
+    QCOMPARE(dialog->mediaWidth, 612);
+}
+
+void TestPrintDialog::threePages()
+{
+    auto dialog = openDialog();
+    // On Letter every 8x10 needs a page of its own.
+    useLetterSheet(dialog.get());
+    setCounts(dialog.get(), 0, 0, 3, 0);
+    QCOMPARE(dialog->pages.size(), 3);
+    auto *label = child<QLabel>(dialog.get(), "page_num_label");
+    auto *prev = child<QToolButton>(dialog.get(), "prev_page_btn");
+    auto *next = child<QToolButton>(dialog.get(), "next_page_btn");
+    QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
+    QVERIFY(!prev->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY(child<QPushButton>(dialog.get(), "print_now_btn")->isEnabled());
+    QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 3"));
+    QVERIFY(prev->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 3 of 3"));
+    QVERIFY(!next->isEnabled());
+    QVERIFY(prev->isEnabled());
+    QCOMPARE(previewCells(dialog->previewScene).size(), 1);
+
+    // A new layout starts again on page 1.
+    setCounts(dialog.get(), 0, 0, 2, 0);
+    QCOMPARE(label->text(), QStringLiteral("Page 1 of 2"));
+}
+
+void TestPrintDialog::alignmentRedrawsUnitDoesNot()
+{
+    auto dialog = openDialog();
+    useLetterSheet(dialog.get());
+    auto *label = child<QLabel>(dialog.get(), "page_num_label");
+    // Two pages, the second on view: a new layout would go back to page 1.
+    setCounts(dialog.get(), 0, 0, 2, 0);
+    QTest::mouseClick(child<QToolButton>(dialog.get(), "next_page_btn"), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 2"));
+    QCOMPARE(previewCells(dialog->previewScene), QList<QRect>{QRect(0, 0, 576, 720)});
+
+    child<QComboBox>(dialog.get(), "horiz_alignment_combo")->setCurrentIndex(1);
+    QCOMPARE(previewCells(dialog->previewScene), QList<QRect>{QRect(18, 0, 576, 720)});
+    child<QComboBox>(dialog.get(), "vert_alignment_combo")->setCurrentIndex(2);
+    QCOMPARE(previewCells(dialog->previewScene), QList<QRect>{QRect(18, 72, 576, 720)});
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 2")); // redrawn, not laid out again
+
+    const QList<QGraphicsItem *> items = dialog->previewScene->items();
+    child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(2);
+    QCOMPARE(dialog->previewScene->items(), items);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 2"));
+
+    // A count typed into a spin box lays out again at once.
+    auto *spin = child<QSpinBox>(dialog.get(), "print_5_7_spin");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_1);
+    QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
+}
+
+void TestPrintDialog::mediaErrorWrittenOnceAndBlocksPrinting()
+{
+    auto dialog = openDialog();
+    useLetterSheet(dialog.get());
+    auto *errors = child<QTextBrowser>(dialog.get(), "errors_browser");
+    auto *view = child<QWidget>(dialog.get(), "graphics_view");
+    auto *printNow = child<QPushButton>(dialog.get(), "print_now_btn");
+    auto *printDialog = child<QPushButton>(dialog.get(), "print_dialog_btn");
+    setCounts(dialog.get(), 0, 0, 2, 0);
+    QCOMPARE(dialog->pages.size(), 2);
+    QVERIFY(printNow->isEnabled());
+
+    auto *big = child<QSpinBox>(dialog.get(), "print_16_20_spin");
+    big->setValue(1);
+    QVERIFY(errors->isVisible());
+    QVERIFY(!view->isVisible());
+    QVERIFY(!printNow->isEnabled());
+    QVERIFY(!printDialog->isEnabled());
+    big->setValue(2);
+    big->setValue(3);
+    QCOMPARE(errors->toPlainText(), QStringLiteral("Media size is too small to fit the largest portrait."));
+
+    // An alignment change must not bring back a preview of the failed plan.
+    child<QComboBox>(dialog.get(), "horiz_alignment_combo")->setCurrentIndex(2);
+    QVERIFY(errors->isVisible());
+    QVERIFY(!printNow->isEnabled());
+
+    big->setValue(0);
+    QVERIFY(!errors->isVisible());
+    QVERIFY(view->isVisible());
+    QVERIFY(printNow->isEnabled());
+    QVERIFY(printDialog->isEnabled());
+    QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of 2"));
+
+    big->setValue(1);
+    QCOMPARE(errors->toPlainText(), QStringLiteral("Media size is too small to fit the largest portrait."));
+}
+
+void TestPrintDialog::rollLaysOutOnTenThousandPoints()
+{
+    auto dialog = openDialog();
+    auto *feed = child<QComboBox>(dialog.get(), "feed_type_combo");
+    auto *names = child<QComboBox>(dialog.get(), "media_name_combo");
+    if (names->count() > 0) {
+        chooseCustomSize(dialog.get(), 1728, 792, true);
+    } else {
+        dialog->mediaWidth = 1728;
+        feed->setCurrentIndex(1);
+    }
+    QCOMPARE(dialog->roll, 1);
+    QVERIFY(!child<QWidget>(dialog.get(), "media_height_spin")->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "media_height_lbl")->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "vert_alignment_combo")->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "vert_alignment_lbl")->isEnabled());
+
+    // Five turned 16x20 portraits need 5760 points: far beyond the sheet
+    // height in the field, well within the roll.
+    setCounts(dialog.get(), 5, 0, 0, 0);
+    QCOMPARE(dialog->pages.size(), 1);
+    const QList<QRect> cells = previewCells(dialog->previewScene);
+    QCOMPARE(cells.size(), 5);
+    QCOMPARE(cells.first(), QRect(0, 0, 1440, 1152));
+    QCOMPARE(cells.last(), QRect(0, 4608, 1440, 1152));
+    // The paper is as long as the portraits on it, and all of it is in view.
+    QCOMPARE(dialog->previewScene->sceneRect(), QRectF(0, 0, 1728, 5760));
+    auto *view = child<QGraphicsView>(dialog.get(), "graphics_view");
+    const QRect shown = view->mapFromScene(dialog->previewScene->sceneRect()).boundingRect();
+    QVERIFY2(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(shown), "the roll page is cut off");
+
+    child<QComboBox>(dialog.get(), "horiz_alignment_combo")->setCurrentIndex(1);
+    QCOMPARE(previewCells(dialog->previewScene).first(), QRect(144, 0, 1440, 1152));
+    // Back to sheets: the same order no longer fits the sheet.
+    feed->setCurrentIndex(0);
+    QCOMPARE(dialog->roll, 0);
+    QVERIFY(child<QWidget>(dialog.get(), "vert_alignment_combo")->isEnabled());
+}
+
+void TestPrintDialog::previewTurnsAndCutsAsThePrint()
+{
+    auto dialog = openDialog();
+    useLetterSheet(dialog.get());
+    // One 5x7 on Letter is placed turned at (0, 0, 504, 360).
+    setCounts(dialog.get(), 0, 0, 0, 1);
+    QCOMPARE(previewCells(dialog->previewScene), QList<QRect>{QRect(0, 0, 504, 360)});
+    const QImage preview = renderPreview(dialog->previewScene);
+    QCOMPARE(preview.size(), QSize(612, 792));
+    // Turned by -90 degrees: the portrait's top runs down the cell's left
+    // side, its left edge along the cell's bottom.
+    QCOMPARE(colourName(preview.pixel(100, 60)), QStringLiteral("green"));   // top right of the picture
+    QCOMPARE(colourName(preview.pixel(100, 300)), QStringLiteral("red"));    // top left
+    QCOMPARE(colourName(preview.pixel(400, 60)), QStringLiteral("yellow"));  // bottom right
+    QCOMPARE(colourName(preview.pixel(400, 300)), QStringLiteral("blue"));   // bottom left
+    // The 5x7 strip leaves out the picture's side bands.
+    QCOMPARE(colourName(preview.pixel(100, 355)), QStringLiteral("red"));
+    QCOMPARE(colourName(preview.pixel(100, 4)), QStringLiteral("green"));
+    QCOMPARE(colourName(preview.pixel(560, 100)), QStringLiteral("white"));  // paper
+}
+
+void TestPrintDialog::noPortrait()
+{
+    auto dialog = openDialog(false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    QVERIFY(dialog->pages.isEmpty());
+    auto *errors = child<QTextBrowser>(dialog.get(), "errors_browser");
+    QVERIFY(errors->isVisible());
+    QVERIFY(errors->toPlainText().contains(QStringLiteral("no portrait to print")));
+    QVERIFY(!child<QPushButton>(dialog.get(), "print_now_btn")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
+    QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("No pages"));
+
+    SimplePrintDialog simple(window.get());
+    QVERIFY(!simple.findChild<QPushButton *>(QStringLiteral("print_btn"))->isEnabled());
+    QVERIFY(simple.findChild<QLabel *>(QStringLiteral("label"))->text().contains(QStringLiteral("no portrait to print")));
+}
+
+void TestPrintDialog::printActionOpensChosenDialog_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("advanced") << true << "PrintDialog";
+    QTest::newRow("simple") << false << "SimplePrintDialog";
+}
+
+void TestPrintDialog::printActionOpensChosenDialog()
+{
+    QFETCH(bool, advanced);
+    QFETCH(QString, expected);
+    window->advanced_print_dialog = advanced;
+    for (const char *trigger : {"action", "button"}) {
+        QString opened;
+        QWidget *parent = nullptr;
+        lf::test::answerNextModal([&](QWidget *w) {
+            opened = QString::fromLatin1(w->metaObject()->className());
+            parent = w->parentWidget();
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        if (qstrcmp(trigger, "action") == 0)
+            window->findChild<QAction *>(QStringLiteral("action_print"))->trigger();
+        else
+            QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("print_btn")), Qt::LeftButton);
+        QCOMPARE(opened, expected);
+        QCOMPARE(parent, window.get());
+    }
+}
+
+void TestPrintDialog::pageSizeAndCustomEntries()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    auto dialog = openDialog();
+    auto *names = child<QComboBox>(dialog.get(), "media_name_combo");
+    auto *feed = child<QComboBox>(dialog.get(), "feed_type_combo");
+    auto *width = child<QWidget>(dialog.get(), "media_width_spin");
+    auto *height = child<QWidget>(dialog.get(), "media_height_spin");
+    QVERIFY(names->count() > 1);
+    QCOMPARE(names->itemText(names->count() - 1), QStringLiteral("Custom size"));
+
+    // A custom size on a roll, then a page size of the printer.
+    chooseCustomSize(dialog.get(), 1000, 1200, true);
+    QVERIFY(feed->isEnabled());
+    QVERIFY(width->isEnabled());
+    QVERIFY(!height->isEnabled());
+    feed->setCurrentIndex(0);
+    QVERIFY(height->isEnabled());
+    feed->setCurrentIndex(1);
+
+    const QPageSize a4(QPageSize::A4);
+    int entry = -1;
+    for (int i = 0; i < names->count() - 1; ++i)
+        if (dialog->printers.at(dialog->printerIndex).supportedPageSizes().at(i).sizePoints() == a4.sizePoints())
+            entry = i;
+    QVERIFY(entry >= 0);
+    names->setCurrentIndex(entry);
+    QCOMPARE(dialog->roll, 0);
+    QCOMPARE(feed->currentIndex(), 0);
+    QVERIFY(!feed->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "feed_type_lbl")->isEnabled());
+    QVERIFY(!width->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "media_width_lbl")->isEnabled());
+    QVERIFY(!height->isEnabled());
+    QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), a4.sizePoints());
+    QCOMPARE(child<QDoubleSpinBox>(dialog.get(), "media_width_spin")->value(), 595.0);
+
+    // Back to custom: the medium keeps the page size's dimensions.
+    names->setCurrentIndex(names->count() - 1);
+    QVERIFY(width->isEnabled());
+    QVERIFY(height->isEnabled());
+    QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), a4.sizePoints());
+}
+
+void TestPrintDialog::firstStartThenPrintNow()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    auto *names = child<QComboBox>(dialog.get(), "media_name_combo");
+    QVERIFY(printers->count() > 0);
+    QCOMPARE(printers->currentIndex(), 0);
+    const int letter = names->findText(QStringLiteral("Letter"));
+    QCOMPARE(names->currentIndex(), letter >= 0 ? letter : 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "media_unit_combo")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "feed_type_combo")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "horiz_alignment_combo")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "vert_alignment_combo")->currentIndex(), 0);
+
+    // Print on the test queue, on a medium no other test uses.
+    printers->setCurrentIndex(printers->findText(qEnvironmentVariable("LF_CUPS_QUEUE")));
+    chooseCustomSize(dialog.get(), 600, 780, false);
+    setCounts(dialog.get(), 0, 0, 3, 0);
+    QCOMPARE(dialog->pages.size(), 3);
+
+    // First run: the system print dialog is forced even for "Print now!".
+    QSet<QString> before = lf::test::pdfFiles();
+    QString shown;
+    lf::test::answerNextModal([&shown](QWidget *w) {
+        shown = QString::fromLatin1(w->metaObject()->className());
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    for (const char *key : {"color_mode", "paper_source", "output_format", "output_file_name", "resolution"})
+        QVERIFY2(store.contains(QLatin1String(key)), key);
+    QCOMPARE(store.value(QStringLiteral("model")).toString(), qEnvironmentVariable("LF_CUPS_QUEUE"));
+    QCOMPARE(store.value(QStringLiteral("paper_format")).toString(), QStringLiteral("Custom size"));
+    QCOMPARE(store.value(QStringLiteral("media_width")).toInt(), 600);
+    QCOMPARE(store.value(QStringLiteral("media_height")).toInt(), 780);
+    store.endGroup();
+    QCOMPARE(window->print_8x10, 3);
+
+    auto matches = [](const lf::test::PdfDocument &doc) {
+        return doc.pages == 3 && doc.pageSizes.size() == 3
+               && std::all_of(doc.pageSizes.begin(), doc.pageSizes.end(),
+                              [](const QSize &size) { return aboutSize(size, QSize(600, 780)); });
+    };
+    QList<lf::test::PdfDocument> docs = lf::test::newPdfs(before);
+    QVERIFY2(std::any_of(docs.begin(), docs.end(), matches), "no PDF of the three planned pages");
+
+    // Second run: all printer-state keys exist, so no system dialog.
+    before = lf::test::pdfFiles();
+    shown.clear();
+    {
+        // Watches only during this click: any modal window would be the
+        // system print dialog.
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, [&shown] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shown = QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            }
+        });
+        watcher.start();
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    QCOMPARE(shown, QString());
+    docs = lf::test::newPdfs(before);
+    QVERIFY2(std::any_of(docs.begin(), docs.end(), matches), "\"Print now!\" printed nothing");
+}
+
+void TestPrintDialog::cancelledSystemDialogSavesNothing()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    auto dialog = openDialog();
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
+    const QSet<QString> before = lf::test::pdfFiles();
+    lf::test::rejectNextModal();
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    QCOMPARE(store.childKeys(), QStringList());
+    store.endGroup();
+    QCOMPARE(window->print_8x10, 0);
+    QTest::qWait(1500);
+    QCOMPARE(lf::test::pdfFiles() - before, QSet<QString>());
+}
+
+void TestPrintDialog::savedCustomSizeComesBack_data()
+{
+    QTest::addColumn<int>("roll");
+    QTest::newRow("sheets") << 0;
+    QTest::newRow("roll") << 1;
+}
+
+void TestPrintDialog::savedCustomSizeComesBack()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QFETCH(int, roll);
+    {
+        QSettings store;
+        store.beginGroup(QStringLiteral("printer"));
+        store.setValue(QStringLiteral("size"), QSize(800, 700));
+        store.setValue(QStringLiteral("model"), qEnvironmentVariable("LF_CUPS_QUEUE"));
+        store.setValue(QStringLiteral("paper_format"), QStringLiteral("Custom size"));
+        store.setValue(QStringLiteral("media_width"), 1000);
+        store.setValue(QStringLiteral("media_height"), 1500);
+        store.setValue(QStringLiteral("units"), 2);
+        store.setValue(QStringLiteral("roll"), roll);
+        store.setValue(QStringLiteral("horz_alignment"), 2);
+        store.setValue(QStringLiteral("vert_alignment"), 1);
+        store.endGroup();
+    }
+    auto dialog = openDialog();
+    QCOMPARE(dialog->size(), QSize(800, 700));
+    QCOMPARE(child<QComboBox>(dialog.get(), "printer_combo")->currentText(), qEnvironmentVariable("LF_CUPS_QUEUE"));
+    QCOMPARE(child<QComboBox>(dialog.get(), "media_name_combo")->currentText(), QStringLiteral("Custom size"));
+    QCOMPARE(dialog->mediaWidth, 1000);
+    QCOMPARE(dialog->mediaHeight, 1500);
+    QCOMPARE(dialog->roll, roll);
+    QCOMPARE(child<QComboBox>(dialog.get(), "feed_type_combo")->currentIndex(), roll);
+    QVERIFY(child<QWidget>(dialog.get(), "feed_type_combo")->isEnabled());
+    QVERIFY(child<QWidget>(dialog.get(), "media_width_spin")->isEnabled());
+    QCOMPARE(child<QWidget>(dialog.get(), "media_height_spin")->isEnabled(), roll == 0);
+    QCOMPARE(child<QWidget>(dialog.get(), "vert_alignment_combo")->isEnabled(), roll == 0);
+    QCOMPARE(child<QDoubleSpinBox>(dialog.get(), "media_width_spin")->text(), QLocale().toString(1000 / 72.0, 'f', 2));
+    QCOMPARE(child<QComboBox>(dialog.get(), "horiz_alignment_combo")->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(dialog.get(), "vert_alignment_combo")->currentIndex(), 1);
+}
+
+void TestPrintDialog::previewAgreesWithPaper()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    window->print_frames = true;
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    printers->setCurrentIndex(printers->findText(qEnvironmentVariable("LF_CUPS_QUEUE")));
+    chooseCustomSize(dialog.get(), 600, 780, false);
+    // Page 1: an upright 8x10, the whole picture; page 2: a turned 5x7, its
+    // strip. Both centred, with cutting frames.
+    setCounts(dialog.get(), 0, 0, 1, 1);
+    child<QComboBox>(dialog.get(), "horiz_alignment_combo")->setCurrentIndex(1);
+    child<QComboBox>(dialog.get(), "vert_alignment_combo")->setCurrentIndex(1);
+    QCOMPARE(dialog->pages.size(), 2);
+    QList<QImage> previews = {renderPreview(dialog->previewScene)};
+    QTest::mouseClick(child<QToolButton>(dialog.get(), "next_page_btn"), Qt::LeftButton);
+    previews.append(renderPreview(dialog->previewScene));
+    QCOMPARE(previewCells(dialog->previewScene), QList<QRect>{QRect(48, 210, 504, 360)});
+
+    const QSet<QString> before = lf::test::pdfFiles();
+    lf::test::acceptNextModal();
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
+    const QList<lf::test::PdfDocument> docs = lf::test::newPdfs(before);
+    const lf::test::PdfDocument *printed = nullptr;
+    for (const auto &doc : docs)
+        if (doc.pages == 2 && aboutSize(doc.pageSizes.value(0), QSize(600, 780)))
+            printed = &doc;
+    QVERIFY2(printed, "no PDF of this run");
+
+    for (int page = 0; page < 2; ++page) {
+        const QImage &preview = previews.at(page);
+        const QImage paper = lf::test::rasterPage(printed->path, page + 1);
+        QVERIFY(aboutSize(paper.size(), preview.size()));
+        // Compare on a grid, away from colour edges: the same colour everywhere.
+        int compared = 0;
+        for (int y = 6; y < qMin(paper.height(), preview.height()); y += 12) {
+            for (int x = 6; x < qMin(paper.width(), preview.width()); x += 12) {
+                const QString colour = colourName(preview.pixel(x, y));
+                bool nearEdge = false;
+                for (int dy = -4; dy <= 4 && !nearEdge; dy += 4)
+                    for (int dx = -4; dx <= 4 && !nearEdge; dx += 4) {
+                        const QPoint p(qBound(0, x + dx, preview.width() - 1), qBound(0, y + dy, preview.height() - 1));
+                        nearEdge = colourName(preview.pixel(p)) != colour;
+                    }
+                if (nearEdge)
+                    continue;
+                ++compared;
+                const QString where = QStringLiteral(" on page %1 at %2,%3").arg(page + 1).arg(x).arg(y);
+                QCOMPARE(colourName(paper.pixel(x, y)) + where, colour + where);
+            }
+        }
+        QVERIFY(compared > 2000);
+    }
+}
+
+LF_TEST_MAIN(TestPrintDialog)
+#include "tst_printdialog.moc"
