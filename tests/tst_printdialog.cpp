@@ -86,11 +86,7 @@ QList<QRect> previewCells(QGraphicsScene *scene)
 }
 
 // The preview's paper drawn one scene point per pixel.
-// The printing chain may round a custom paper size by a point.
-bool aboutSize(const QSize &printed, const QSize &planned)
-{
-    return qAbs(printed.width() - planned.width()) <= 1 && qAbs(printed.height() - planned.height()) <= 1;
-}
+using lf::test::aboutSize;
 
 QImage renderPreview(QGraphicsScene *scene)
 {
@@ -623,8 +619,7 @@ void TestPrintDialog::firstStartThenPrintNow()
                && std::all_of(doc.pageSizes.begin(), doc.pageSizes.end(),
                               [](const QSize &size) { return aboutSize(size, QSize(600, 780)); });
     };
-    QList<lf::test::PdfDocument> docs = lf::test::newPdfs(before);
-    QVERIFY2(std::any_of(docs.begin(), docs.end(), matches), "no PDF of the three planned pages");
+    QVERIFY2(!lf::test::waitForPdf(before, matches).path.isEmpty(), "no PDF of the three planned pages");
 
     // Second run: all printer-state keys exist, so no system dialog.
     before = lf::test::pdfFiles();
@@ -645,8 +640,7 @@ void TestPrintDialog::firstStartThenPrintNow()
         QTest::qWait(50);
     }
     QCOMPARE(shown, QString());
-    docs = lf::test::newPdfs(before);
-    QVERIFY2(std::any_of(docs.begin(), docs.end(), matches), "\"Print now!\" printed nothing");
+    QVERIFY2(!lf::test::waitForPdf(before, matches).path.isEmpty(), "\"Print now!\" printed nothing");
 }
 
 void TestPrintDialog::cancelledSystemDialogSavesNothing()
@@ -654,6 +648,7 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
         QSKIP(qPrintable(why));
     auto dialog = openDialog();
+    chooseCustomSize(dialog.get(), 590, 770, false);
     setCounts(dialog.get(), 0, 0, 1, 0);
     QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
     const QSet<QString> before = lf::test::pdfFiles();
@@ -664,8 +659,10 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     QCOMPARE(store.childKeys(), QStringList());
     store.endGroup();
     QCOMPARE(window->print_8x10, 0);
-    QTest::qWait(1500);
-    QCOMPARE(lf::test::pdfFiles() - before, QSet<QString>());
+    const auto printed = lf::test::waitForPdf(
+        before, [](const lf::test::PdfDocument &doc) { return aboutSize(doc.pageSizes.value(0), QSize(590, 770)); },
+        3000);
+    QCOMPARE(printed.path, QString());
 }
 
 void TestPrintDialog::savedCustomSizeComesBack_data()
@@ -734,16 +731,14 @@ void TestPrintDialog::previewAgreesWithPaper()
     const QSet<QString> before = lf::test::pdfFiles();
     lf::test::acceptNextModal();
     QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
-    const QList<lf::test::PdfDocument> docs = lf::test::newPdfs(before);
-    const lf::test::PdfDocument *printed = nullptr;
-    for (const auto &doc : docs)
-        if (doc.pages == 2 && aboutSize(doc.pageSizes.value(0), QSize(600, 780)))
-            printed = &doc;
-    QVERIFY2(printed, "no PDF of this run");
+    const lf::test::PdfDocument printed = lf::test::waitForPdf(before, [](const lf::test::PdfDocument &doc) {
+        return doc.pages == 2 && aboutSize(doc.pageSizes.value(0), QSize(600, 780));
+    });
+    QVERIFY2(!printed.path.isEmpty(), "no PDF of this run");
 
     for (int page = 0; page < 2; ++page) {
         const QImage &preview = previews.at(page);
-        const QImage paper = lf::test::rasterPage(printed->path, page + 1);
+        const QImage paper = lf::test::rasterPage(printed.path, page + 1);
         QVERIFY(aboutSize(paper.size(), preview.size()));
         // Compare on a grid, away from colour edges: the same colour everywhere.
         int compared = 0;

@@ -39,6 +39,16 @@ bool near(QRgb c, QColor expected)
            && qAbs(qBlue(c) - expected.blue()) < 70;
 }
 
+// A one-page Letter printout of the test portrait at the Letter example's
+// place (other tests may print on the same queue at the same time).
+bool isLetterExample(const lf::test::PdfDocument &doc)
+{
+    if (doc.pages != 1 || doc.pageSizes.value(0) != QSize(612, 792))
+        return false;
+    const QImage page = lf::test::rasterPage(doc.path, 1);
+    return !page.isNull() && near(page.pixel(30, 140), Qt::magenta);
+}
+
 // Answers the system print dialog: chooses that paper (none: as it comes)
 // and prints.
 void printOnPaper(const QString &paper, bool *answered)
@@ -185,8 +195,7 @@ void TestSimplePrintDialog::cancelledSystemDialogStillStoresSizeAndCounts()
     QCOMPARE(window->print_11x14, 1);
     QCOMPARE(window->print_5x7, 5);
     QVERIFY(dialog->isVisible());
-    QTest::qWait(1500);
-    QCOMPARE(lf::test::pdfFiles() - before, QSet<QString>());
+    QVERIFY(dialog->pages.isEmpty()); // stopped before laying out
 }
 
 void TestSimplePrintDialog::letterExampleCentred()
@@ -205,16 +214,9 @@ void TestSimplePrintDialog::letterExampleCentred()
     QVERIFY(dialog->isVisible()); // stays open after printing
 
     // The printed page: one 8x10 at (18, 36), the whole picture stretched.
-    const auto docs = lf::test::newPdfs(before);
-    QImage page;
-    for (const auto &doc : docs) {
-        if (doc.pages != 1 || doc.pageSizes.value(0) != QSize(612, 792))
-            continue;
-        const QImage candidate = lf::test::rasterPage(doc.path, 1);
-        if (near(candidate.pixel(30, 140), Qt::magenta))
-            page = candidate;
-    }
-    QVERIFY2(!page.isNull(), "no Letter page with the portrait");
+    const lf::test::PdfDocument printed = lf::test::waitForPdf(before, isLetterExample);
+    QVERIFY2(!printed.path.isEmpty(), "no Letter page with the portrait");
+    const QImage page = lf::test::rasterPage(printed.path, 1);
     QCOMPARE(page.size(), QSize(612, 792));
     struct Sample { int x, y; QColor colour; };
     const Sample samples[] = {
@@ -262,8 +264,7 @@ void TestSimplePrintDialog::portraitLargerThanPaper()
     QCOMPARE(title, QStringLiteral("Page size mismatch"));
     QCOMPARE(text, QStringLiteral("The largest selected portrait does not fin on the selected media."));
     QVERIFY(dialog->isVisible());
-    QTest::qWait(1500);
-    QCOMPARE(lf::test::pdfFiles() - before, QSet<QString>());
+    QCOMPARE(lf::test::waitForPdf(before, isLetterExample, 3000).path, QString());
 }
 
 void TestSimplePrintDialog::zeroCountsPrintOneEmptyPage()
@@ -279,12 +280,11 @@ void TestSimplePrintDialog::zeroCountsPrintOneEmptyPage()
     QVERIFY(answered);
     QCOMPARE(dialog->pages.size(), 1);
     QCOMPARE(dialog->pages.first().size(), 2); // the barriers only
-    const auto docs = lf::test::newPdfs(before);
-    const bool blankA5 = std::any_of(docs.begin(), docs.end(), [](const lf::test::PdfDocument &doc) {
+    const bool blankA5 = !lf::test::waitForPdf(before, [](const lf::test::PdfDocument &doc) {
         // A5 is 419.5 points wide: the chain may round it either way.
         const QSize size = doc.pageSizes.value(0);
         return doc.pages == 1 && qAbs(size.width() - 420) <= 1 && size.height() == 595;
-    });
+    }).path.isEmpty();
     QVERIFY2(blankA5, "no empty A5 page printed");
 }
 

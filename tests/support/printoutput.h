@@ -77,29 +77,43 @@ inline PdfDocument readPdf(const QString &path)
     return doc;
 }
 
-// The PDF files that appeared in the queue's folder since `before`, each
-// read once cups-pdf has finished writing it (pdfinfo can parse it). Waits
-// up to timeoutMs for at least `atLeast` of them.
-inline QList<PdfDocument> newPdfs(const QSet<QString> &before, int atLeast = 1, int timeoutMs = 60000)
+// The PDF files that appeared in the queue's folder since `before` and that
+// cups-pdf has finished writing (pdfinfo can parse them).
+inline QList<PdfDocument> newPdfs(const QSet<QString> &before)
+{
+    QList<PdfDocument> docs;
+    const QSet<QString> now = pdfFiles();
+    for (const QString &name : now) {
+        if (before.contains(name))
+            continue;
+        const PdfDocument doc = readPdf(QDir(cupsPdfDir()).filePath(name));
+        if (doc.pages > 0)
+            docs.append(doc);
+    }
+    return docs;
+}
+
+// Waits up to timeoutMs for a new PDF that `matches` (other tests may print
+// on the same queue meanwhile); an empty path when none came.
+template<typename Match>
+PdfDocument waitForPdf(const QSet<QString> &before, Match matches, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
-    QList<PdfDocument> docs;
-    while (clock.elapsed() < timeoutMs) {
-        docs.clear();
-        const QSet<QString> now = pdfFiles();
-        for (const QString &name : now) {
-            if (before.contains(name))
-                continue;
-            const PdfDocument doc = readPdf(QDir(cupsPdfDir()).filePath(name));
-            if (doc.pages > 0)
-                docs.append(doc);
-        }
-        if (docs.size() >= atLeast)
-            return docs;
+    do {
+        const QList<PdfDocument> docs = newPdfs(before);
+        for (const PdfDocument &doc : docs)
+            if (matches(doc))
+                return doc;
         QTest::qWait(200);
-    }
-    return docs;
+    } while (clock.elapsed() < timeoutMs);
+    return PdfDocument();
+}
+
+// The printing chain may round a paper size by a point.
+inline bool aboutSize(const QSize &printed, const QSize &planned)
+{
+    return qAbs(printed.width() - planned.width()) <= 1 && qAbs(printed.height() - planned.height()) <= 1;
 }
 
 // Page `page` (from 1) of a PDF at 72 dpi: one pixel per point.
