@@ -27,7 +27,9 @@ void tellCouldNotBegin(QWidget *parent, const QPrinter &printer)
     const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
     QMessageBox::warning(parent, tr("Printing failed"),
-                         tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+                         target.isEmpty()
+                             ? tr("Printing could not start. Nothing was printed.")
+                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
 }
 
 } // namespace
@@ -88,6 +90,8 @@ QSize paperSizePoints(const QPrinter &printer)
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *messageParent)
 {
+    if (!job.documentName.isEmpty())
+        printer.setDocName(job.documentName);
     if (paintPages(printer, job.pages, job.medium, job.image, job.frames)
         == PaintOutcome::CouldNotBegin) {
         tellCouldNotBegin(messageParent, printer);

@@ -42,8 +42,9 @@ bool execSystemPrintDialog(QPrinter &printer);
 // The printer's paper in whole points (paperRect in points, truncated).
 QSize paperSizePoints(const QPrinter &printer);
 
-// Paints the job on a prepared printer; when painting cannot begin, tells the
-// user in a message box over messageParent and returns Failed.
+// Paints the job on a prepared printer (titled job.documentName when given);
+// when painting cannot begin, tells the user in a message box over
+// messageParent and returns Failed.
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *messageParent);
 
 // The Print Center run: a screen-resolution printer named printerName, the
