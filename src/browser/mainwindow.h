@@ -53,6 +53,8 @@ private slots:
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();
+    void on_download_btn_clicked();
+    void on_action_download_Center_triggered();
     void on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
     void on_action_open_triggered();
     void on_open_btn_clicked();

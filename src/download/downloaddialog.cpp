@@ -1,0 +1,410 @@
+#include "download/downloaddialog.h"
+
+#include "app/help.h"
+#include "browser/mainwindow.h"
+#include "download/networkerrors.h"
+#include "download/servicemessages.h"
+#include "download/servicetls.h"
+#include "ui_downloaddialog.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QSslSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColumn, DownloadedColumn, ExpiresColumn };
+
+// The pause between two files of a chain.
+constexpr int chainPauseMs = 451;
+
+QString dateText(const FileDate &date)
+{
+    // An impossible date (2/30, or 0/0/0 for "never") gives an empty cell.
+    return QDate(date.year, date.month, date.day).toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QTableWidgetItem *centredItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
+    return item;
+}
+
+// Bytes in a "File Size" cell such as "2.5 MB"; 0 when it cannot be told.
+qint64 estimatedSize(const QString &cell)
+{
+    const QStringList parts = cell.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return 0;
+    const double amount = parts.at(0).toDouble();
+    double bytes = 0;
+    if (parts.at(1) == QLatin1String("MB"))
+        bytes = std::trunc(amount * 1024 * 1024 + 0.5);
+    else if (parts.at(1) == QLatin1String("KB"))
+        bytes = std::trunc(amount * 1024 + 0.5);
+    if (!(bytes > 0) || bytes >= 9.0e18)
+        return 0;
+    return qint64(bytes);
+}
+
+} // namespace
+
+DownloadDialog::DownloadDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DownloadDialog)
+    , mainWindow(qobject_cast<MainWindow *>(parent))
+{
+    ui->setupUi(this);
+    QHeaderView *header = ui->table_widget->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+
+    filesShown = false;
+    showFiles(true);
+
+    accountId = mainWindow->account_id;
+    accountPassword = mainWindow->password;
+    networkManager = new QNetworkAccessManager(this);
+    portraitDir = QDir(mainWindow->portrait_dir);
+
+    QSettings store;
+    store.beginGroup(QStringLiteral("download"));
+    resize(store.value(QStringLiteral("size"), size()).toSize());
+    store.endGroup();
+
+    sendLoginRequest();
+}
+
+DownloadDialog::~DownloadDialog()
+{
+    // A running transfer is abandoned: it must not call back into a dialog
+    // that is going away, and its unfinished file is discarded (the earlier
+    // copy, if any, stays).
+    if (reply) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
+    abandonFile();
+    networkManager->deleteLater();
+    delete ui;
+}
+
+void DownloadDialog::sendLoginRequest()
+{
+    ui->table_widget->hide();
+    ui->debug_text_ed->show();
+
+    if (!QSslSocket::supportsSsl()) {
+        ui->debug_text_ed->setPlainText(
+            tr("Connection to the server is not possible because SSL is not available on the client.\n"
+               "Please contact technical support.\n")
+            + tr("SSL library build version: %1\n").arg(QSslSocket::sslLibraryBuildVersionString())
+            + tr("SSL library run-time version: %1\n").arg(QSslSocket::sslLibraryVersionString()));
+        return;
+    }
+    if (!portraitDir.exists() || !portraitDir.isReadable()) {
+        ui->debug_text_ed->setPlainText(tr("Portrait directory: %1\ndoes not exist or isn't accessible.\n"
+                                           "Open the Settings dialog and select an existing directory.\n")
+                                            .arg(portraitDir.path()));
+        return;
+    }
+    const QUrl url = lf::serviceUrl();
+    if (url.scheme() != QLatin1String("https")) {
+        // The message carries the password; it never goes over a plain connection.
+        ui->debug_text_ed->setPlainText(
+            tr("The service address %1 is not an https address, so the login is not sent.\n")
+                .arg(url.toDisplayString()));
+        return;
+    }
+
+    ui->debug_text_ed->setPlainText(tr("Requesting the list of available files..."));
+    responseData.clear();
+    currentRow = -1;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setSslConfiguration(lf::serviceSslConfiguration());
+    reply = networkManager->post(request, lf::loginRequestBody(accountId, accountPassword));
+    followReply();
+}
+
+void DownloadDialog::followReply()
+{
+    connect(reply, &QNetworkReply::finished, this, &DownloadDialog::onFinish);
+    connect(reply, &QNetworkReply::sslErrors, this, &DownloadDialog::onSslErrors);
+    connect(reply, &QIODevice::readyRead, this, &DownloadDialog::onReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &DownloadDialog::onDownloadProgress);
+    setBusy(true);
+}
+
+void DownloadDialog::setBusy(bool busy)
+{
+    // One transfer at a time: reply, outputFile and currentRow describe it.
+    ui->download_btn->setEnabled(!busy);
+}
+
+void DownloadDialog::abandonFile()
+{
+    if (outputFile.isOpen()) {
+        outputFile.cancelWriting();
+        outputFile.commit(); // discards the temporary file
+    }
+}
+
+void DownloadDialog::stopForWriteError()
+{
+    const QString message =
+        tr("Error writing file: %1\n%2").arg(outputFile.fileName(), outputFile.errorString());
+    if (reply) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
+    abandonFile();
+    appendMessage(message);
+    setBusy(false);
+}
+
+void DownloadDialog::onFinish()
+{
+    QNetworkReply *finished = reply;
+    if (!finished)
+        return;
+    reply = nullptr;
+    finished->deleteLater();
+
+    if (finished->error() != QNetworkReply::NoError) {
+        if (currentRow >= 0)
+            abandonFile();
+        ui->debug_text_ed->setPlainText(lf::networkErrorReport(finished));
+        setBusy(false);
+        return;
+    }
+
+    reply = finished;
+    onReadyRead();
+    if (!reply) // the last bytes could not be written
+        return;
+    reply = nullptr;
+
+    if (currentRow < 0) {
+        appendMessage(tr("Received... 100%"));
+        const FileListResult result =
+            lf::parseFileList(responseData, [this](const FileEntry &entry) { addFileRow(entry); });
+        switch (result.outcome) {
+        case FileListOutcome::Complete:
+            showFiles(true);
+            break;
+        case FileListOutcome::NoFiles:
+        case FileListOutcome::Refused:
+            appendMessage(result.message);
+            break;
+        case FileListOutcome::Unrecognised:
+        case FileListOutcome::EntryFault:
+            ui->debug_text_ed->setPlainText(result.message + QLatin1Char('\n')
+                                            + QString::fromUtf8(lf::answerText(responseData)));
+            break;
+        }
+        setBusy(false);
+        return;
+    }
+
+    if (!outputFile.commit()) {
+        appendMessage(tr("Error writing file: %1\n%2").arg(outputFile.fileName(), outputFile.errorString()));
+        setBusy(false);
+        return;
+    }
+    QTimer::singleShot(chainPauseMs, Qt::CoarseTimer, this, &DownloadDialog::on_download_btn_clicked);
+}
+
+void DownloadDialog::onSslErrors(const QList<QSslError> &errors)
+{
+    // Only reported: the reply then fails, and its error report follows.
+    for (const QSslError &error : errors) {
+        const QString text = error.errorString();
+        if (!text.isEmpty())
+            appendMessage(text);
+    }
+}
+
+void DownloadDialog::onReadyRead()
+{
+    if (!reply)
+        return;
+    if (currentRow < 0) {
+        responseData += reply->readAll();
+        return;
+    }
+    if (!outputFile.isOpen())
+        return;
+    const QByteArray data = reply->readAll();
+    if (outputFile.write(data) != data.size())
+        stopForWriteError();
+}
+
+void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (currentRow < 0)
+        return;
+    qint64 total = bytesTotal;
+    if (total <= 0) {
+        const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
+        total = sizeItem ? estimatedSize(sizeItem->text()) : 0;
+        if (total <= 0)
+            return;
+    }
+    const qint64 percent = bytesReceived * 100 / total;
+    replaceLastLine(tr("Downloaded... %1%").arg(percent));
+}
+
+void DownloadDialog::on_download_btn_clicked()
+{
+    QSettings store;
+    store.beginGroup(QStringLiteral("download"));
+    store.setValue(QStringLiteral("size"), size());
+    store.endGroup();
+
+    showFiles(false);
+    currentRow = -1;
+    int row = 0;
+    const int rows = ui->table_widget->rowCount();
+    while (row < rows) {
+        const QTableWidgetItem *item = ui->table_widget->item(row, NameColumn);
+        if (item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            break;
+        ++row;
+    }
+    if (row == rows) {
+        showFiles(true);
+        setBusy(false);
+        mainWindow->rescanPortraits();
+        return;
+    }
+
+    QTableWidgetItem *nameItem = ui->table_widget->item(row, NameColumn);
+    nameItem->setData(Qt::CheckStateRole, Qt::Unchecked);
+    const QString urlText = nameItem->data(Qt::UserRole).toString();
+    const QString name = localFileName(nameItem->text(), urlText, ui->table_widget->item(row, OrderIdColumn)->text(),
+                                       ui->table_widget->item(row, FileIdColumn)->text());
+    const QUrl url(urlText, QUrl::TolerantMode);
+    if (url.scheme() != QLatin1String("https")) {
+        // Only the service's own secure addresses are fetched: no plain
+        // http, and nothing local (file:, qrc:, data:).
+        appendMessage(tr("Refused to download %1: only https addresses are accepted.").arg(name));
+        setBusy(false);
+        return;
+    }
+    currentRow = row;
+    ui->table_widget->item(row, DownloadedColumn)->setText(tr("Now"));
+    const QString path = portraitDir.filePath(name);
+
+    abandonFile();
+    outputFile.setFileName(path);
+    // A link in the portrait directory must not carry a download to a file
+    // outside it.
+    if (QFileInfo(path).isSymLink() || !outputFile.open(QIODevice::WriteOnly)) {
+        appendMessage(tr("Error opening file for writing: ") + path);
+        setBusy(false);
+        return;
+    }
+    appendMessage(tr("Downloading %1").arg(name));
+    QNetworkRequest request(url);
+    request.setSslConfiguration(lf::serviceSslConfiguration());
+    reply = networkManager->get(request);
+    followReply();
+}
+
+void DownloadDialog::on_messages_btn_clicked()
+{
+    showFiles(!filesShown);
+}
+
+void DownloadDialog::on_help_btn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+}
+
+void DownloadDialog::showFiles(bool show)
+{
+    if (show == filesShown)
+        return;
+    filesShown = show;
+    ui->table_widget->setVisible(show);
+    ui->debug_text_ed->setVisible(!show);
+    ui->messages_btn->setText(show ? tr("Messages") : tr("Files"));
+}
+
+void DownloadDialog::appendMessage(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    showFiles(false);
+    ui->debug_text_ed->appendPlainText(text);
+    if (!text.endsWith(QLatin1Char('\n')))
+        ui->debug_text_ed->appendPlainText(QStringLiteral("\n"));
+}
+
+void DownloadDialog::replaceLastLine(const QString &text)
+{
+    showFiles(false);
+    QString all = ui->debug_text_ed->toPlainText();
+    const qsizetype lastBreak = all.lastIndexOf(QLatin1Char('\n'));
+    all.truncate(lastBreak + 1);
+    all += text;
+    ui->debug_text_ed->setPlainText(all);
+}
+
+void DownloadDialog::addFileRow(const FileEntry &entry)
+{
+    QTableWidget *table = ui->table_widget;
+    const int row = table->rowCount();
+    table->setRowCount(row + 1);
+
+    const QString orderId = QString::number(entry.orderId);
+    const QString fileId = QString::number(entry.fileId);
+    auto *nameItem = new QTableWidgetItem(entry.subjectName);
+    nameItem->setData(Qt::UserRole, entry.imageUrl);
+    const bool present = mainWindow->isFileListed(localFileName(entry.subjectName, entry.imageUrl, orderId, fileId));
+    nameItem->setData(Qt::CheckStateRole, present ? Qt::Unchecked : Qt::Checked);
+    nameItem->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
+    table->setItem(row, NameColumn, nameItem);
+
+    table->setItem(row, OrderIdColumn, centredItem(orderId));
+    table->setItem(row, SizeColumn,
+                   centredItem(QStringLiteral("%1 MB").arg(entry.fileSizeMb, 0, 'g', QLocale::FloatingPointShortest)));
+    table->setItem(row, FileIdColumn, centredItem(fileId));
+    table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded)));
+    table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded)));
+    table->setItem(row, ExpiresColumn, centredItem(dateText(entry.dateExpires)));
+}
+
+QString DownloadDialog::localFileName(const QString &name, const QString &url, const QString &orderId,
+                                      const QString &fileId)
+{
+    // The extension: from the leftmost dot of the URL's last segment (query
+    // included) to its end.
+    qsizetype segmentStart = url.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = url.indexOf(QLatin1Char('.'), segmentStart);
+    const QString extension = dot >= 0 ? url.mid(dot) : QString();
+
+    QString fileName = QStringLiteral("%1_%2_%3%4").arg(name, orderId, fileId, extension);
+    static const QString unsafe = QStringLiteral("/\\:*?<>|\"");
+    for (QChar &c : fileName) {
+        if (c.unicode() < 0x20 || unsafe.contains(c))
+            c = QLatin1Char('_');
+    }
+    return fileName;
+}

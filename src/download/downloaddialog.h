@@ -1,0 +1,77 @@
+#pragma once
+
+#include "download/filelistparser.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QDir>
+#include <QList>
+#include <QSaveFile>
+#include <QSslError>
+#include <QString>
+
+class MainWindow;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Ui {
+class DownloadDialog;
+}
+
+// "Download files": logs in to the service as the dialog opens, lists the
+// files it offers and fetches the checked ones, one after another, into the
+// portrait directory. Progress and every problem go to the messages pane,
+// which shares the dialog's space with the file table.
+class DownloadDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // parent must be the MainWindow: the dialog reads the settings record
+    // through it. Posts the login request before returning.
+    explicit DownloadDialog(QWidget *parent);
+    ~DownloadDialog() override;
+
+    void sendLoginRequest();
+    // Shows the table (true) or the messages pane (false).
+    void showFiles(bool show);
+    void appendMessage(const QString &text);
+    void replaceLastLine(const QString &text);
+    // The sink of the file list parser: one table row per entry.
+    void addFileRow(const FileEntry &entry);
+
+    // The name a listed file is stored under in the portrait directory:
+    // "<name>_<order>_<file><extension of the URL>", made a single safe
+    // file-name component.
+    static QString localFileName(const QString &name, const QString &url, const QString &orderId,
+                                 const QString &fileId);
+
+private slots:
+    void onFinish();
+    void onSslErrors(const QList<QSslError> &errors);
+    void onReadyRead();
+    void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void on_download_btn_clicked();
+    void on_messages_btn_clicked();
+    void on_help_btn_clicked();
+
+private:
+    void followReply();
+    void setBusy(bool busy);
+    void abandonFile();
+    void stopForWriteError();
+
+    Ui::DownloadDialog *ui;
+    MainWindow *mainWindow;
+    QString accountId;
+    QString accountPassword;
+    QNetworkAccessManager *networkManager;
+    QDir portraitDir;
+    // Written beside its final name and moved into place only when the
+    // transfer is complete, so an earlier copy survives a failed one.
+    QSaveFile outputFile;
+    QNetworkReply *reply = nullptr;
+    QByteArray responseData;
+    int currentRow = -1;
+    bool filesShown = false;
+};

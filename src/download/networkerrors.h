@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QNetworkReply;
+
+// A network error code (QNetworkReply::NetworkError as an integer) and the
+// text the download dialog shows for it.
+struct NetworkErrorText
+{
+    int code;
+    const char *text;
+};
+
+extern const NetworkErrorText networkErrorTexts[33];
+
+namespace lf {
+
+// The text for code, or "unlisted error".
+QString networkErrorText(int code);
+
+// "\nError #<code>, <text>.\n" followed by the description Qt gives.
+QString networkErrorReport(int code, const QString &description);
+QString networkErrorReport(const QNetworkReply *reply);
+
+} // namespace lf
