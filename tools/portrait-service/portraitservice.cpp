@@ -322,6 +322,8 @@ void ServiceConnection::handle(const QByteArray &method, const QByteArray &path,
         sendFile(filePath, Body::Close);
     else if (route == "slow")
         sendFile(filePath, Body::Slow);
+    else if (route == "slow-chunked")
+        sendFile(filePath, Body::SlowChunked);
     else if (route == "drop")
         sendFile(filePath, Body::Drop);
     else
@@ -346,7 +348,7 @@ void ServiceConnection::sendFile(const QString &path, Body body)
     }
     kind = body;
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType(path) + "\r\n";
-    if (kind == Body::Chunked)
+    if (kind == Body::Chunked || kind == Body::SlowChunked)
         header += "Transfer-Encoding: chunked\r\n";
     else if (kind != Body::Close)
         header += "Content-Length: " + QByteArray::number(file.size()) + "\r\n";
@@ -355,17 +357,23 @@ void ServiceConnection::sendFile(const QString &path, Body body)
     if (kind == Body::Drop)
         limit = file.size() / 2;
     sending = true;
-    if (kind == Body::Slow) {
+    if (kind == Body::Slow || kind == Body::SlowChunked) {
         slowTimer = new QTimer(this);
         connect(slowTimer, &QTimer::timeout, this, [this] {
+            const bool chunked = kind == Body::SlowChunked;
             const QByteArray piece = file.read(slowChunk);
             if (piece.isEmpty()) {
+                if (chunked)
+                    socket->write("0\r\n\r\n");
                 slowTimer->stop();
                 sending = false;
                 finish();
                 return;
             }
-            socket->write(piece);
+            if (chunked)
+                socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            else
+                socket->write(piece);
         });
         slowTimer->start(slowIntervalMs);
         return;
@@ -375,7 +383,7 @@ void ServiceConnection::sendFile(const QString &path, Body body)
 
 void ServiceConnection::pump()
 {
-    if (!sending || kind == Body::Slow)
+    if (!sending || kind == Body::Slow || kind == Body::SlowChunked)
         return;
     while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < sendWindow) {
         if (limit >= 0 && sent >= limit) {

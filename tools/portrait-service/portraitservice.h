@@ -59,7 +59,7 @@ public:
     ServiceConnection(PortraitService *service, QSslSocket *socket);
 
 private:
-    enum class Body { Length, Chunked, Close, Slow, Drop };
+    enum class Body { Length, Chunked, Close, Slow, SlowChunked, Drop };
 
     void onReadyRead();
     void handle(const QByteArray &method, const QByteArray &path, const QByteArray &body);
