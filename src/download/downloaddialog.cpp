@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -66,6 +67,11 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     , mainWindow(qobject_cast<MainWindow *>(parent))
 {
     ui->setupUi(this);
+    // Through the icon engine, so a high-density screen gets the sharp image
+    // and a dark palette the readable ink.
+    ui->image_lbl->setPixmap(
+        QIcon(QStringLiteral(":/images/lflogo.png")).pixmap(ui->image_lbl->pixmap().deviceIndependentSize().toSize(),
+                                                            devicePixelRatioF()));
     QHeaderView *header = ui->table_widget->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
