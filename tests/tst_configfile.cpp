@@ -51,6 +51,32 @@ public:
     QByteArray data;
 };
 
+// A stream whose length is unknown to the reader, like a pipe.
+class SequentialSource : public QIODevice
+{
+public:
+    explicit SequentialSource(const QByteArray &bytes)
+        : bytes(bytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, bytes.size() - offset);
+        memcpy(data, bytes.constData() + offset, size_t(n));
+        offset += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 offset = 0;
+};
+
 bool read(const QByteArray &bytes, QVariantMap *config)
 {
     QBuffer buffer;
@@ -92,6 +118,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void everyShortenedFileFails();
+    void sequentialSource();
     void duplicateKeyKeepsLaterValue();
     void nestingIsBounded();
     void collectLeavesOutPassword();
@@ -147,6 +174,9 @@ void TestConfigFile::roundTripKeepsTypes()
         {"g/nullstring", QString()},
         {"g/emptystring", QString("")},
         {"g/bytes", QByteArray("\0\1\2", 3)},
+        {"g/nullbytes", QByteArray()},
+        {"g/emptybytes", QByteArray("")},
+        {"g/nullvariantstring", QVariant(QMetaType::fromType<QString>())},
         {"g/strings", QStringList{"a", "", "c"}},
         {"g/emptystrings", QStringList{}},
         {"g/list", QVariantList{1, "two", QSize(3, 4)}},
@@ -234,6 +264,19 @@ void TestConfigFile::everyShortenedFileFails()
         QVERIFY2(!read(whole.left(cut), &config), qPrintable(QString("cut at %1").arg(cut)));
         QVERIFY(config.isEmpty());
     }
+}
+
+void TestConfigFile::sequentialSource()
+{
+    const auto readSequential = [](const QByteArray &bytes, QVariantMap *config) {
+        SequentialSource source(bytes);
+        return lf::readConfigFile(&source, config);
+    };
+    QVariantMap config;
+    QVERIFY(readSequential(threeEntries(), &config));
+    QCOMPARE(config.value("c/text"), QVariant(QString("hello")));
+    QVERIFY(!readSequential(Bytes().u32(1).str("k").type(QMetaType::QString).u32(0x7ffffffe).str("x").data, &config));
+    QVERIFY(config.isEmpty());
 }
 
 void TestConfigFile::duplicateKeyKeepsLaterValue()

@@ -156,6 +156,7 @@ private slots:
     void exportFailures();
     void importRoundTripKeepsValuesAndTypes();
     void importStoresPasswordProtected();
+    void importEmptyConfigurationChangesNothing();
     void importFailureWritesNothing_data();
     void importFailureWritesNothing();
     void importCannotOpen();
@@ -561,6 +562,20 @@ void TestSettingsDialog::importStoresPasswordProtected()
     // Nor does the settings file hold it in the clear.
     QVERIFY(!readFile(QSettings().fileName()).contains("imp0rted"));
     QCOMPARE(window.password, QString("imp0rted"));
+}
+
+void TestSettingsDialog::importEmptyConfigurationChangesNothing()
+{
+    const QVariantMap before = storeContents();
+    const QString path = work->filePath("empty.cfg");
+    writeFile(path, QByteArray(4, '\0'));
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    answerFileDialog(path);
+    child<QPushButton>(&dialog, "import_btn")->click();
+    QCOMPARE(child<QLabel>(&dialog, "status_lbl")->text(), QString("Configuration imported"));
+    QCOMPARE(storeContents(), before);
+    QCOMPARE(window.portrait_dir, folderA);
 }
 
 void TestSettingsDialog::importFailureWritesNothing_data()

@@ -13,9 +13,10 @@ namespace {
 constexpr quint32 NullCode = 0xffffffffu;      // a null container or string
 constexpr quint32 ExtendedSize = 0xfffffffeu;  // a 64-bit size follows
 
-// Value types whose stream form has a fixed size or reads its data in
-// bounded steps; Qt's own reader handles them. Containers are read here
-// instead, because Qt reserves room for the count a file claims.
+// Value types whose stream form has a fixed size (or, for QUrl, reads its
+// text in bounded steps); Qt's own reader handles them. Strings, byte arrays
+// and containers are read here instead: Qt reserves room for the count a
+// file claims, and allocates ahead of the data for a claimed length.
 bool isPlainValueType(quint32 typeId)
 {
     switch (typeId) {
@@ -37,8 +38,6 @@ bool isPlainValueType(quint32 typeId)
     case QMetaType::Char16:
     case QMetaType::Char32:
     case QMetaType::QChar:
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
     case QMetaType::QDate:
     case QMetaType::QTime:
     case QMetaType::QUrl:
@@ -111,16 +110,94 @@ public:
         return true;
     }
 
-    bool readString(QString *text)
+    // Reads length bytes. A length beyond what the file still holds fails
+    // before anything is allocated; a stream of unknown length is read in
+    // bounded steps.
+    bool readRaw(qint64 length, QByteArray *bytes)
     {
-        in >> *text;
-        return ok();
+        if (!device->isSequential() && length > device->bytesAvailable())
+            return fail(QDataStream::ReadPastEnd);
+        constexpr qint64 Step = 1024 * 1024;
+        bytes->clear();
+        while (bytes->size() < length) {
+            const qint64 done = bytes->size();
+            const qint64 block = qMin(Step, length - done);
+            bytes->resize(done + block);
+            if (in.readRawData(bytes->data() + done, block) != block) {
+                bytes->clear();
+                return fail(QDataStream::ReadPastEnd);
+            }
+        }
+        return true;
     }
 
+    // A QString: byte length (the null marker for a null string), then
+    // UTF-16 code units, big-endian.
+    bool readString(QString *text)
+    {
+        qint64 length = 0;
+        if (!readSize(&length))
+            return false;
+        if (length < 0) {
+            *text = QString();
+            return true;
+        }
+        if (length % 2)
+            return fail(QDataStream::ReadCorruptData);
+        QByteArray raw;
+        if (!readRaw(length, &raw))
+            return false;
+        *text = QStringLiteral(""); // empty, not null
+        text->resize(length / 2);
+        const auto *units = reinterpret_cast<const uchar *>(raw.constData());
+        QChar *out = text->data();
+        for (qint64 i = 0; i < length / 2; ++i)
+            out[i] = QChar(char16_t((units[2 * i] << 8) | units[2 * i + 1]));
+        return true;
+    }
+
+    // A QByteArray: length (the null marker for a null array), then the bytes.
     bool readBytes(QByteArray *bytes)
     {
-        in >> *bytes;
-        return ok();
+        qint64 length = 0;
+        if (!readSize(&length))
+            return false;
+        if (length < 0) {
+            *bytes = QByteArray();
+            return true;
+        }
+        if (!readRaw(length, bytes))
+            return false;
+        if (bytes->isNull())
+            *bytes = QByteArray(""); // empty, not null
+        return true;
+    }
+
+    // QString and QByteArray values, read with the length checks above.
+    bool readTextValue(quint32 typeId, QVariant *value)
+    {
+        quint32 id = 0;
+        qint8 isNull = 0;
+        in >> id >> isNull;
+        if (!ok())
+            return false;
+        bool empty = false;
+        if (typeId == QMetaType::QString) {
+            QString text;
+            if (!readString(&text))
+                return false;
+            empty = text.isNull();
+            *value = QVariant(text);
+        } else {
+            QByteArray bytes;
+            if (!readBytes(&bytes))
+                return false;
+            empty = bytes.isNull();
+            *value = QVariant(bytes);
+        }
+        if (isNull && empty)
+            *value = QVariant(QMetaType(int(typeId)));
+        return true;
     }
 
     bool readValue(QVariant *value, int depth)
@@ -131,6 +208,8 @@ public:
         const quint32 typeId = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16)
             | (quint32(uchar(head[2])) << 8) | quint32(uchar(head[3]));
 
+        if (typeId == QMetaType::QString || typeId == QMetaType::QByteArray)
+            return readTextValue(typeId, value);
         if (isPlainValueType(typeId)) {
             in >> *value;
             return ok();
