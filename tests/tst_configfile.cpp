@@ -7,6 +7,7 @@
 #include "settings/passwordvault.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QPoint>
 #include <QRect>
 #include <QSettings>
@@ -151,6 +152,16 @@ void TestConfigFile::exactBytes()
     QVariantMap back;
     QVERIFY(read(expected, &back));
     QCOMPARE(back, config);
+
+    // Qt's own reader sees the same map at this version and at Qt 6.0's.
+    for (int version : {int(QDataStream::Qt_6_0), lf::ConfigStreamVersion}) {
+        QDataStream in(expected);
+        in.setVersion(version);
+        QVariantMap byQt;
+        in >> byQt;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(byQt, config);
+    }
 }
 
 void TestConfigFile::emptyConfigurationIsFourBytes()
