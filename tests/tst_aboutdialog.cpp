@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -76,6 +77,16 @@ void TestAboutDialog::form()
         QVERIFY(!l->openExternalLinks());
         QVERIFY(!l->text().isEmpty());
     }
+    auto *column = dialog.findChild<QVBoxLayout *>("verticalLayout");
+    QVERIFY(column);
+    QStringList order;
+    for (int i = 0; i < column->count(); ++i) {
+        QLayoutItem *item = column->itemAt(i);
+        order << (item->widget() ? item->widget()->objectName()
+                                 : item->layout() ? item->layout()->objectName() : QString("spacer"));
+    }
+    QCOMPARE(order, QStringList({"label", "label_2", "spacer", "label_3", "label_4", "label_5", "label_6",
+                                 "label_7", "label_8", "spacer", "label_11", "spacer", "horizontalLayout"}));
     auto *close = dialog.findChild<QPushButton *>("ok_btn");
     QVERIFY(close);
     QCOMPARE(close->text(), QString("&Close"));

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +248,42 @@ void TestSettingsDialog::formLayoutAndOrder()
     QVERIFY(!dialog.windowIcon().isNull());
     QCOMPARE(dialog.size(), QSize(670, 337));
     QCOMPARE(child<QLineEdit>(&dialog, "account_id_ed")->text(), QString());
+
+    // Places in the two grids.
+    const struct { const char *grid; const char *widget; int row, column; } places[] = {
+        {"gridLayout", "label", 0, 0},
+        {"gridLayout", "account_id_ed", 0, 1},
+        {"gridLayout", "label_2", 1, 0},
+        {"gridLayout", "password_ed", 1, 1},
+        {"gridLayout", "label_3", 2, 0},
+        {"gridLayout", "portrait_dir_ed", 2, 1},
+        {"gridLayout", "portrait_dir_btn", 2, 2},
+        {"gridLayout_2", "show_menu_check", 0, 0},
+        {"gridLayout_2", "confirm_file_deletion", 0, 1},
+        {"gridLayout_2", "show_instructions_check", 1, 0},
+        {"gridLayout_2", "show_crop_frame", 1, 1},
+        {"gridLayout_2", "advanced_print_check", 2, 0},
+        {"gridLayout_2", "print_frames_check", 2, 1},
+    };
+    for (const auto &place : places) {
+        auto *grid = dialog.findChild<QGridLayout *>(place.grid);
+        QVERIFY(grid);
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(child<QWidget>(&dialog, place.widget)), &row, &column, &rowSpan,
+                              &columnSpan);
+        QCOMPARE(QPoint(column, row), QPoint(place.column, place.row));
+    }
+    auto *line = child<QFrame>(&dialog, "line");
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    QCOMPARE(line->frameShadow(), QFrame::Sunken);
+    QVERIFY(dialog.findChild<QGridLayout *>("gridLayout_3"));
+    auto *row = dialog.findChild<QHBoxLayout *>("horizontalLayout");
+    QVERIFY(row);
+    QStringList buttons;
+    for (int i = 0; i < row->count(); ++i)
+        buttons << (row->itemAt(i)->widget() ? row->itemAt(i)->widget()->objectName() : QString("spacer"));
+    QCOMPARE(buttons, QStringList({"help_btn", "spacer", "export_btn", "import_btn", "spacer", "cancel_btn",
+                                   "ok_btn"}));
 
     // Tab order of the first seven widgets.
     const QStringList order{"account_id_ed",   "password_ed",           "portrait_dir_ed",      "portrait_dir_btn",
