@@ -813,6 +813,7 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     list->setCurrentRow(1);
     QListWidgetItem *current = list->currentItem();
     QCOMPARE(window.pixmap.size(), QSize(40, 50));
+    QVERIFY(!window.scene.frame);
 
     // The file changes on disk, so a new preview shows in the pixmap's size.
     makePortrait(folderA + "/a2.png", QSize(80, 100));
@@ -826,6 +827,7 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     QVERIFY(window.show_crop_frame);
     QCOMPARE(list->currentItem(), current); // the same row, previewed again
     QCOMPARE(window.pixmap.size(), QSize(80, 100));
+    QVERIFY(window.scene.frame); // now with its crop frame
 
     makePortrait(folderA + "/a2.png", QSize(120, 150));
     lf::test::acceptNextModal(); // nothing changed: no new preview
