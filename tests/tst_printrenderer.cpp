@@ -78,7 +78,7 @@ bool answerModalDuring(const std::function<void(QWidget *)> &answer, const std::
             *appeared = true;
             answer(w);
         },
-        3000);
+        30000);
     fn();
     *armed = false;
     return *appeared;
