@@ -299,6 +299,9 @@ void TestPrintDialog::mediaUnits()
     QFETCH(QString, shownWidth);
     QFETCH(double, typed);
     auto dialog = openDialog(false);
+    // The fields show the medium from the start, printer or not.
+    QCOMPARE(child<QDoubleSpinBox>(dialog.get(), "media_width_spin")->value(), double(dialog->mediaWidth));
+    QCOMPARE(child<QDoubleSpinBox>(dialog.get(), "media_height_spin")->value(), double(dialog->mediaHeight));
     // A medium of 612 points in every unit, whatever the printer offers.
     dialog->mediaWidth = 612;
     child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(unit == 0 ? 1 : 0);

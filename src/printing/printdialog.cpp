@@ -94,6 +94,10 @@ PrintDialog::PrintDialog(QWidget *parent)
         }
         ui->media_name_combo->setCurrentIndex(entry);
         applyMediaEntry(entry);
+    } else {
+        // No printer to take a medium from: the fields still show the
+        // medium that the layout and the preview use.
+        updateMediaFields();
     }
 
     ui->graphics_view->setScene(previewScene);
