@@ -118,6 +118,7 @@ private slots:
     void mediaErrorWrittenOnceAndBlocksPrinting();
     void rollLaysOutOnTenThousandPoints();
     void previewTurnsAndCutsAsThePrint();
+    void noPortrait_data();
     void noPortrait();
     void printActionOpensChosenDialog_data();
     void printActionOpensChosenDialog();
@@ -482,8 +483,21 @@ void TestPrintDialog::previewTurnsAndCutsAsThePrint()
     QCOMPARE(colourName(preview.pixel(560, 100)), QStringLiteral("white"));  // paper
 }
 
+void TestPrintDialog::noPortrait_data()
+{
+    QTest::addColumn<bool>("lastPictureKept");
+    QTest::newRow("none loaded") << false;
+    // The list emptied: the window keeps its last picture, the scene is clear.
+    QTest::newRow("list emptied") << true;
+}
+
 void TestPrintDialog::noPortrait()
 {
+    QFETCH(bool, lastPictureKept);
+    if (lastPictureKept) {
+        window->pixmap = QPixmap::fromImage(testPortrait());
+        window->scene.clear();
+    }
     auto dialog = openDialog(false);
     setCounts(dialog.get(), 0, 0, 1, 0);
     QVERIFY(dialog->pages.isEmpty());

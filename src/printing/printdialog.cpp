@@ -37,11 +37,11 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->errors_browser->hide();
     currentPage = 0;
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (hasPortrait()) {
+    if (mainWindow && !mainWindow->pixmap.isNull()) {
         image = mainWindow->scene.croppedPixmap();
         previewImage = lf::previewResolution(image);
-        previewRegions = std::make_unique<lf::PortraitRegions>(previewImage);
     }
+    previewRegions = std::make_unique<lf::PortraitRegions>(previewImage);
 
     loadPrinterProfile();
     // What the profile says about a custom medium, before the nearest page
@@ -126,7 +126,9 @@ PrintDialog::~PrintDialog()
 
 bool PrintDialog::hasPortrait() const
 {
-    return mainWindow && !mainWindow->pixmap.isNull();
+    // The main window keeps its last picture when its list empties, but the
+    // scene then shows nothing and there is no crop: nothing to print.
+    return mainWindow && !mainWindow->pixmap.isNull() && !image.isNull();
 }
 
 void PrintDialog::loadPrinterProfile()

@@ -37,7 +37,9 @@ SimplePrintDialog::~SimplePrintDialog()
 
 bool SimplePrintDialog::hasPortrait() const
 {
-    return mainWindow && !mainWindow->pixmap.isNull();
+    // The main window keeps its last picture when its list empties, but the
+    // scene then shows nothing and there is no crop: nothing to print.
+    return mainWindow && !mainWindow->pixmap.isNull() && mainWindow->scene.pixmapItem;
 }
 
 void SimplePrintDialog::on_help_btn_clicked()
@@ -87,6 +89,8 @@ void SimplePrintDialog::on_print_btn_clicked()
     job.medium = PrintMedium::centredSheets(paper);
     // Taken once per run: every cell shows the same crop.
     job.image = mainWindow->scene.croppedPixmap();
+    if (job.image.isNull())
+        return;
     job.frames = mainWindow->print_frames;
     lf::printJob(printer, job, this);
 }
