@@ -658,6 +658,24 @@ void TestPrintDialog::firstStartThenPrintNow()
     }
     QCOMPARE(shown, QString());
     QVERIFY2(!lf::test::waitForPdf(before, matches).path.isEmpty(), "\"Print now!\" printed nothing");
+
+    // One printer-state key gone: the system dialog is forced again, and
+    // cancelling it leaves the profile as it was.
+    {
+        QSettings edit;
+        edit.remove(QStringLiteral("printer/resolution"));
+    }
+    child<QComboBox>(dialog.get(), "horiz_alignment_combo")->setCurrentIndex(2);
+    shown.clear();
+    lf::test::answerNextModal([&shown](QWidget *w) {
+        shown = QString::fromLatin1(w->metaObject()->className());
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+    QSettings after;
+    QVERIFY(!after.contains(QStringLiteral("printer/resolution")));
+    QCOMPARE(after.value(QStringLiteral("printer/horz_alignment")).toInt(), 0);
 }
 
 void TestPrintDialog::cancelledSystemDialogSavesNothing()
