@@ -128,25 +128,21 @@ QString artworkOf(const QPixmap &pixmap, const QList<Artwork> &images, const QCo
     return QString();
 }
 
-// The share of the template's pixels found in region at the best place, the
-// template drawn over the background found beside it; every position is
-// tried. Edges (partly transparent pixels) are what tell a sharp image from
-// one scaled up.
-double bestMatch(const QImage &region, const QImage &templ)
+// The share of the template's pixels found in region at the best place, each
+// drawn over the same pixel of background (the window grabbed with the
+// picture replaced by a transparent one); every position is tried. Edges
+// (partly transparent pixels) are what tell a sharp image from one scaled up.
+double bestMatch(const QImage &region, const QImage &background, const QImage &templ)
 {
     QList<QPoint> drawn;
-    QPoint clear(-1, -1);
-    for (int y = 0; y < templ.height(); ++y) {
-        for (int x = 0; x < templ.width(); ++x) {
+    for (int y = 0; y < templ.height(); ++y)
+        for (int x = 0; x < templ.width(); ++x)
             if (qAlpha(templ.pixel(x, y)) > 0)
                 drawn.append(QPoint(x, y));
-            else if (clear.x() < 0)
-                clear = QPoint(x, y);
-        }
-    }
-    if (drawn.isEmpty() || clear.x() < 0)
+    if (drawn.isEmpty())
         return 0;
-    auto same = [](QRgb shown, QRgb t, QRgb bg) {
+    auto same = [&](const QPoint &at, const QPoint &p) {
+        const QRgb shown = region.pixel(at + p), t = templ.pixel(p), bg = background.pixel(at + p);
         const double a = qAlpha(t) / 255.0;
         auto over = [a](int fg, int back) { return fg * a + back * (1 - a); };
         return qAbs(qRed(shown) - over(qRed(t), qRed(bg))) <= 4 && qAbs(qGreen(shown) - over(qGreen(t), qGreen(bg))) <= 4
@@ -156,16 +152,16 @@ double bestMatch(const QImage &region, const QImage &templ)
     double best = 0;
     for (int oy = 0; oy + templ.height() <= region.height(); ++oy) {
         for (int ox = 0; ox + templ.width() <= region.width(); ++ox) {
-            const QRgb bg = region.pixel(ox + clear.x(), oy + clear.y());
+            const QPoint at(ox, oy);
             // A quick look at a few pixels before counting them all.
             int probe = 0, probes = 0;
             for (int i = 0; i < drawn.size(); i += step, ++probes)
-                probe += same(region.pixel(ox + drawn[i].x(), oy + drawn[i].y()), templ.pixel(drawn[i]), bg);
+                probe += same(at, drawn[i]);
             if (probe < probes / 2)
                 continue;
             int hits = 0;
             for (const QPoint &p : drawn)
-                hits += same(region.pixel(ox + p.x(), oy + p.y()), templ.pixel(p), bg);
+                hits += same(at, p);
             best = qMax(best, double(hits) / drawn.size());
         }
     }
@@ -253,8 +249,6 @@ void TestHiDpi::windows()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->devicePixelRatioF(), 2.0);
 
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shot.size(), window->size() * 2);
     const QList<Artwork> images = artwork();
     QVERIFY(!images.isEmpty());
 
@@ -268,19 +262,39 @@ void TestHiDpi::windows()
         QIcon::Mode mode;
     };
     QList<Shown> shown;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        // A disabled icon is the style's translucent copy of the normal one,
-        // blended over the button's shaded face: its pixels cannot be matched
-        // one by one, and it is as sharp as the image it is made from.
-        if (button->isVisibleTo(window) && !button->icon().isNull() && button->isEnabled())
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisibleTo(window) && !button->icon().isNull())
             shown.append({button->objectName(), QRect(button->mapTo(window, QPoint()), button->size()),
                           button->icon(), QPixmap(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled});
     }
-    for (QLabel *label : window->findChildren<QLabel *>()) {
+    for (QLabel *label : labels) {
         if (label->isVisibleTo(window) && !label->pixmap().isNull())
             shown.append({label->objectName(), QRect(label->mapTo(window, QPoint()), label->size()), QIcon(),
                           label->pixmap(), label->isEnabled() ? QIcon::Normal : QIcon::Disabled});
     }
+
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shot.size(), window->size() * 2);
+
+    // The same window with transparent pictures of the same sizes: what lies
+    // behind each (buttons are shaded, a disabled icon is translucent).
+    QPixmap clear(48, 48);
+    clear.fill(Qt::transparent);
+    clear.setDevicePixelRatio(2.0);
+    for (QAbstractButton *button : buttons)
+        if (!button->icon().isNull())
+            button->setIcon(QIcon(clear));
+    for (QLabel *label : labels) {
+        if (!label->pixmap().isNull()) {
+            QPixmap none(label->pixmap().size());
+            none.fill(Qt::transparent);
+            none.setDevicePixelRatio(label->pixmap().devicePixelRatio());
+            label->setPixmap(none);
+        }
+    }
+    const QImage behind = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 
     for (const Shown &s : shown) {
         const QString name = artworkOf(s.icon.isNull() ? s.picture : s.icon.pixmap(QSize(24, 24), 1.0), images, ink);
@@ -290,10 +304,11 @@ void TestHiDpi::windows()
         const Artwork &a = *std::find_if(images.cbegin(), images.cend(), [&](const Artwork &x) { return x.name == name; });
         const QRect device(s.rect.topLeft() * 2, s.rect.size() * 2);
         const QImage region = shot.copy(device);
+        const QImage background = behind.copy(device);
         const QImage large = withMode(PaletteIconEngine::recolourInk(a.large, ink), s.mode);
         const QImage blurry = withMode(PaletteIconEngine::recolourInk(scaledUp(a.normal), ink), s.mode);
-        const double sharp = bestMatch(region, large);
-        const double soft = bestMatch(region, blurry);
+        const double sharp = bestMatch(region, background, large);
+        const double soft = bestMatch(region, background, blurry);
         QVERIFY2(sharp > 0.98 && sharp > soft + 0.05,
                  qPrintable(QStringLiteral("%1 (%2): %3 of the 48 px image's pixels, %4 of the 24 px image's scaled up")
                                 .arg(s.what, name)
