@@ -1,12 +1,15 @@
 // Translations: a compiled translation for the locale is found in the
 // translations folder and changes the windows' texts; other locales and an
-// empty folder leave the program in its own language.
+// empty folder leave the program in its own language; the template holds
+// every text of every form.
 #include "support/testmain.h"
 
 #include "app/application.h"
 #include "browser/mainwindow.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -20,6 +23,7 @@ private slots:
     void cleanup();
     void locale_data();
     void locale();
+    void templateCoversEveryForm();
 
 private:
     QTemporaryDir dir;
@@ -95,6 +99,55 @@ void TestTranslations::locale()
 
     MainWindow window;
     QCOMPARE(window.windowTitle(), title);
+}
+
+void TestTranslations::templateCoversEveryForm()
+{
+    // The template's messages: context -> source texts.
+    QFile templ(QStringLiteral(LF_SOURCE_DIR "/translations/lumenfold-printer.ts"));
+    QVERIFY(templ.open(QIODevice::ReadOnly));
+    QHash<QString, QSet<QString>> messages;
+    {
+        QXmlStreamReader xml(&templ);
+        QString context;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+                messages[context].insert(xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+
+    // Every text of every form, under its class.
+    const QString refresh = QStringLiteral(" (refresh the template: cmake --build --preset ci --target update_translations)");
+    QDirIterator forms(QStringLiteral(LF_SOURCE_DIR "/src/forms"), {QStringLiteral("*.ui")});
+    int formCount = 0;
+    while (forms.hasNext()) {
+        QFile form(forms.next());
+        QVERIFY(form.open(QIODevice::ReadOnly));
+        ++formCount;
+        QXmlStreamReader xml(&form);
+        QString className;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("class") && className.isEmpty()) {
+                className = xml.readElementText();
+                QVERIFY2(messages.contains(className),
+                         qPrintable(className + QStringLiteral(" is not in the template") + refresh));
+            } else if (xml.name() == QLatin1String("string")
+                       && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+                const QString text = xml.readElementText();
+                QVERIFY2(text.isEmpty() || messages.value(className).contains(text),
+                         qPrintable(QStringLiteral("%1: \"%2\" is not in the template").arg(className, text) + refresh));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(form.fileName() + QStringLiteral(": ") + xml.errorString()));
+    }
+    QVERIFY(formCount > 0);
 }
 
 LF_TEST_MAIN(TestTranslations)
