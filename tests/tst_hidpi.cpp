@@ -7,30 +7,13 @@
 // reach.
 #include "support/testmain.h"
 
+#include "about/aboutdialog.h"
 #include "app/paletteiconengine.h"
 #include "browser/mainwindow.h"
-
-// The dialogs, as far as they are part of the build.
-#if __has_include("download/downloaddialog.h")
-#include "download/downloaddialog.h"
-#define LF_HAVE_DOWNLOAD_DIALOG
-#endif
-#if __has_include("config/settingsdialog.h")
 #include "config/settingsdialog.h"
-#define LF_HAVE_SETTINGS_DIALOG
-#endif
-#if __has_include("about/aboutdialog.h")
-#include "about/aboutdialog.h"
-#define LF_HAVE_ABOUT_DIALOG
-#endif
-#if __has_include("printing/printdialog.h")
+#include "download/downloaddialog.h"
 #include "printing/printdialog.h"
-#define LF_HAVE_PRINT_DIALOG
-#endif
-#if __has_include("printing/simpleprintdialog.h")
 #include "printing/simpleprintdialog.h"
-#define LF_HAVE_SIMPLE_PRINT_DIALOG
-#endif
 
 #include <QAbstractButton>
 #include <QAction>
@@ -210,21 +193,11 @@ void TestHiDpi::windows_data()
 
     const QList<QPair<const char *, WindowFactory>> windows = {
         {"main window", [](MainWindow *main) -> QWidget * { return main; }},
-#ifdef LF_HAVE_DOWNLOAD_DIALOG
         {"download dialog", [](MainWindow *main) -> QWidget * { return new DownloadDialog(main); }},
-#endif
-#ifdef LF_HAVE_PRINT_DIALOG
         {"print center", [](MainWindow *main) -> QWidget * { return new PrintDialog(main); }},
-#endif
-#ifdef LF_HAVE_SIMPLE_PRINT_DIALOG
         {"simple print dialog", [](MainWindow *main) -> QWidget * { return new SimplePrintDialog(main); }},
-#endif
-#ifdef LF_HAVE_SETTINGS_DIALOG
         {"settings dialog", [](MainWindow *main) -> QWidget * { return new SettingsDialog(main); }},
-#endif
-#ifdef LF_HAVE_ABOUT_DIALOG
         {"about dialog", [](MainWindow *main) -> QWidget * { return new AboutDialog(main); }},
-#endif
     };
     for (const auto &[name, factory] : windows) {
         QTest::addRow("%s, light", name) << false << factory;

@@ -3,32 +3,16 @@
 // high-density screens and under dark themes. Run by scripts/screenshots
 // under Xvfb with QT_SCALE_FACTOR=2:
 //   lf-screenshots <out-dir> light|dark
-// Settings, keyring and portraits live in a temporary home, never the user's.
+// Settings and portraits live in a temporary home, never the user's; the
+// script gives it a private session bus, so no credential store is touched.
 
+#include "about/aboutdialog.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
-
-// The dialogs, as far as they are part of the build.
-#if __has_include("download/downloaddialog.h")
-#include "download/downloaddialog.h"
-#define LF_HAVE_DOWNLOAD_DIALOG
-#endif
-#if __has_include("config/settingsdialog.h")
 #include "config/settingsdialog.h"
-#define LF_HAVE_SETTINGS_DIALOG
-#endif
-#if __has_include("about/aboutdialog.h")
-#include "about/aboutdialog.h"
-#define LF_HAVE_ABOUT_DIALOG
-#endif
-#if __has_include("printing/printdialog.h")
+#include "download/downloaddialog.h"
 #include "printing/printdialog.h"
-#define LF_HAVE_PRINT_DIALOG
-#endif
-#if __has_include("printing/simpleprintdialog.h")
 #include "printing/simpleprintdialog.h"
-#define LF_HAVE_SIMPLE_PRINT_DIALOG
-#endif
 
 #include <QApplication>
 #include <QDialog>
@@ -197,21 +181,11 @@ int main(int argc, char *argv[])
     // Each dialog as its slot in the main window makes it, shown without
     // exec() so it can be photographed and closed.
     const QList<QPair<const char *, std::function<QDialog *(MainWindow *)>>> dialogs = {
-#ifdef LF_HAVE_DOWNLOAD_DIALOG
         {"downloaddialog", [](MainWindow *m) -> QDialog * { return new DownloadDialog(m); }},
-#endif
-#ifdef LF_HAVE_PRINT_DIALOG
         {"printdialog", [](MainWindow *m) -> QDialog * { return new PrintDialog(m); }},
-#endif
-#ifdef LF_HAVE_SIMPLE_PRINT_DIALOG
         {"simpleprintdialog", [](MainWindow *m) -> QDialog * { return new SimplePrintDialog(m); }},
-#endif
-#ifdef LF_HAVE_SETTINGS_DIALOG
         {"settingsdialog", [](MainWindow *m) -> QDialog * { return new SettingsDialog(m); }},
-#endif
-#ifdef LF_HAVE_ABOUT_DIALOG
         {"aboutdialog", [](MainWindow *m) -> QDialog * { return new AboutDialog(m); }},
-#endif
     };
     for (const auto &[name, make] : dialogs) {
         std::unique_ptr<QDialog> dialog(make(&main));
