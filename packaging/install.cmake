@@ -41,9 +41,10 @@ set(CPACK_PACKAGE_VENDOR "Lumenfold")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Download and print portraits of the Lumenfold service")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lumenfold Printer fetches the portraits that the Lumenfold service has ready for an\n"
-    "account, keeps them in a local portrait folder, shows each through a 4:5 crop\n"
-    "frame and prints them in 16x20, 11x14, 8x10 and 5x7 inches over sheets or a roll.")
+    "Lumenfold Printer fetches the portraits that the Lumenfold service has\n"
+    "ready for an account, keeps them in a local portrait folder, shows each\n"
+    "through a 4:5 crop frame and prints them in 16x20, 11x14, 8x10 and 5x7\n"
+    "inches over sheets or a roll.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "Lumenfold <support@${LF_ORGANIZATION_DOMAIN}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://${LF_HELP_HOST}/")
