@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QRadialGradient>
@@ -177,6 +178,15 @@ int main(int argc, char *argv[])
     ok = shoot(&main, file("mainwindow")) && ok;
     main.show();
     waitExposed(&main);
+
+    // The menus, with the actions' icons.
+    for (const char *menuName : {"menuFile", "menu_Edit"}) {
+        if (auto *menu = main.findChild<QMenu *>(QLatin1String(menuName))) {
+            menu->popup(main.mapToGlobal(QPoint(20, 40)));
+            ok = shoot(menu, file(QByteArray("mainwindow-").append(menuName).toLower().constData())) && ok;
+            menu->hide();
+        }
+    }
 
     // Each dialog as its slot in the main window makes it, shown without
     // exec() so it can be photographed and closed.
