@@ -287,6 +287,8 @@ void TestJourney::journey()
         auto *media = child<QComboBox>(d, "media_name_combo");
         QTRY_VERIFY(media->findText(QStringLiteral("Letter"), Qt::MatchEndsWith) >= 0);
         letter = media->itemText(media->findText(QStringLiteral("Letter"), Qt::MatchEndsWith));
+        // A first start already offers Letter, the default medium, by whatever name the driver gives it.
+        QCOMPARE(media->currentText(), letter);
         media->setCurrentIndex(media->findText(letter));
         child<QSpinBox>(d, "print_16_20_spin")->setValue(0);
         child<QSpinBox>(d, "print_11_14_spin")->setValue(0);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -597,8 +598,21 @@ void TestPrintDialog::firstStartThenPrintNow()
     auto *names = child<QComboBox>(dialog.get(), "media_name_combo");
     QVERIFY(printers->count() > 0);
     QCOMPARE(printers->currentIndex(), 0);
-    const int letter = names->findText(QStringLiteral("Letter"));
-    QCOMPARE(names->currentIndex(), letter >= 0 ? letter : 0);
+    // "Letter" when the printer offers it by that name; otherwise the page
+    // size nearest to the default 612 x 792 medium (CUPS: "US Letter").
+    int letter = names->findText(QStringLiteral("Letter"));
+    if (letter < 0) {
+        const QList<QPageSize> sizes = QPrinterInfo::availablePrinters().first().supportedPageSizes();
+        int best = 1000000000;
+        for (int i = 0; i < sizes.size() && best > 0; ++i) {
+            const QSize pt = sizes.at(i).sizePoints();
+            if (const int d = std::abs(pt.width() - 612) + std::abs(pt.height() - 792); d < best) {
+                best = d;
+                letter = i;
+            }
+        }
+    }
+    QCOMPARE(names->currentIndex(), qMax(0, letter));
     QCOMPARE(child<QComboBox>(dialog.get(), "media_unit_combo")->currentIndex(), 0);
     QCOMPARE(child<QComboBox>(dialog.get(), "feed_type_combo")->currentIndex(), 0);
     QCOMPARE(child<QComboBox>(dialog.get(), "horiz_alignment_combo")->currentIndex(), 0);
