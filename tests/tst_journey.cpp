@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,8 +288,9 @@ void TestJourney::journey()
         auto *media = child<QComboBox>(d, "media_name_combo");
         QTRY_VERIFY(media->findText(QStringLiteral("Letter"), Qt::MatchEndsWith) >= 0);
         letter = media->itemText(media->findText(QStringLiteral("Letter"), Qt::MatchEndsWith));
-        // A first start already offers Letter, the default medium, by whatever name the driver gives it.
-        QCOMPARE(media->currentText(), letter);
+        // A first start already opens on a Letter-sized medium, whatever the driver calls it.
+        QCOMPARE(child<QDoubleSpinBox>(d, "media_width_spin")->value(), 612.0);
+        QCOMPARE(child<QDoubleSpinBox>(d, "media_height_spin")->value(), 792.0);
         media->setCurrentIndex(media->findText(letter));
         child<QSpinBox>(d, "print_16_20_spin")->setValue(0);
         child<QSpinBox>(d, "print_11_14_spin")->setValue(0);

@@ -83,9 +83,9 @@ PrintDialog::PrintDialog(QWidget *parent)
     if (printerIndex >= 0) {
         int entry = ui->media_name_combo->findText(paperFormat, Qt::MatchExactly | Qt::MatchCaseSensitive);
         // A saved name the printer does not offer (a first start's "Letter"
-        // where the driver says "US Letter") keeps the page size nearest to
-        // the saved medium, which selectPrinter has just chosen, rather than
-        // jumping to the printer's first page size.
+        // on a driver that lists that paper as "ANSI A" or "US Letter") keeps
+        // the page size nearest to the saved medium, which selectPrinter has
+        // just chosen, rather than jumping to the printer's first page size.
         if (entry < 0 || entry >= ui->media_name_combo->count())
             entry = qMax(0, ui->media_name_combo->currentIndex());
         if (entry == ui->media_name_combo->count() - 1) {
