@@ -17,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QSslSocket>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,6 +29,8 @@ enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColum
 
 // The pause between two files of a chain.
 constexpr int chainPauseMs = 451;
+// What a file transfer may hold in memory before it is written.
+constexpr qint64 fileReadBufferBytes = 4 * 1024 * 1024;
 
 QString dateText(const FileDate &date)
 {
@@ -330,6 +333,9 @@ void DownloadDialog::on_download_btn_clicked()
     QNetworkRequest request(url);
     request.setSslConfiguration(lf::serviceSslConfiguration());
     reply = networkManager->get(request);
+    // Flow control: the network thread waits while this much is unread, so
+    // a file larger than memory streams through a bounded buffer.
+    reply->setReadBufferSize(fileReadBufferBytes);
     followReply();
 }
 
@@ -366,11 +372,15 @@ void DownloadDialog::appendMessage(const QString &text)
 void DownloadDialog::replaceLastLine(const QString &text)
 {
     showFiles(false);
-    QString all = ui->debug_text_ed->toPlainText();
-    const qsizetype lastBreak = all.lastIndexOf(QLatin1Char('\n'));
-    all.truncate(lastBreak + 1);
-    all += text;
-    ui->debug_text_ed->setPlainText(all);
+    // The pane's lines are its blocks: the text after the last line feed is
+    // the last block. Only that block is edited, and only when it changes,
+    // so a fast transfer does not lay the whole pane out again each time.
+    QTextCursor cursor(ui->debug_text_ed->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    if (cursor.selectedText() == text)
+        return;
+    cursor.insertText(text);
 }
 
 void DownloadDialog::addFileRow(const FileEntry &entry)

@@ -236,7 +236,10 @@ ServiceConnection::ServiceConnection(PortraitService *service, QSslSocket *socke
     , socket(socket)
 {
     connect(socket, &QIODevice::readyRead, this, &ServiceConnection::onReadyRead);
+    // Both counts matter for the send window: plain bytes not yet encrypted
+    // and encrypted bytes not yet on the wire.
     connect(socket, &QIODevice::bytesWritten, this, &ServiceConnection::pump);
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, &ServiceConnection::pump);
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     if (socket->bytesAvailable() > 0)
         QTimer::singleShot(0, this, &ServiceConnection::onReadyRead);
