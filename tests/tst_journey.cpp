@@ -324,22 +324,45 @@ void TestJourney::journey()
 
     // 5. What CUPS wrote: two Letter pages, the cells where planned, the
     // portrait inside the moved frame.
+    const int dpi = 36; // half a point per pixel
+    const double px = dpi / 72.0;
+    auto cellOf = [&](const QImage &page, const QRect &cell) {
+        // A pixel inside each edge, so the cell's own border does not count.
+        const QRect r(int(std::ceil(cell.x() * px)) + 1, int(std::ceil(cell.y() * px)) + 1,
+                      int(cell.width() * px) - 2, int(cell.height() * px) - 2);
+        return page.copy(r);
+    };
+    // 8x10: the whole crop stretched into the upright cell.
+    auto diffOf8x10 = [&](const QImage &page1) {
+        const QImage printed = cellOf(page1, QRect(0, 0, 576, 720));
+        return meanDifference(printed,
+                              expectedCrop.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    auto isLetter = [](const QSizeF &s) { return std::abs(s.width() - 612) < 1 && std::abs(s.height() - 792) < 1; };
+
+    // Other tests print on the same queue at the same time: ours is the new
+    // two-page Letter document that shows this crop.
     QString pdf;
+    QSet<QString> rejected;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            const QStringList now = QDir(lf::test::cupsPdfDir()).entryList({"*.pdf"}, QDir::Files);
-            for (const QString &name : now)
-                if (!before.contains(name) && !lf::test::pdfPageSizes(QDir(lf::test::cupsPdfDir()).filePath(name)).isEmpty())
-                    pdf = QDir(lf::test::cupsPdfDir()).filePath(name);
-            return !pdf.isEmpty();
+            const QDir out(lf::test::cupsPdfDir());
+            for (const QString &name : out.entryList({"*.pdf"}, QDir::Files)) {
+                if (before.contains(name) || rejected.contains(name))
+                    continue;
+                const QList<QSizeF> pages = lf::test::pdfPageSizes(out.filePath(name));
+                if (pages.isEmpty())
+                    continue; // still being written
+                if (pages.size() == 2 && isLetter(pages[0]) && isLetter(pages[1])
+                    && diffOf8x10(lf::test::pdfPageImage(out.filePath(name), 1, dpi)) < 12) {
+                    pdf = out.filePath(name);
+                    return true;
+                }
+                rejected.insert(name);
+            }
+            return false;
         }(),
         60000);
-    const QList<QSizeF> sizes = lf::test::pdfPageSizes(pdf);
-    QCOMPARE(sizes.size(), 2);
-    for (const QSizeF &s : sizes) {
-        QVERIFY2(std::abs(s.width() - 612) < 1 && std::abs(s.height() - 792) < 1,
-                 qPrintable(QString("%1 x %2").arg(s.width()).arg(s.height())));
-    }
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 0, 1, 2};
     QVERIFY(planner.layOut(counts, 612, 792));
@@ -348,25 +371,15 @@ void TestJourney::journey()
     QCOMPARE(planner.pages[1].mid(PageLayoutPlanner::FirstCell),
              (QList<QRect>{QRect(0, 0, 504, 360), QRect(0, 360, 504, 360)}));
 
-    const int dpi = 36; // half a point per pixel
-    const double px = dpi / 72.0;
     const QImage page1 = lf::test::pdfPageImage(pdf, 1, dpi);
     const QImage page2 = lf::test::pdfPageImage(pdf, 2, dpi);
     QVERIFY(!page1.isNull() && !page2.isNull());
     page1.save(shotDir + "/paper-page-1.png");
     page2.save(shotDir + "/paper-page-2.png");
 
-    auto cellOf = [&](const QImage &page, const QRect &cell) {
-        // A pixel inside each edge, so the cell's own border does not count.
-        const QRect r(int(std::ceil(cell.x() * px)) + 1, int(std::ceil(cell.y() * px)) + 1,
-                      int(cell.width() * px) - 2, int(cell.height() * px) - 2);
-        return page.copy(r);
-    };
-    // 8x10: the whole crop stretched into the upright cell.
-    const QImage printed8x10 = cellOf(page1, QRect(0, 0, 576, 720));
-    const QImage want8x10 = expectedCrop.scaled(printed8x10.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const double diff8x10 = meanDifference(printed8x10, want8x10);
+    const double diff8x10 = diffOf8x10(page1);
     // The same comparison with the frame where it started shows the measure tells crops apart.
+    const QImage printed8x10 = cellOf(page1, QRect(0, 0, 576, 720));
     const QImage unmovedCrop = journeyPicture(1500, 1000).copy(350, 0, 800, 1000);
     const double diffUnmoved = meanDifference(printed8x10, unmovedCrop.scaled(printed8x10.size()));
     QVERIFY2(diff8x10 < 12, qPrintable(QString::number(diff8x10)));
