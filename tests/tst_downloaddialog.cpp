@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using lf::test::PortraitServiceProcess;
 
 namespace {
@@ -115,6 +118,9 @@ private slots:
     void progressEstimatesFromSizeCellAndReturnsToMessages();
     void closingDuringTransferAbandonsIt();
     void sizeIsStoredOnlyByDownload();
+    void loginIsNeverSentInClear();
+    void linkInPortraitDirectoryIsNotWrittenThrough();
+    void failedWriteStopsAndKeepsEarlierCopy();
     void mainWindowCommandsOpenTheDialog();
 
 private:
@@ -586,6 +592,78 @@ void TestDownloadDialog::sizeIsStoredOnlyByDownload()
     s.open();
     QCOMPARE(s.dialog->size(), QSize(900, 500));
     QVERIFY(s.waitIdle());
+}
+
+void TestDownloadDialog::loginIsNeverSentInClear()
+{
+    // The same service, addressed over plain http: the password must not go.
+    QSettings().setValue(QStringLiteral("service/origin"),
+                         QString(service.origin()).replace(QLatin1String("https:"), QLatin1String("http:")));
+    const int before = service.log().size();
+    Session s(portraits->path());
+    s.open();
+    QVERIFY2(s.text().startsWith(QStringLiteral("The service address http://127.0.0.1:")), qPrintable(s.text()));
+    QVERIFY(s.download->isEnabled());
+    QTest::qWait(300);
+    QCOMPARE(service.log().size(), before);
+}
+
+void TestDownloadDialog::linkInPortraitDirectoryIsNotWrittenThrough()
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath(QStringLiteral("keep.jpg"));
+    writeFile(victim, "not the service's to change");
+    QVERIFY(QFile::link(victim, QDir(portraits->path()).filePath(QStringLiteral("Ann Lee_5150_101.png"))));
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    QVERIFY(s.checked(0)); // the list shows the link under its target's name
+    s.download->click();
+    QVERIFY(s.waitIdle());
+    QVERIFY2(s.text().contains(QStringLiteral("Error opening file for writing: ")
+                               + QDir(portraits->path()).filePath(QStringLiteral("Ann Lee_5150_101.png"))),
+             qPrintable(s.text()));
+    QCOMPARE(readAll(victim), QByteArray("not the service's to change"));
+    QVERIFY(!s.checked(0));
+    QVERIFY(s.checked(1)); // the chain stopped there
+}
+
+void TestDownloadDialog::failedWriteStopsAndKeepsEarlierCopy()
+{
+    // A file-size limit makes writes fail even for root; the service, already
+    // running, is not affected.
+    QTemporaryDir big;
+    writeFile(big.filePath(QStringLiteral("Kim.jpg")), QByteArray(2 * 1024 * 1024, 'k'));
+    writeFile(big.filePath(QStringLiteral("Lou.jpg")), QByteArray(1000, 'l'));
+    PortraitServiceProcess other;
+    QVERIFY(other.start({"--account", "A1001", "--password", "p&w<+%=1", "--folder", big.path()}));
+    other.useFromSettings();
+    const QString target = QDir(portraits->path()).filePath(QStringLiteral("Kim_5150_101.jpg"));
+    writeFile(target, "earlier");
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    s.table->item(0, 0)->setCheckState(Qt::Checked);
+
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 256 * 1024;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.download->click();
+    const bool idle = s.waitIdle();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(idle);
+
+    QVERIFY2(s.text().contains(QStringLiteral("Error writing file: ") + target), qPrintable(s.text()));
+    QCOMPARE(readAll(target), QByteArray("earlier"));
+    QCOMPARE(entries(portraits->path()), QStringList{"Kim_5150_101.jpg"});
+    QVERIFY(s.checked(1)); // the chain stopped
+    s.download->click();   // and goes on with the next file
+    QVERIFY(s.waitIdle());
+    QCOMPARE(readAll(QDir(portraits->path()).filePath(QStringLiteral("Lou_5150_102.jpg"))), QByteArray(1000, 'l'));
 }
 
 void TestDownloadDialog::mainWindowCommandsOpenTheDialog()

@@ -174,8 +174,7 @@ void DownloadDialog::abandonFile()
 
 void DownloadDialog::stopForWriteError()
 {
-    const QString message =
-        tr("Error writing file: %1\n%2").arg(outputFile.fileName(), outputFile.errorString());
+    const QString message = tr("Error writing file: ") + outputFile.fileName();
     if (reply) {
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
@@ -232,7 +231,7 @@ void DownloadDialog::onFinish()
     }
 
     if (!outputFile.commit()) {
-        appendMessage(tr("Error writing file: %1\n%2").arg(outputFile.fileName(), outputFile.errorString()));
+        appendMessage(tr("Error writing file: ") + outputFile.fileName());
         setBusy(false);
         return;
     }
