@@ -171,6 +171,15 @@ double best(const std::vector<double> &v)
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,13 +195,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     prepare();
 
-    // Interleaved, three runs each; the best run of each is compared.
-    for (int round = 0; round < 3 && !failed; ++round) {
-        benchmark::RegisterBenchmark("download_1GiB/curl", BM_Curl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("download_1GiB/dialog", BM_DownloadDialog)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    // Interleaved, in alternating order, four runs each; the medians are
+    // compared, so one lucky or disturbed run of either side does not decide.
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool curlNow = (k == 0) == (round % 2 == 0);
+            benchmark::RegisterBenchmark(curlNow ? "download_1GiB/curl" : "download_1GiB/dialog",
+                                         curlNow ? BM_Curl : BM_DownloadDialog)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (!failed)
@@ -203,11 +216,13 @@ int main(int argc, char **argv)
     delete workDir;
 
     const double mib = double(kFileBytes) / (1024.0 * 1024.0);
-    const double dialogRate = best(dialogSeconds) > 0 ? mib / best(dialogSeconds) : 0;
-    const double curlRate = best(curlSeconds) > 0 ? mib / best(curlSeconds) : 0;
+    auto rate = [mib](double seconds) { return seconds > 0 ? mib / seconds : 0.0; };
+    const double dialogRate = rate(median(dialogSeconds));
+    const double curlRate = rate(median(curlSeconds));
     const double ratio = curlRate > 0 ? dialogRate / curlRate : 0;
-    std::printf("download: dialog %.0f MiB/s, curl %.0f MiB/s\n", dialogRate, curlRate);
-    std::printf("FIGURE download_throughput_vs_curl: %.2f x (target: >= 0.90 x) %s\n", ratio,
+    std::printf("download: median dialog %.0f MiB/s, curl %.0f MiB/s; best dialog %.0f MiB/s, curl %.0f MiB/s\n",
+                dialogRate, curlRate, rate(best(dialogSeconds)), rate(best(curlSeconds)));
+    std::printf("FIGURE download_throughput_vs_curl: %.2f x (target: >= 0.90 x, medians of 4 runs) %s\n", ratio,
                 !failed && ratio >= 0.9 ? "PASS" : "MISS");
     std::printf("FIGURE download_peak_memory_growth: %.1f MiB (target: <= 32 MiB) %s\n", peakGrowthMiB,
                 !failed && !dialogSeconds.empty() && peakGrowthMiB <= 32 ? "PASS" : "MISS");

@@ -29,8 +29,10 @@ enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColum
 
 // The pause between two files of a chain.
 constexpr int chainPauseMs = 451;
-// What a file transfer may hold in memory before it is written.
-constexpr qint64 fileReadBufferBytes = 4 * 1024 * 1024;
+// What a file transfer may hold in memory before it is written, and the
+// pieces it is written in.
+constexpr qint64 fileReadBufferBytes = 16 * 1024 * 1024;
+constexpr qint64 fileWriteChunkBytes = 1024 * 1024;
 
 QString dateText(const FileDate &date)
 {
@@ -258,9 +260,16 @@ void DownloadDialog::onReadyRead()
     }
     if (!outputFile.isOpen())
         return;
-    const QByteArray data = reply->readAll();
-    if (outputFile.write(data) != data.size())
-        stopForWriteError();
+    // Through one reused buffer: a fresh allocation per arrival would cost
+    // a mapping of new pages each time on a fast link.
+    static QByteArray chunk(qsizetype(fileWriteChunkBytes), Qt::Uninitialized);
+    qint64 got;
+    while ((got = reply->read(chunk.data(), chunk.size())) > 0) {
+        if (outputFile.write(chunk.constData(), got) != got) {
+            stopForWriteError();
+            return;
+        }
+    }
 }
 
 void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -323,7 +332,7 @@ void DownloadDialog::on_download_btn_clicked()
     outputFile.setFileName(path);
     // A link in the portrait directory must not carry a download to a file
     // outside it.
-    if (QFileInfo(path).isSymLink() || !outputFile.open(QIODevice::WriteOnly)) {
+    if (QFileInfo(path).isSymLink() || !outputFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         appendMessage(tr("Error opening file for writing: ") + path);
         setBusy(false);
         return;
