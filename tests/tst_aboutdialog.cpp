@@ -2,6 +2,7 @@
 // and the position and size it keeps in the settings store.
 #include "support/modaldriver.h"
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 #include "about/aboutdialog.h"
 #include "about/contact.h"
@@ -14,15 +15,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextDocument>
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestAboutDialog : public QObject
 {
@@ -131,9 +123,7 @@ void TestAboutDialog::contactLines()
 
 void TestAboutDialog::linksOpenNothing()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    lf::test::UrlCatcher catcher({"https", "mailto"});
 
     AboutDialog dialog;
     dialog.show();
@@ -151,8 +141,6 @@ void TestAboutDialog::linksOpenNothing()
         QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(x, l->height() / 2));
         QCOMPARE(activated.count(), 1); // the click did reach the link...
     }
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(catcher.urls, QList<QUrl>()); // ...and nothing opened it
 }
 

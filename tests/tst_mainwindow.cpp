@@ -1,5 +1,6 @@
 // The main window as the hub: first run, what close writes, the help links.
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 #include "app/help.h"
 #include "browser/mainwindow.h"
@@ -15,16 +16,6 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 
-// Receives what the program asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -38,9 +29,6 @@ private slots:
     void helpFileUrl();
     void helpActionOpensHelpPage();
     void formHasItsCommands();
-
-private:
-    UrlCatcher catcher;
 };
 
 void TestMainWindow::init()
@@ -48,7 +36,6 @@ void TestMainWindow::init()
     QSettings store;
     store.clear();
     store.sync();
-    catcher.urls.clear();
 }
 
 void TestMainWindow::firstRunDefaults()
@@ -135,21 +122,19 @@ void TestMainWindow::helpFileUrl()
 {
     QFETCH(QString, helpDir);
     QFETCH(QString, expectedPath);
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    lf::test::UrlCatcher catcher({"file"});
     MainWindow w;
     w.help_dir = helpDir;
     w.openHelpFile("guide.pdf");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(expectedPath));
 }
 
 void TestMainWindow::helpActionOpensHelpPage()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    lf::test::UrlCatcher catcher({"https"});
     MainWindow w;
     w.findChild<QAction *>("action_help_help")->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("https"));
     QCOMPARE(catcher.urls.first().path(), QStringLiteral("/help/"));

@@ -4,6 +4,7 @@
 // flow around it.
 #include "support/modaldriver.h"
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 #include "app/help.h"
 #include "browser/mainwindow.h"
@@ -443,23 +444,12 @@ void TestSettingsDialog::directoryChooserStartsFromRecordEachTime()
     QCOMPARE(field->text(), folderB);
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 void TestSettingsDialog::helpOpensHelpPage()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    lf::test::UrlCatcher catcher({"https"});
     MainWindow window;
     SettingsDialog dialog(&window);
     child<QPushButton>(&dialog, "help_btn")->click();
-    QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromLatin1(helpPageUrl))});
     QVERIFY(catcher.urls.first().path() == "/help/" && catcher.urls.first().scheme() == "https");
 }
