@@ -1,6 +1,11 @@
-// The login message: the exact bytes of the body, and where it is sent.
+// The login message: the exact bytes of the body, where it is sent, and
+// which authorities its TLS connection trusts.
 #include "download/servicemessages.h"
+#include "download/servicetls.h"
+#include "support/portraitservice.h"
 #include "support/testmain.h"
+
+#include <QSslCertificate>
 
 #include <QSettings>
 
@@ -15,6 +20,7 @@ private slots:
     void lengthIs131PlusValues();
     void serviceUrlUsesBuiltInOrigin();
     void serviceUrlTakesOriginFromSettings();
+    void extraAuthoritiesAddToSystemRoots();
 };
 
 static const QByteArray prefix = "xml=<?xml version=\"1.0\" encoding=\"UTF-8\"?><LFXML><LOGINREQUEST><ACCOUNTID>";
@@ -84,6 +90,27 @@ void TestLoginRequest::serviceUrlTakesOriginFromSettings()
 {
     QSettings().setValue(QStringLiteral("service/origin"), QStringLiteral("https://127.0.0.1:8443/"));
     QCOMPARE(lf::serviceUrl(), QUrl(QStringLiteral("https://127.0.0.1:8443/lf_printer/lf_printer.php")));
+    QSettings().remove(QStringLiteral("service"));
+}
+
+void TestLoginRequest::extraAuthoritiesAddToSystemRoots()
+{
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    QSettings().remove(QStringLiteral("service"));
+    QCOMPARE(lf::serviceSslConfiguration().caCertificates(), QSslConfiguration::defaultConfiguration().caCertificates());
+
+    lf::test::PortraitServiceProcess service; // makes a throwaway CA
+    QVERIFY2(service.start({}), qPrintable(service.errorString()));
+    QSettings().setValue(QStringLiteral("service/ca_certificates"), service.caCertificates());
+    const QSslConfiguration config = lf::serviceSslConfiguration();
+    const QList<QSslCertificate> trusted = config.caCertificates();
+    const QList<QSslCertificate> extra = QSslCertificate::fromPath(service.caCertificates());
+    QCOMPARE(extra.size(), 1);
+    QCOMPARE(trusted.size(), system.size() + 1);
+    QVERIFY(trusted.contains(extra.first()));
+    for (const QSslCertificate &root : system)
+        QVERIFY(trusted.contains(root));
+    QCOMPARE(config.peerVerifyMode(), QSslSocket::VerifyPeer);
     QSettings().remove(QStringLiteral("service"));
 }
 
