@@ -14,6 +14,7 @@ class TestPasswordFallback : public QObject
 
 private slots:
     void sealedWhenNoKeyring();
+    void unreachableKeyringKeepsItsEntry();
 };
 
 void TestPasswordFallback::sealedWhenNoKeyring()
@@ -33,6 +34,26 @@ void TestPasswordFallback::sealedWhenNoKeyring()
     SettingsRecord back;
     lf::readSettingsRecord(store, back);
     QCOMPARE(back.password, QStringLiteral("fallback-secret"));
+}
+
+void TestPasswordFallback::unreachableKeyringKeepsItsEntry()
+{
+    // Saved into a keyring in an earlier session; this time no keyring answers.
+    {
+        QSettings store;
+        store.setValue("settings/password", QStringLiteral("keyring:v1"));
+    }
+    QSettings store;
+    SettingsRecord r;
+    lf::readSettingsRecord(store, r);
+    QCOMPARE(r.password, QString());
+    lf::writeSettingsRecord(store, r);
+    QCOMPARE(store.value("settings/password").toString(), QStringLiteral("keyring:v1"));
+
+    // A password typed anew replaces it.
+    r.password = QStringLiteral("typed-again");
+    lf::writeSettingsRecord(store, r);
+    QCOMPARE(PasswordVault::formOf(store.value("settings/password").toString()), PasswordVault::Form::Sealed);
 }
 
 LF_TEST_MAIN(TestPasswordFallback)

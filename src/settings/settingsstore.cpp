@@ -6,6 +6,24 @@
 
 namespace lf {
 
+namespace {
+
+// The value to keep under settings/password (the store is in group
+// "settings"). An unchanged password keeps its stored entry: a keyring that
+// is locked or away this time reads as an empty password, and writing that
+// back would delete the secret the user saved. A plain value is always
+// replaced by a protected one.
+QString protectedPassword(QSettings &store, const QString &clearPassword)
+{
+    PasswordVault vault;
+    const QString stored = store.value(QStringLiteral("password")).toString();
+    if (PasswordVault::formOf(stored) != PasswordVault::Form::Plain && vault.reveal(stored) == clearPassword)
+        return stored;
+    return vault.protect(clearPassword);
+}
+
+} // namespace
+
 void readSettingsRecord(QSettings &store, SettingsRecord &r)
 {
     store.beginGroup(QStringLiteral("settings"));
@@ -34,7 +52,7 @@ void writeSettingsRecord(QSettings &store, const SettingsRecord &r)
 {
     store.beginGroup(QStringLiteral("settings"));
     store.setValue(QStringLiteral("account_id"), r.account_id);
-    store.setValue(QStringLiteral("password"), PasswordVault().protect(r.password));
+    store.setValue(QStringLiteral("password"), protectedPassword(store, r.password));
     store.setValue(QStringLiteral("portrait_dir"), r.portrait_dir);
     store.setValue(QStringLiteral("help_dir"), r.help_dir);
     store.setValue(QStringLiteral("show_menu"), r.show_menu);
