@@ -28,6 +28,7 @@ void PortraitScene::showPortrait(const QPixmap &pixmap)
     const QRect initial = lf::initialFrame(pixmap.width(), pixmap.height());
     clear();
     pixmapItem = addPixmap(pixmap);
+    pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     if (owner && owner->show_crop_frame) {
         frame = new PortraitRectItem(pixmapItem);
         frame->setRect(initial);

@@ -19,6 +19,8 @@ QRectF PreviewCellItem::boundingRect() const
 
 void PreviewCellItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // The view shrinks the cell a lot; filter it so the portrait is not jagged.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     lf::drawPortraitCell(*painter, cellRect, *regions, frames);
 }
 
