@@ -1,6 +1,7 @@
 // The portrait browser's speed: dragging the crop frame over a 24-megapixel
 // portrait, previewing a 24-megapixel JPEG, and rescanning a directory of
 // 10,000 files. Each figure is printed at the end as a FIGURE line.
+#include "support/benchsupport.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
 #include "preview/portraitrectitem.h"
@@ -37,14 +38,7 @@ QString previewDir;      // a small picture, then the JPEG
 QString listingDir;      // 10,000 entries, a third of them links
 std::vector<double> dragMs, previewMs, readMs, rescanMs, bareMs;
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using lf::bench::median;
 
 // A photograph-like picture: smooth shading with fine grain, so that the
 // JPEG decoder does about the work of a real portrait.
@@ -266,10 +260,7 @@ int main(int argc, char **argv)
 {
     // Never the user's own settings or portraits.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lf::bench::useHomeFolder(home.path());
     lf::setApplicationIdentity();
     QApplication app(argc, argv);
 

@@ -2,6 +2,7 @@
 // TLS with the real download dialog, against curl on the same server and
 // file: throughput at least 0.9 x curl's, and peak memory growth of the
 // program at most 32 MiB (file data goes to disk as it arrives).
+#include "support/benchsupport.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
 #include "download/downloaddialog.h"
@@ -171,14 +172,7 @@ double best(const std::vector<double> &v)
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using lf::bench::median;
 
 } // namespace
 
@@ -186,11 +180,7 @@ int main(int argc, char **argv)
 {
     // Never the user's own settings or portraits.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lf::bench::useHomeFolder(home.path());
     lf::setApplicationIdentity();
     QApplication app(argc, argv);
     prepare();

@@ -3,6 +3,7 @@
 // lays the order out again, redraws the preview and repaints the view.
 // Target: median at most 16 ms (one frame at 60 Hz).
 
+#include "support/benchsupport.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
 #include "printing/printdialog.h"
@@ -102,10 +103,7 @@ int main(int argc, char *argv[])
 {
     // Settings of this run only, never the user's.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    lf::bench::useHomeFolder(home.path());
     lf::setApplicationIdentity();
     QApplication application(argc, argv);
     app = &application;

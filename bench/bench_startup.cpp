@@ -2,6 +2,7 @@
 // folder of 1,000 files, against a bare QMainWindow program built the same way
 // (this same binary in its "bare" role).
 
+#include "support/benchsupport.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
 
@@ -114,11 +115,7 @@ void BM_StartUp(benchmark::State &state, const char *role, int slot)
     }
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using lf::bench::median;
 
 } // namespace
 
