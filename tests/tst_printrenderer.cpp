@@ -398,12 +398,12 @@ void TestPrintRenderer::paintingCannotBegin()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no-such-folder/out.pdf")));
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), false, {}};
-    QString shown;
+    QString target;
     PrintRunStatus status = PrintRunStatus::Printed;
-    QVERIFY(answerModalDuring([&](QWidget *w) { shown = w->windowTitle(); acceptWidget(w); },
-                              [&] { status = lf::printJob(printer, job, nullptr); }));
+    // The run only reports; the dialogs tell the user.
+    QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::printJob(printer, job, &target); }));
     QCOMPARE(status, PrintRunStatus::Failed);
-    QCOMPARE(shown, QStringLiteral("Printing failed"));
+    QCOMPARE(target, printer.outputFileName());
 }
 
 void TestPrintRenderer::printCenterRun_data()
@@ -498,12 +498,12 @@ void TestPrintRenderer::printCenterRunFailureSavesNothing()
     file.close();
 
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), true, {}};
-    QString shown;
+    QString target;
     PrintRunStatus status = PrintRunStatus::Printed;
-    QVERIFY(answerModalDuring([&](QWidget *w) { shown = w->windowTitle(); acceptWidget(w); },
-                              [&] { status = lf::runPrintCenterJob(store, QString(), false, job, nullptr); }));
+    QVERIFY(!answerModalDuring(rejectWidget,
+                               [&] { status = lf::runPrintCenterJob(store, QString(), false, job, &target); }));
     QCOMPARE(status, PrintRunStatus::Failed);
-    QCOMPARE(shown, QStringLiteral("Printing failed"));
+    QVERIFY(!target.isEmpty());
     store.sync();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -1,14 +1,15 @@
 #include "browser/mainwindow.h"
 
 #include "app/help.h"
-#include "printing/printdialog.h"
-#include "printing/simpleprintdialog.h"
+#include "picture/picturereader.h"
+#include "settings/passwordvault.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QStatusBar>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -66,22 +67,6 @@ void MainWindow::openHelpFile(const QByteArray &fileName)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void MainWindow::on_print_btn_clicked()
-{
-    on_action_print_triggered();
-}
-
-void MainWindow::on_action_print_triggered()
-{
-    if (advanced_print_dialog) {
-        PrintDialog dialog(this);
-        dialog.exec();
-    } else {
-        SimplePrintDialog dialog(this);
-        dialog.exec();
-    }
-}
-
 void MainWindow::on_exit_btn_clicked()
 {
     close();
@@ -89,7 +74,7 @@ void MainWindow::on_exit_btn_clicked()
 
 void MainWindow::on_action_help_help_triggered()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+    lf::openHelpPage();
 }
 
 void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)
@@ -98,10 +83,14 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
         scene.clear();
         return;
     }
-    if (!pixmap.load(current->data(CanonicalPathRole).toString())) {
+    const PictureRead picture = PictureReader::read(current->data(CanonicalPathRole).toString());
+    if (picture.failure != PictureFailure::None) {
+        pixmap = QPixmap();
         scene.clear();
+        statusBar()->showMessage(PictureReader::cannotShowMessage(current->text(), picture.failure), 5000);
         return;
     }
+    pixmap = QPixmap::fromImage(picture.image);
     scene.showPortrait(pixmap);
     ui->graphics_view->fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
     ui->graphics_view->show();

@@ -2,6 +2,7 @@
 
 #include "app/help.h"
 #include "browser/mainwindow.h"
+#include "settings/passwordvault.h"
 #include "config/configfile.h"
 #include "config/configstore.h"
 #include "settings/settingsstore.h"
@@ -143,5 +144,5 @@ void SettingsDialog::on_export_btn_clicked()
 
 void SettingsDialog::on_help_btn_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+    lf::openHelpPage();
 }

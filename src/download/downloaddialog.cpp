@@ -102,12 +102,7 @@ DownloadDialog::~DownloadDialog()
     // A running transfer is abandoned: it must not call back into a dialog
     // that is going away, and its unfinished file is discarded (the earlier
     // copy, if any, stays).
-    if (reply) {
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-        reply = nullptr;
-    }
+    dropReply();
     abandonFile();
     networkManager->deleteLater();
     delete ui;
@@ -174,15 +169,20 @@ void DownloadDialog::abandonFile()
     }
 }
 
+void DownloadDialog::dropReply()
+{
+    if (!reply)
+        return;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    reply = nullptr;
+}
+
 void DownloadDialog::stopForWriteError()
 {
     const QString message = tr("Error writing file: ") + outputFile.fileName();
-    if (reply) {
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-        reply = nullptr;
-    }
+    dropReply();
     abandonFile();
     appendMessage(message);
     setBusy(false);
@@ -260,12 +260,13 @@ void DownloadDialog::onReadyRead()
     }
     if (!outputFile.isOpen())
         return;
-    // Through one reused buffer: a fresh allocation per arrival would cost
-    // a mapping of new pages each time on a fast link.
-    static QByteArray chunk(qsizetype(fileWriteChunkBytes), Qt::Uninitialized);
+    // Through one buffer reused for the dialog's life: a fresh allocation
+    // per arrival would cost a mapping of new pages each time on a fast link.
+    if (writeChunk.isEmpty())
+        writeChunk.resize(qsizetype(fileWriteChunkBytes));
     qint64 got;
-    while ((got = reply->read(chunk.data(), chunk.size())) > 0) {
-        if (outputFile.write(chunk.constData(), got) != got) {
+    while ((got = reply->read(writeChunk.data(), writeChunk.size())) > 0) {
+        if (outputFile.write(writeChunk.constData(), got) != got) {
             stopForWriteError();
             return;
         }
@@ -354,7 +355,7 @@ void DownloadDialog::on_messages_btn_clicked()
 
 void DownloadDialog::on_help_btn_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+    lf::openHelpPage();
 }
 
 void DownloadDialog::showFiles(bool show)

@@ -58,6 +58,8 @@ private slots:
 private:
     void followReply();
     void setBusy(bool busy);
+    // Stops the running reply without letting it call back.
+    void dropReply();
     void abandonFile();
     void stopForWriteError();
 
@@ -72,6 +74,7 @@ private:
     QSaveFile outputFile;
     QNetworkReply *reply = nullptr;
     QByteArray responseData;
+    QByteArray writeChunk; // the file's bytes pass through it on their way to disk
     int currentRow = -1;
     bool filesShown = false;
 };

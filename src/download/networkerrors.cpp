@@ -1,7 +1,6 @@
 #include "download/networkerrors.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 
 const NetworkErrorText networkErrorTexts[33] = {
     {1, "the remote server refused the connection (the server is not accepting requests)"},
@@ -63,11 +62,6 @@ QString networkErrorReport(int code, const QString &description)
     return QCoreApplication::translate("DownloadDialog", "\nError #%1, %2.\n")
                .arg(QString::number(code), networkErrorText(code))
         + description;
-}
-
-QString networkErrorReport(const QNetworkReply *reply)
-{
-    return networkErrorReport(int(reply->error()), reply->errorString());
 }
 
 } // namespace lf

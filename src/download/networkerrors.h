@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QNetworkReply;
-
 // A network error code (QNetworkReply::NetworkError as an integer) and the
 // text the download dialog shows for it.
 struct NetworkErrorText
@@ -21,6 +19,12 @@ QString networkErrorText(int code);
 
 // "\nError #<code>, <text>.\n" followed by the description Qt gives.
 QString networkErrorReport(int code, const QString &description);
-QString networkErrorReport(const QNetworkReply *reply);
+// The same for a finished reply (a QNetworkReply; a template so that the
+// core needs no network module).
+template <typename Reply>
+QString networkErrorReport(const Reply *reply)
+{
+    return networkErrorReport(int(reply->error()), reply->errorString());
+}
 
 } // namespace lf

@@ -6,6 +6,7 @@
 #include "printing/previewcellitem.h"
 #include "printing/printerprofile.h"
 #include "printing/printrun.h"
+#include "printing/countspins.h"
 #include "ui_printdialog.h"
 
 #include <QDesktopServices>
@@ -58,10 +59,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->vert_alignment_combo->setCurrentIndex(vertAlignment);
     ui->feed_type_combo->setCurrentIndex(roll);
 
-    ui->print_16_20_spin->setValue(mainWindow ? mainWindow->print_16x20 : 0);
-    ui->print_11_14_spin->setValue(mainWindow ? mainWindow->print_11x14 : 0);
-    ui->print_8_10_spin->setValue(mainWindow ? mainWindow->print_8x10 : 0);
-    ui->print_5_7_spin->setValue(mainWindow ? mainWindow->print_5x7 : 0);
+    lf::showRecordCounts(countSpins(), mainWindow);
 
     const bool sheets = roll == 0;
     ui->vert_alignment_combo->setEnabled(sheets);
@@ -128,6 +126,11 @@ PrintDialog::~PrintDialog()
     delete ui;
 }
 
+CountSpins PrintDialog::countSpins() const
+{
+    return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
+}
+
 bool PrintDialog::hasPortrait() const
 {
     // The main window keeps its last picture when its list empties, but the
@@ -151,12 +154,7 @@ void PrintDialog::loadPrinterProfile()
 
 void PrintDialog::savePrinterProfile()
 {
-    if (mainWindow) {
-        mainWindow->print_16x20 = ui->print_16_20_spin->value();
-        mainWindow->print_11x14 = ui->print_11_14_spin->value();
-        mainWindow->print_8x10 = ui->print_8_10_spin->value();
-        mainWindow->print_5x7 = ui->print_5_7_spin->value();
-    }
+    lf::keepCountsInRecord(countSpins(), mainWindow);
     PrinterProfile profile;
     profile.size = size();
     profile.model = ui->printer_combo->currentText();
@@ -358,8 +356,7 @@ void PrintDialog::relayout()
 {
     if (!hasPortrait())
         return;
-    PortraitCounts counts = {ui->print_16_20_spin->value(), ui->print_11_14_spin->value(),
-                             ui->print_8_10_spin->value(), ui->print_5_7_spin->value()};
+    PortraitCounts counts = lf::spinCounts(countSpins());
     const int height = ui->feed_type_combo->currentIndex() == 1 ? RollLength : mediaHeight;
     const bool ok = planner.layOut(counts, mediaWidth, height);
     pages = planner.pages;
@@ -474,7 +471,7 @@ void PrintDialog::on_print_guide_btn_clicked()
 
 void PrintDialog::on_help_btn_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+    lf::openHelpPage();
 }
 
 void PrintDialog::printPages(bool showDialog)
@@ -487,6 +484,15 @@ void PrintDialog::printPages(bool showDialog)
     job.medium = medium();
     job.image = image;
     job.frames = mainWindow->print_frames;
-    if (lf::runPrintCenterJob(printerName, showDialog, job, this) == PrintRunStatus::Printed)
+    QString target;
+    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target)) {
+    case PrintRunStatus::Printed:
         savePrinterProfile();
+        break;
+    case PrintRunStatus::Failed:
+        PrintFailure::tell(this, target);
+        break;
+    case PrintRunStatus::Cancelled:
+        break;
+    }
 }

@@ -3,6 +3,8 @@
 #include "printing/pagelayoutplanner.h"
 #include "printing/printrenderer.h"
 
+#include "printing/countspins.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -90,6 +92,7 @@ private slots:
     void on_help_btn_clicked();
 
 private:
+    CountSpins countSpins() const;
     bool hasPortrait() const;
     void applyMediaEntry(int index);
     void applyFeedType(int index);

@@ -6,7 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTransform>
 
 namespace lf {
@@ -99,7 +99,7 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image
         drawCuttingFrame(painter, cell);
 }
 
-PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMedium &medium,
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QPixmap &image, bool frames, int *pagesSent)
 {
     return detail::paintPages(printer, pages, medium, image, frames, pagesSent, {});
@@ -107,7 +107,7 @@ PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMed
 
 namespace detail {
 
-PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMedium &medium,
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QPixmap &image, bool frames, int *pagesSent,
                         const std::function<void()> &onBegun)
 {
@@ -121,11 +121,11 @@ PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMed
         if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
             continue;
         const PagePlacement placement = placePage(page, medium);
-        printer.setPageSize(QPageSize(QSizeF(placement.pageSize), QPageSize::Point, QString(),
-                                      QPageSize::FuzzyMatch));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        printer.setFullPage(true);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        QPageLayout layout(QPageSize(QSizeF(placement.pageSize), QPageSize::Point, QString(),
+                                     QPageSize::FuzzyMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        layout.setMode(QPageLayout::FullPageMode);
+        printer.setPageLayout(layout);
         if (sent == 0) {
             if (!painter.begin(&printer))
                 return PaintOutcome::CouldNotBegin;
@@ -139,7 +139,7 @@ PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMed
         }
         // The painter keeps the viewport of the page it began on; pages of
         // another length (a roll) need their own.
-        painter.setViewport(printer.paperRect(QPrinter::DevicePixel).toRect());
+        painter.setViewport(printer.pageLayout().fullRectPixels(printer.logicalDpiX()));
         painter.setWindow(QRect(QPoint(0, 0), placement.pageSize));
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
             drawPortraitCell(painter, page[i].translated(placement.offset), regions, frames);

@@ -8,7 +8,7 @@
 #include <QSize>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The medium that a run prints on, in points.
 struct PrintMedium
@@ -85,7 +85,7 @@ enum class PaintOutcome {
 // points and draws every cell. A roll page without cells is not sent (its
 // used length is 0); a sheet page without cells prints blank. pagesSent, when
 // given, receives the number of printed pages.
-PaintOutcome paintPages(QPrinter &printer, const PageList &pages, const PrintMedium &medium,
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QPixmap &image, bool frames, int *pagesSent = nullptr);
 
 } // namespace lf

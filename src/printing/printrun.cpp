@@ -1,7 +1,6 @@
 #include "printing/printrun.h"
 #include "printing/printrenderer_p.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -17,19 +16,12 @@ const QString outputFormatKey = QStringLiteral("output_format");
 const QString outputFileNameKey = QStringLiteral("output_file_name");
 const QString resolutionKey = QStringLiteral("resolution");
 
-QString tr(const char *text)
+// Where a printer that refused to start was going: its file or its queue.
+void noteTarget(const QPrinter &printer, QString *failedTarget)
 {
-    return QCoreApplication::translate("PrintRun", text);
-}
-
-void tellCouldNotBegin(QWidget *parent, const QPrinter &printer)
-{
-    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                         : printer.printerName();
-    QMessageBox::warning(parent, tr("Printing failed"),
-                         target.isEmpty()
-                             ? tr("Printing could not start. Nothing was printed.")
-                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+    if (failedTarget)
+        *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                      : printer.printerName();
 }
 
 } // namespace
@@ -88,20 +80,20 @@ QSize paperSizePoints(const QPrinter &printer)
     return QSize(int(paper.width()), int(paper.height()));
 }
 
-PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *messageParent)
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget)
 {
     if (!job.documentName.isEmpty())
         printer.setDocName(job.documentName);
     if (paintPages(printer, job.pages, job.medium, job.image, job.frames)
         == PaintOutcome::CouldNotBegin) {
-        tellCouldNotBegin(messageParent, printer);
+        noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }
     return PrintRunStatus::Printed;
 }
 
 PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
-                                 const PrintJob &job, QWidget *messageParent)
+                                 const PrintJob &job, QString *failedTarget)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(printerName);
@@ -122,7 +114,7 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
     };
     if (detail::paintPages(printer, job.pages, job.medium, job.image, job.frames, nullptr, saveState)
         == PaintOutcome::CouldNotBegin) {
-        tellCouldNotBegin(messageParent, printer);
+        noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }
     if (!stateSaved)
@@ -131,10 +123,18 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
 }
 
 PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QWidget *messageParent)
+                                 QString *failedTarget)
 {
     QSettings store;
-    return runPrintCenterJob(store, printerName, showDialog, job, messageParent);
+    return runPrintCenterJob(store, printerName, showDialog, job, failedTarget);
 }
 
 } // namespace lf
+
+void PrintFailure::tell(QWidget *parent, const QString &target)
+{
+    QMessageBox::warning(parent, tr("Printing failed"),
+                         target.isEmpty()
+                             ? tr("Printing could not start. Nothing was printed.")
+                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+}

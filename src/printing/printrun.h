@@ -2,6 +2,7 @@
 
 #include "printing/printrenderer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QPrinter;
@@ -22,7 +23,7 @@ struct PrintJob
 enum class PrintRunStatus {
     Printed,   // the run went through (the caller saves its profile and counts)
     Cancelled, // the system print dialog was cancelled: nothing printed, nothing saved
-    Failed     // painting could not begin: the user was told, nothing saved
+    Failed     // painting could not begin: nothing printed, nothing saved
 };
 
 namespace lf {
@@ -42,10 +43,11 @@ bool execSystemPrintDialog(QPrinter &printer);
 // The printer's paper in whole points (paperRect in points, truncated).
 QSize paperSizePoints(const QPrinter &printer);
 
-// Paints the job on a prepared printer (titled job.documentName when given);
-// when painting cannot begin, tells the user in a message box over
-// messageParent and returns Failed.
-PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *messageParent);
+// Paints the job on a prepared printer (titled job.documentName when given).
+// When painting cannot begin it returns Failed and, when failedTarget is
+// given, the file or queue it was going to; the caller tells the user
+// (PrintFailure::tell).
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget = nullptr);
 
 // The Print Center run: a screen-resolution printer named printerName, the
 // printer-state keys of the application's store applied, page size
@@ -53,11 +55,21 @@ PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QWidget *message
 // when a key is missing (cancelled: returns Cancelled); then the pages
 // painted and the printer-state keys written once painting has begun (or
 // when there is nothing to send). On Printed the caller saves the printer
-// profile and the counts.
+// profile and the counts; on Failed, as printJob.
 PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QWidget *messageParent);
+                                 QString *failedTarget = nullptr);
 // The same on a given store (tests).
 PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
-                                 const PrintJob &job, QWidget *messageParent);
+                                 const PrintJob &job, QString *failedTarget = nullptr);
 
 } // namespace lf
+
+// What both print dialogs say when a run could not begin.
+class PrintFailure
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintRun)
+
+public:
+    // A warning over parent naming target (a file or queue; empty: none known).
+    static void tell(QWidget *parent, const QString &target);
+};

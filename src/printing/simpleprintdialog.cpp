@@ -4,6 +4,7 @@
 #include "browser/mainwindow.h"
 #include "printing/printerprofile.h"
 #include "printing/printrun.h"
+#include "printing/countspins.h"
 #include "ui_simpleprintdialog.h"
 
 #include <QDesktopServices>
@@ -18,12 +19,7 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
     resize(lf::loadPrintDialogSize(size()));
-    if (mainWindow) {
-        ui->print_16_20_spin->setValue(mainWindow->print_16x20);
-        ui->print_11_14_spin->setValue(mainWindow->print_11x14);
-        ui->print_8_10_spin->setValue(mainWindow->print_8x10);
-        ui->print_5_7_spin->setValue(mainWindow->print_5x7);
-    }
+    lf::showRecordCounts(countSpins(), mainWindow);
     if (!hasPortrait()) {
         ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
         ui->print_btn->setEnabled(false);
@@ -35,6 +31,11 @@ SimplePrintDialog::~SimplePrintDialog()
     delete ui;
 }
 
+CountSpins SimplePrintDialog::countSpins() const
+{
+    return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
+}
+
 bool SimplePrintDialog::hasPortrait() const
 {
     // The main window keeps its last picture when its list empties, but the
@@ -44,15 +45,14 @@ bool SimplePrintDialog::hasPortrait() const
 
 void SimplePrintDialog::on_help_btn_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl), QUrl::TolerantMode));
+    lf::openHelpPage();
 }
 
 bool SimplePrintDialog::layoutPages(int width, int height)
 {
     if (!hasPortrait())
         return false;
-    PortraitCounts counts = {ui->print_16_20_spin->value(), ui->print_11_14_spin->value(),
-                             ui->print_8_10_spin->value(), ui->print_5_7_spin->value()};
+    PortraitCounts counts = lf::spinCounts(countSpins());
     const bool ok = planner.layOut(counts, width, height);
     pages = planner.pages;
     if (!ok) {
@@ -67,12 +67,7 @@ bool SimplePrintDialog::layoutPages(int width, int height)
 void SimplePrintDialog::on_print_btn_clicked()
 {
     lf::savePrintDialogSize(size());
-    if (mainWindow) {
-        mainWindow->print_16x20 = ui->print_16_20_spin->value();
-        mainWindow->print_11x14 = ui->print_11_14_spin->value();
-        mainWindow->print_8x10 = ui->print_8_10_spin->value();
-        mainWindow->print_5x7 = ui->print_5_7_spin->value();
-    }
+    lf::keepCountsInRecord(countSpins(), mainWindow);
     // Nothing to print: not even the system print dialog is worth showing.
     if (!hasPortrait())
         return;
@@ -92,5 +87,7 @@ void SimplePrintDialog::on_print_btn_clicked()
     if (job.image.isNull())
         return;
     job.frames = mainWindow->print_frames;
-    lf::printJob(printer, job, this);
+    QString target;
+    if (lf::printJob(printer, job, &target) == PrintRunStatus::Failed)
+        PrintFailure::tell(this, target);
 }

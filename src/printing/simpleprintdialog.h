@@ -2,6 +2,8 @@
 
 #include "printing/pagelayoutplanner.h"
 
+#include "printing/countspins.h"
+
 #include <QDialog>
 
 class MainWindow;
@@ -34,6 +36,7 @@ private slots:
     void on_print_btn_clicked();
 
 private:
+    CountSpins countSpins() const;
     bool hasPortrait() const;
 
     PageLayoutPlanner planner;

@@ -214,3 +214,19 @@ QString PasswordVault::unseal(const QString &storedValue, bool *ok)
         *ok = true;
     return QString::fromUtf8(plain);
 }
+
+namespace lf {
+
+void readSettingsRecord(QSettings &store, SettingsRecord &record)
+{
+    PasswordVault vault;
+    readSettingsRecord(store, record, vault);
+}
+
+void writeSettingsRecord(QSettings &store, const SettingsRecord &record)
+{
+    PasswordVault vault;
+    writeSettingsRecord(store, record, vault);
+}
+
+} // namespace lf

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/passwordcodec.h"
+#include "settings/settingsstore.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,15 +16,20 @@
 //                           credential store answers
 //   anything else           a plain password left by an earlier version; it
 //                           is accepted and replaced at the next write
-class PasswordVault
+class PasswordVault : public PasswordCodec
 {
 public:
     enum class Form { Empty, Keyring, Sealed, Plain };
 
     // Stores the secret and returns the value to keep under settings/password.
-    QString protect(const QString &clearPassword);
+    QString protect(const QString &clearPassword) override;
     // The clear password behind a stored value; empty when it cannot be read.
-    QString reveal(const QString &storedValue);
+    QString reveal(const QString &storedValue) override;
+    bool isProtected(const QString &storedValue) const override
+    {
+        const Form form = formOf(storedValue);
+        return form == Form::Keyring || form == Form::Sealed;
+    }
 
     static Form formOf(const QString &storedValue);
 
@@ -37,3 +45,11 @@ private:
     static bool readKeyring(QString *clearPassword);
     static void deleteKeyring();
 };
+
+namespace lf {
+
+// The settings record read and written with the password in the vault.
+void readSettingsRecord(QSettings &store, SettingsRecord &record);
+void writeSettingsRecord(QSettings &store, const SettingsRecord &record);
+
+} // namespace lf

@@ -1,6 +1,6 @@
 #include "settings/settingsstore.h"
 
-#include "settings/passwordvault.h"
+#include "settings/passwordcodec.h"
 
 #include <QSettings>
 
@@ -13,22 +13,21 @@ namespace {
 // is locked or away this time reads as an empty password, and writing that
 // back would delete the secret the user saved. A plain value is always
 // replaced by a protected one.
-QString protectedPassword(QSettings &store, const QString &clearPassword)
+QString protectedPassword(QSettings &store, const QString &clearPassword, PasswordCodec &codec)
 {
-    PasswordVault vault;
     const QString stored = store.value(QStringLiteral("password")).toString();
-    if (PasswordVault::formOf(stored) != PasswordVault::Form::Plain && vault.reveal(stored) == clearPassword)
+    if ((stored.isEmpty() || codec.isProtected(stored)) && codec.reveal(stored) == clearPassword)
         return stored;
-    return vault.protect(clearPassword);
+    return codec.protect(clearPassword);
 }
 
 } // namespace
 
-void readSettingsRecord(QSettings &store, SettingsRecord &r)
+void readSettingsRecord(QSettings &store, SettingsRecord &r, PasswordCodec &codec)
 {
     store.beginGroup(QStringLiteral("settings"));
     r.account_id = store.value(QStringLiteral("account_id")).toString();
-    r.password = PasswordVault().reveal(store.value(QStringLiteral("password")).toString());
+    r.password = codec.reveal(store.value(QStringLiteral("password")).toString());
     r.portrait_dir = store.value(QStringLiteral("portrait_dir"), QStringLiteral("./portraits")).toString();
     r.help_dir = store.value(QStringLiteral("help_dir"), QStringLiteral(".")).toString();
     r.show_menu = store.value(QStringLiteral("show_menu")).toBool();
@@ -48,11 +47,11 @@ void readSettingsRecord(QSettings &store, SettingsRecord &r)
     store.endGroup();
 }
 
-void writeSettingsRecord(QSettings &store, const SettingsRecord &r)
+void writeSettingsRecord(QSettings &store, const SettingsRecord &r, PasswordCodec &codec)
 {
     store.beginGroup(QStringLiteral("settings"));
     store.setValue(QStringLiteral("account_id"), r.account_id);
-    store.setValue(QStringLiteral("password"), protectedPassword(store, r.password));
+    store.setValue(QStringLiteral("password"), protectedPassword(store, r.password, codec));
     store.setValue(QStringLiteral("portrait_dir"), r.portrait_dir);
     store.setValue(QStringLiteral("help_dir"), r.help_dir);
     store.setValue(QStringLiteral("show_menu"), r.show_menu);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class PasswordCodec;
 class QSettings;
 
 // The application settings that the main window holds for the whole run and
@@ -30,12 +31,13 @@ namespace lf {
 
 // Reads groups "settings" and "printer" into the record. Absent keys take
 // their defaults; values that do not convert give empty text, false or 0.
-// The password is decoded from its protected form (a plain value is taken
-// as it is).
-void readSettingsRecord(QSettings &store, SettingsRecord &record);
+// The password is decoded from its protected form by codec (a plain value
+// is taken as it is). The program's codec is PasswordVault, whose header has
+// the overloads without one.
+void readSettingsRecord(QSettings &store, SettingsRecord &record, PasswordCodec &codec);
 
 // Writes every key of groups "settings" and "printer" in their fixed order,
 // the password in protected form.
-void writeSettingsRecord(QSettings &store, const SettingsRecord &record);
+void writeSettingsRecord(QSettings &store, const SettingsRecord &record, PasswordCodec &codec);
 
 } // namespace lf

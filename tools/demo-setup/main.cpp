@@ -9,7 +9,7 @@
 //       record (the password protected as the program keeps it) when the
 //       store has no account yet, so a user's later changes are kept.
 #include "app/application.h"
-#include "settings/settingsstore.h"
+#include "settings/passwordvault.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,8 +1,11 @@
-// The main window's settings and About commands.
+// The main window's commands that open a dialog: print, download, settings, About.
 #include "browser/mainwindow.h"
 
 #include "about/aboutdialog.h"
 #include "config/settingsdialog.h"
+#include "download/downloaddialog.h"
+#include "printing/printdialog.h"
+#include "printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
 
 void MainWindow::on_action_settings_triggered()
@@ -32,4 +35,31 @@ void MainWindow::on_action_help_about_triggered()
 {
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+void MainWindow::on_download_btn_clicked()
+{
+    DownloadDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::on_action_download_Center_triggered()
+{
+    on_download_btn_clicked();
+}
+
+void MainWindow::on_print_btn_clicked()
+{
+    on_action_print_triggered();
+}
+
+void MainWindow::on_action_print_triggered()
+{
+    if (advanced_print_dialog) {
+        PrintDialog dialog(this);
+        dialog.exec();
+    } else {
+        SimplePrintDialog dialog(this);
+        dialog.exec();
+    }
 }

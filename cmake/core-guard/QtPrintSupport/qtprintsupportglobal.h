@@ -1,0 +1,3 @@
+// Every QtPrintSupport header starts by including this one. The core library finds
+// this copy first, so a QtPrintSupport include in the core stops the build here.
+#error "QtPrintSupport does not belong in lumenfold_core: move the code to the windows library (lumenfold)"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Why a picture could not be read.
+enum class PictureFailure {
+    None,
+    NotAPicture,       // no reader knows the bytes (a text file named photo.jpg)
+    UnsupportedFormat, // a picture format the installed readers cannot decode
+    TooLarge,          // more pixels than the program will hold in memory
+    Unreadable,        // missing, unreadable or damaged
+};
+
+// A picture as every part of the program uses it: upright (its EXIF
+// orientation applied) and in sRGB (its embedded colour profile converted).
+struct PictureRead
+{
+    QImage image; // null when failure is not None
+    PictureFailure failure = PictureFailure::None;
+};
+
+// The one reader of portraits: the preview, the crop, printing and the
+// thumbnails all read through it.
+class PictureReader
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureReader)
+
+public:
+    // Reads the picture at path. With a valid fitInto the decode is scaled
+    // down to fit inside it (cheap for JPEG), for previews and thumbnails.
+    static PictureRead read(const QString &path, const QSize &fitInto = QSize());
+
+    // Why, in a few words, for the user: "not a picture", ...
+    static QString failureText(PictureFailure failure);
+    // The status-bar message for a picture that cannot be shown.
+    static QString cannotShowMessage(const QString &fileName, PictureFailure failure);
+
+    // The name patterns of the pictures the Open dialog offers, lower case
+    // ("*.jpg", "*.jpeg", ...).
+    static QStringList nameFilters();
+
+    // The most pixels a picture may have (the allocation limit is raised to
+    // hold it).
+    static constexpr qint64 maxPixels = 200'000'000;
+};
