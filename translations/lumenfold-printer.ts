@@ -127,7 +127,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+63"/>
+        <location filename="../src/download/networkerrors.cpp" line="+62"/>
         <source>
 Error #%1, %2.
 </source>
@@ -172,10 +172,9 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+57"/>
-        <source>Error writing file: %1
-%2</source>
+        <location line="+45"/>
+        <location line="+52"/>
+        <source>Error writing file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -184,7 +183,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
         <source>Downloaded... %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -209,13 +208,51 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileListParser</name>
+    <message>
+        <location filename="../src/download/filelistparser.cpp" line="+24"/>
+        <source>The file entry %1 has no %2 tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file entry %1 has a malformed value under %2 tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The account number or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot find &lt;FILELISTRESPONSE&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is no files available for download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>The file entry %1 has &lt;SUBJECTNAME&gt; without CDATA tag but this parser requites it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file entry %1 has CDATA tag but but no ]]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -329,7 +366,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/portraitfiles.cpp" line="+42"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -350,19 +387,53 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Please confirm deletion of the following file%1:
+        <location line="+32"/>
+        <source>Please confirm deletion of the following files:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>Please confirm deletion of the following file:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t remove: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <location filename="../src/picture/picturereader.cpp" line="+44"/>
+        <source>it is not a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its picture format is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is too large for memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot show %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -531,12 +602,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+178"/>
+        <location filename="../src/printing/printdialog.cpp" line="+186"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+194"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -553,6 +624,24 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+2"/>
         <source>No pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintRun</name>
+    <message>
+        <location filename="../src/printing/printrun.cpp" line="+136"/>
+        <source>Printing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing could not start. Nothing was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -639,7 +728,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+58"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+59"/>
         <source>Select a Portrait directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,8 +744,38 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-27"/>
+        <source>Can&apos;t open for reading: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Save configuration as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Can&apos;t open for writing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Configuration exportrted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -708,46 +827,18 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+28"/>
+        <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>lf</name>
-    <message>
-        <location filename="../src/download/filelistparser.cpp" line="+143"/>
-        <source>The account number or password is incorrect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cannot find &lt;FILELISTRESPONSE&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>There is no files available for download.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
-        <source>The file entry %1 has &lt;SUBJECTNAME&gt; without CDATA tag but this parser requites it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The file entry %1 has CDATA tag but but no ]]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

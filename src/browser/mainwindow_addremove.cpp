@@ -78,8 +78,9 @@ void MainWindow::deleteSelectedPortraits()
         return;
 
     if (confirm_del) {
-        QString text = tr("Please confirm deletion of the following file%1:\n")
-                           .arg(selected.size() >= 2 ? QStringLiteral("s") : QString());
+        // Two whole sentences: a plural ending pasted in cannot be translated.
+        QString text = selected.size() >= 2 ? tr("Please confirm deletion of the following files:\n")
+                                            : tr("Please confirm deletion of the following file:\n");
         for (qsizetype i = 0; i < selected.size(); ++i) {
             const QString path = selected.at(i)->data(AbsolutePathRole).toString();
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

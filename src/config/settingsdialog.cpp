@@ -99,15 +99,15 @@ void SettingsDialog::on_import_btn_clicked()
 
     QFile file(fileName);
     if (!file.open(QIODeviceBase::ReadOnly)) {
-        ui->status_lbl->setText(QStringLiteral("Can't open for reading: %1").arg(fileName));
+        ui->status_lbl->setText(tr("Can't open for reading: %1").arg(fileName));
         return;
     }
     QVariantMap config;
     if (!lf::readConfigFile(&file, &config)) {
-        ui->status_lbl->setText(QStringLiteral("Import failed"));
+        ui->status_lbl->setText(tr("Import failed"));
         return;
     }
-    ui->status_lbl->setText(QStringLiteral("Configuration imported"));
+    ui->status_lbl->setText(tr("Configuration imported"));
 
     QSettings store;
     lf::storeConfiguration(store, config);
@@ -132,14 +132,14 @@ void SettingsDialog::on_export_btn_clicked()
 
     QFile file(fileName);
     if (!file.open(QIODeviceBase::WriteOnly)) {
-        ui->status_lbl->setText(QStringLiteral("Can't open for writing: %1").arg(fileName));
+        ui->status_lbl->setText(tr("Can't open for writing: %1").arg(fileName));
         return;
     }
     QSettings store;
     // The file's buffer is flushed before the outcome is told, so that a full
     // disk is reported rather than lost when the file closes.
     const bool written = lf::writeConfigFile(&file, lf::collectConfiguration(store)) && file.flush();
-    ui->status_lbl->setText(written ? QStringLiteral("Configuration exportrted") : QStringLiteral("Export failed"));
+    ui->status_lbl->setText(written ? tr("Configuration exportrted") : tr("Export failed"));
 }
 
 void SettingsDialog::on_help_btn_clicked()

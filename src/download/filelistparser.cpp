@@ -12,19 +12,21 @@
 
 namespace {
 
-QString tr(const char *text)
+// The parser's texts are shown by the download dialog; translators find them
+// under the parser's own context.
+struct FileListParser
 {
-    return QCoreApplication::translate("FileListParser", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileListParser)
+};
 
 QString noTagMessage(int entry, const char *tag)
 {
-    return tr("The file entry %1 has no %2 tag.").arg(entry).arg(QLatin1String(tag));
+    return FileListParser::tr("The file entry %1 has no %2 tag.").arg(entry).arg(QLatin1String(tag));
 }
 
 QString malformedMessage(int entry, const char *tag)
 {
-    return tr("The file entry %1 has a malformed value under %2 tag.").arg(entry).arg(QLatin1String(tag));
+    return FileListParser::tr("The file entry %1 has a malformed value under %2 tag.").arg(entry).arg(QLatin1String(tag));
 }
 
 bool isCSpace(char c)
@@ -140,16 +142,16 @@ FileListResult parseFileList(const QByteArray &answer, const FileEntrySink &sink
     if (!list.found) {
         if (text.contains(loginIncorrect)) {
             result.outcome = FileListOutcome::Refused;
-            result.message = tr("The account number or password is incorrect.");
+            result.message = FileListParser::tr("The account number or password is incorrect.");
         } else {
             result.outcome = FileListOutcome::Unrecognised;
-            result.message = tr("Cannot find <FILELISTRESPONSE>");
+            result.message = FileListParser::tr("Cannot find <FILELISTRESPONSE>");
         }
         return result;
     }
     if (list.empty) {
         result.outcome = FileListOutcome::NoFiles;
-        result.message = tr("There is no files available for download.");
+        result.message = FileListParser::tr("There is no files available for download.");
         return result;
     }
 
@@ -203,11 +205,11 @@ FileListResult parseFileList(const QByteArray &answer, const FileEntrySink &sink
             return fault(noTagMessage(entryNumber, "<SUBJECTNAME>"));
         const TagMatch cdata = inEntry("<![CDATA[", subject.after);
         if (!cdata.found)
-            return fault(tr("The file entry %1 has <SUBJECTNAME> without CDATA tag but this parser requites it.")
+            return fault(FileListParser::tr("The file entry %1 has <SUBJECTNAME> without CDATA tag but this parser requites it.")
                              .arg(entryNumber));
         const qsizetype nameEnd = valueEnd("]]", cdata.after);
         if (nameEnd < 0)
-            return fault(tr("The file entry %1 has CDATA tag but but no ]]").arg(entryNumber));
+            return fault(FileListParser::tr("The file entry %1 has CDATA tag but but no ]]").arg(entryNumber));
         entry.subjectName = QString::fromUtf8(text.mid(cdata.after, nameEnd - cdata.after));
 
         const TagMatch url = inEntry("<IMAGEURL>");
