@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/forms/aboutdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Lumenfold Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenfold Printer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/about/aboutdialog.cpp" line="+29"/>
         <source>Visit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General Information: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Auskünfte: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Technischer Support: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toll Free: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebührenfrei: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsnetz: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -64,93 +64,99 @@
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="+14"/>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien herunterladen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Below are files available for download from Lumenfold. Select the files you want to download and press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier stehen die Dateien, die Lumenfold zum Herunterladen bereithält. Wählen Sie die gewünschten Dateien aus und klicken Sie auf „Herunterladen“.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnr.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-ID</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Last download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geladen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meldungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunter&amp;laden</translation>
     </message>
     <message>
         <location filename="../src/download/networkerrors.cpp" line="+62"/>
         <source>
 Error #%1, %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler Nr. %1, %2.
+</translation>
     </message>
     <message>
         <location filename="../src/download/downloaddialog.cpp" line="+118"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich, weil SSL auf diesem Rechner nicht verfügbar ist.
+Bitte wenden Sie sich an den technischen Support.
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL library build version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Bibliothek, Version beim Erstellen: %1
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL library run-time version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Bibliothek, Version zur Laufzeit: %1
+</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -158,64 +164,68 @@ Please contact technical support.
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Porträtordner %1
+existiert nicht oder ist nicht zugänglich.
+Öffnen Sie die Einstellungen und wählen Sie einen vorhandenen Ordner.
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dienstadresse %1 ist keine https-Adresse, daher wird die Anmeldung nicht gesendet.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Requesting the list of available files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der verfügbaren Dateien wird angefordert...</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+52"/>
         <source>Error writing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei: </translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Received... 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen... 100%</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Downloaded... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error opening file for writing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei zum Schreiben: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
@@ -223,37 +233,37 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/download/filelistparser.cpp" line="+24"/>
         <source>The file entry %1 has no %2 tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateieintrag %1 hat kein %2-Tag.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file entry %1 has a malformed value under %2 tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateieintrag %1 hat einen fehlerhaften Wert im Tag %2.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>The account number or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontonummer oder das Passwort ist falsch.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot find &lt;FILELISTRESPONSE&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;FILELISTRESPONSE&gt; nicht gefunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no files available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Dateien zum Herunterladen verfügbar.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The file entry %1 has &lt;SUBJECTNAME&gt; without CDATA tag but this parser requites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateieintrag %1 enthält &lt;SUBJECTNAME&gt; ohne CDATA-Abschnitt, der aber erforderlich ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file entry %1 has CDATA tag but but no ]]</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateieintrag %1 hat einen CDATA-Abschnitt, aber kein ]]</translation>
     </message>
 </context>
 <context>
@@ -261,152 +271,155 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
         <source>Lumenfold Printer 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenfold Printer 2.0</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+423"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="-374"/>
         <location line="+437"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen</translation>
     </message>
     <message>
         <location line="-388"/>
         <location line="+352"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+315"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;enden</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+172"/>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunter&amp;laden</translation>
     </message>
     <message>
         <location line="-123"/>
         <location line="+159"/>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lö&amp;schen</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>Your orders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufträge:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+88"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
         <source>Configuration problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsproblem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The portrait directory does not exist or is not writable:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Porträtordner existiert nicht oder ist nicht beschreibbar:
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select an Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Images (*.png *.bmp *.jpg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.bmp *.jpg);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Please confirm deletion of the following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie das Löschen der folgenden Dateien:
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please confirm deletion of the following file:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie das Löschen der folgenden Datei:
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien löschen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -414,27 +427,27 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
         <source>it is not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Bilddatei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its picture format is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat wird nicht unterstützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für den Arbeitsspeicher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot show %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angezeigt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -442,189 +455,189 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/printdialog.ui" line="+14"/>
         <source>Print Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckcenter</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select the number of portraits you want to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, wie viele Porträts gedruckt werden sollen.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Pa&amp;ge 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei&amp;te 1 von 2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+17"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Printe&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucker:</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Media &amp;unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien&amp;einheit:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Media &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien&amp;art:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Media &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien&amp;breite:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Media &amp;height</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien&amp;höhe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hor&amp;z alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Hori&amp;zontale Ausrichtung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+29"/>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>mittig</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Vert alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertikale Ausrichtung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Portraits</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträts</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>1&amp;6&quot;x20&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;6&quot;x20&quot;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>1&amp;1&quot;x14&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;1&quot;x14&quot;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;8&quot;x10&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8&quot;x10&quot;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;5&quot;x7&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5&quot;x7&quot;:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sh&amp;ow guide</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;leitung zeigen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print &amp;dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;dialog</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Print now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt dr&amp;ucken!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/printing/printdialog.cpp" line="+186"/>
         <source>Custom size</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Media size is too small to fit the largest portrait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seiten</translation>
     </message>
 </context>
 <context>
@@ -632,17 +645,17 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/printing/printrun.cpp" line="+136"/>
         <source>Printing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printing could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -650,133 +663,133 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Account ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konto-ID:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Po&amp;rtrait folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;rträtordner:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Show appication &amp;menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs&amp;menü anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Confirm file &amp;deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen von Dateien bestätigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show print &amp;instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;hinweise anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show crop frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittrahmen anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Advanced print dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Druckdialog</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print cutting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidrahmen drucken</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/config/settingsdialog.cpp" line="+59"/>
         <source>Select a Portrait directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträtordner auswählen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+33"/>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Can&apos;t open for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht zum Lesen geöffnet werden: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Configuration imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importiert</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern unter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open for writing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht zum Schreiben geöffnet werden: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration exportrted</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration exportiert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -784,62 +797,62 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/simpleprintdialog.ui" line="+14"/>
         <source>Print center</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckcenter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the number of portraits you want to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, wie viele Porträts gedruckt werden sollen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1&amp;6&quot;x20&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;6&quot;x20&quot;:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&amp;8&quot;x10&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8&quot;x10&quot;:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1&amp;1&quot;x14&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;1&quot;x14&quot;:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;5&quot;x7&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5&quot;x7&quot;:</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Page size mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitengröße passt nicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
 </context>
 </TS>

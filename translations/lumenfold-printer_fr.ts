@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/forms/aboutdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Lumenfold Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenfold Printer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/about/aboutdialog.cpp" line="+29"/>
         <source>Visit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General Information: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renseignements&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toll Free: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro gratuit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Local&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécopie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -64,93 +64,99 @@
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="+14"/>
         <source>Download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger des fichiers</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Below are files available for download from Lumenfold. Select the files you want to download and press Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici les fichiers que Lumenfold met à votre disposition. Cochez les fichiers à télécharger, puis cliquez sur Télécharger.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de commande</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du fichier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis en ligne</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Last download</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier téléchargement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire le</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messages</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Télécharger</translation>
     </message>
     <message>
         <location filename="../src/download/networkerrors.cpp" line="+62"/>
         <source>
 Error #%1, %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Erreur n°&#xa0;%1, %2.
+</translation>
     </message>
     <message>
         <location filename="../src/download/downloaddialog.cpp" line="+118"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur impossible, car SSL n&apos;est pas disponible sur ce poste.
+Veuillez contacter l&apos;assistance technique.
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL library build version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la bibliothèque SSL à la compilation&#xa0;: %1
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSL library run-time version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la bibliothèque SSL à l&apos;exécution&#xa0;: %1
+</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -158,64 +164,68 @@ Please contact technical support.
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des portraits %1
+n&apos;existe pas ou n&apos;est pas accessible.
+Ouvrez les paramètres et choisissez un dossier existant.
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du service %1 n&apos;est pas une adresse https, l&apos;identification n&apos;est donc pas envoyée.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Requesting the list of available files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de la liste des fichiers disponibles...</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+52"/>
         <source>Error writing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du fichier&#xa0;: </translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Received... 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu... 100&#xa0;%</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Downloaded... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error opening file for writing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du fichier en écriture&#xa0;: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
@@ -223,37 +233,37 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/download/filelistparser.cpp" line="+24"/>
         <source>The file entry %1 has no %2 tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée de fichier %1 n&apos;a pas de balise %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file entry %1 has a malformed value under %2 tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée de fichier %1 a une valeur mal formée dans la balise %2.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>The account number or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de compte ou le mot de passe est incorrect.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot find &lt;FILELISTRESPONSE&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;FILELISTRESPONSE&gt; introuvable</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no files available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;est disponible au téléchargement.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The file entry %1 has &lt;SUBJECTNAME&gt; without CDATA tag but this parser requites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée de fichier %1 contient &lt;SUBJECTNAME&gt; sans section CDATA, alors qu&apos;elle est requise.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file entry %1 has CDATA tag but but no ]]</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée de fichier %1 a une section CDATA, mais pas de ]]</translation>
     </message>
 </context>
 <context>
@@ -261,152 +271,155 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
         <source>Lumenfold Printer 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenfold Printer 2.0</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+423"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="-374"/>
         <location line="+437"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <location line="-388"/>
         <location line="+352"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+315"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+172"/>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Télécharger</translation>
     </message>
     <message>
         <location line="-123"/>
         <location line="+159"/>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>Your orders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos commandes&#xa0;:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+88"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
         <source>Configuration problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de configuration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The portrait directory does not exist or is not writable:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des portraits n&apos;existe pas ou n&apos;est pas accessible en écriture&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select an Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Images (*.png *.bmp *.jpg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.bmp *.jpg);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Please confirm deletion of the following files:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer la suppression des fichiers suivants&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please confirm deletion of the following file:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer la suppression du fichier suivant&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de fichiers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -414,27 +427,27 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
         <source>it is not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its picture format is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>format d&apos;image non pris en charge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grande pour la mémoire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot show %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -442,189 +455,189 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/printdialog.ui" line="+14"/>
         <source>Print Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;impression</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select the number of portraits you want to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de portraits à imprimer.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Pa&amp;ge 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ge 1 sur 2</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+17"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Printe&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimante&#xa0;:</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Media &amp;unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unité du support&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>points</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Media &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de support&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>feuilles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll</source>
-        <translation type="unfinished"></translation>
+        <translation>rouleau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Media &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur du support&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Media &amp;height</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur du support</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hor&amp;z alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement hori&amp;zontal</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+29"/>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>centré</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Vert alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement &amp;vertical</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Portraits</source>
-        <translation type="unfinished"></translation>
+        <translation>Portraits</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>1&amp;6&quot;x20&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;6&quot;x20&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>1&amp;1&quot;x14&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;1&quot;x14&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;8&quot;x10&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8&quot;x10&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;5&quot;x7&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5&quot;x7&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sh&amp;ow guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Affi&amp;cher le guide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print &amp;dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dialogue d&apos;impression</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Print now!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer maintenant&#xa0;!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/printing/printdialog.cpp" line="+186"/>
         <source>Custom size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille personnalisée</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Media size is too small to fit the largest portrait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page</translation>
     </message>
 </context>
 <context>
@@ -632,17 +645,17 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/printing/printrun.cpp" line="+136"/>
         <source>Printing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printing could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
 </context>
 <context>
@@ -650,133 +663,133 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Account ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identifiant du compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Po&amp;rtrait folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des po&amp;rtraits&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Show appication &amp;menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le menu de l&apos;a&amp;pplication</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Confirm file &amp;deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la &amp;suppression des fichiers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show print &amp;instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les ins&amp;tructions d&apos;impression</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show crop frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le cadre de recadrage</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Advanced print dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue d&apos;impression avancé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print cutting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les traits de coupe</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/config/settingsdialog.cpp" line="+59"/>
         <source>Select a Portrait directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une configuration</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+33"/>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Can&apos;t open for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir en lecture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Configuration imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration importée</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration sous</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open for writing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir en écriture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration exportrted</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration exportée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
 </context>
 <context>
@@ -784,62 +797,62 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location filename="../src/forms/simpleprintdialog.ui" line="+14"/>
         <source>Print center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;impression</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select the number of portraits you want to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de portraits à imprimer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1&amp;6&quot;x20&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;6&quot;x20&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&amp;8&quot;x10&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8&quot;x10&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1&amp;1&quot;x14&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;1&quot;x14&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;5&quot;x7&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5&quot;x7&quot;&#xa0;:</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Page size mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page inadapté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
 </context>
 </TS>
