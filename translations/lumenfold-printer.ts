@@ -72,7 +72,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
+        <source>Files available for download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,7 +112,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -208,12 +213,13 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -265,47 +271,62 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+423"/>
+        <location line="+432"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-374"/>
-        <location line="+437"/>
+        <location line="-383"/>
+        <location line="+446"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-388"/>
-        <location line="+352"/>
+        <location line="-397"/>
+        <location line="+361"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-303"/>
-        <location line="+315"/>
+        <location line="-312"/>
+        <location line="+324"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+172"/>
+        <location line="-280"/>
+        <source>Portrait preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current portrait and its crop frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <location line="+175"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-123"/>
-        <location line="+159"/>
+        <location line="-126"/>
+        <location line="+162"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-118"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Your orders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -456,12 +477,24 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+10"/>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+23"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-6"/>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Printe&amp;r:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -577,7 +610,17 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+34"/>
+        <source>Page preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -669,6 +712,12 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+14"/>
+        <location line="+3"/>
+        <source>Choose the portrait folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -72,7 +72,12 @@
         <translation>Hier stehen die Dateien, die Lumenfold zum Herunterladen bereithält. Wählen Sie die gewünschten Dateien aus und klicken Sie auf „Herunterladen“.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
+        <source>Files available for download</source>
+        <translation>Zum Herunterladen verfügbare Dateien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -107,7 +112,7 @@
         <translation>Läuft ab</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -218,12 +223,13 @@ existiert nicht oder ist nicht zugänglich.
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -275,47 +281,62 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+423"/>
+        <location line="+432"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-374"/>
-        <location line="+437"/>
+        <location line="-383"/>
+        <location line="+446"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-388"/>
-        <location line="+352"/>
+        <location line="-397"/>
+        <location line="+361"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <location line="+315"/>
+        <location line="-312"/>
+        <location line="+324"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+172"/>
+        <location line="-280"/>
+        <source>Portrait preview</source>
+        <translation>Porträtvorschau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current portrait and its crop frame</source>
+        <translation>Das aktuelle Porträt mit seinem Zuschnittrahmen</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <location line="+175"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-123"/>
-        <location line="+159"/>
+        <location line="-126"/>
+        <location line="+162"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-118"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Your orders</source>
+        <translation>Ihre Aufträge</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -469,12 +490,24 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+10"/>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+23"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-6"/>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Printe&amp;r:</source>
         <translation>D&amp;rucker:</translation>
     </message>
@@ -590,7 +623,17 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;5&quot;x7&quot;:</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+34"/>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -682,6 +725,12 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+14"/>
+        <location line="+3"/>
+        <source>Choose the portrait folder</source>
+        <translation>Porträtordner auswählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>...</source>
         <translation>...</translation>
     </message>

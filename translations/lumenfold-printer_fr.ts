@@ -72,7 +72,12 @@
         <translation>Voici les fichiers que Lumenfold met à votre disposition. Cochez les fichiers à télécharger, puis cliquez sur Télécharger.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
+        <source>Files available for download</source>
+        <translation>Fichiers disponibles au téléchargement</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -107,7 +112,7 @@
         <translation>Expire le</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -218,12 +223,13 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -275,47 +281,62 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+423"/>
+        <location line="+432"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-374"/>
-        <location line="+437"/>
+        <location line="-383"/>
+        <location line="+446"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-388"/>
-        <location line="+352"/>
+        <location line="-397"/>
+        <location line="+361"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <location line="+315"/>
+        <location line="-312"/>
+        <location line="+324"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+172"/>
+        <location line="-280"/>
+        <source>Portrait preview</source>
+        <translation>Aperçu du portrait</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current portrait and its crop frame</source>
+        <translation>Le portrait affiché et son cadre de recadrage</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <location line="+175"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-123"/>
-        <location line="+159"/>
+        <location line="-126"/>
+        <location line="+162"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-118"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Your orders</source>
+        <translation>Vos commandes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -469,12 +490,24 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+10"/>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+23"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-6"/>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Printe&amp;r:</source>
         <translation>Imp&amp;rimante&#xa0;:</translation>
     </message>
@@ -590,7 +623,17 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;5&quot;x7&quot;&#xa0;:</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+34"/>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -682,6 +725,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+14"/>
+        <location line="+3"/>
+        <source>Choose the portrait folder</source>
+        <translation>Choisir le dossier des portraits</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>...</source>
         <translation>...</translation>
     </message>

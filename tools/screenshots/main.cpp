@@ -1,8 +1,9 @@
 // Opens every window of the program with sample portraits and saves a
-// screenshot of each as <out-dir>/<window>-<theme>.png, to check them on
-// high-density screens and under dark themes. Run by scripts/screenshots
+// screenshot of each as <out-dir>/<window>[-<language>]-<theme>.png, to check
+// them on high-density screens, under dark themes and in each language (the
+// system locale's, as the program picks it). Run by scripts/screenshots
 // under Xvfb with QT_SCALE_FACTOR=2:
-//   lf-screenshots <out-dir> light|dark
+//   lf-screenshots <out-dir> light|dark [<language>]
 // Settings and portraits live in a temporary home, never the user's; the
 // script gives it a private session bus, so no credential store is touched.
 
@@ -131,11 +132,15 @@ bool shoot(QWidget *w, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3 || (qstrcmp(argv[2], "light") != 0 && qstrcmp(argv[2], "dark") != 0)) {
-        QTextStream(stderr) << "usage: lf-screenshots <out-dir> light|dark\n";
+    if (argc < 3 || argc > 4 || (qstrcmp(argv[2], "light") != 0 && qstrcmp(argv[2], "dark") != 0)) {
+        QTextStream(stderr) << "usage: lf-screenshots <out-dir> light|dark [en|<language>]\n";
         return 2;
     }
-    const QString theme = QString::fromLatin1(argv[2]);
+    // The windows' language is the system locale's, as for the program; the
+    // third argument only names the files ("en", the default, adds nothing).
+    const QString language = argc == 4 ? QString::fromLatin1(argv[3]) : QStringLiteral("en");
+    const QString suffix = language == QLatin1String("en") ? QString::fromLatin1(argv[2])
+                                                          : language + QLatin1Char('-') + QString::fromLatin1(argv[2]);
 
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -146,7 +151,8 @@ int main(int argc, char *argv[])
     lf::setApplicationIdentity();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(theme == QLatin1String("dark") ? darkPalette()
+    lf::installTranslations();
+    QApplication::setPalette(qstrcmp(argv[2], "dark") == 0 ? darkPalette()
                                                              : QApplication::style()->standardPalette());
 
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -170,7 +176,7 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     auto file = [&](const char *window) {
-        return QStringLiteral("%1/%2-%3.png").arg(outDir, QLatin1String(window), theme);
+        return QStringLiteral("%1/%2-%3.png").arg(outDir, QLatin1String(window), suffix);
     };
 
     MainWindow main;
