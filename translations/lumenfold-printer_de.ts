@@ -132,7 +132,7 @@
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+62"/>
+        <location filename="../src/download/networkerrors.cpp" line="+64"/>
         <source>
 Error #%1, %2.
 </source>
@@ -444,6 +444,179 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>NetworkErrors</name>
+    <message>
+        <location filename="../src/download/networkerrors.cpp" line="-56"/>
+        <source>the remote server refused the connection (the server is not accepting requests)</source>
+        <translation>der entfernte Server hat die Verbindung abgelehnt (der Server nimmt keine Anfragen an)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation>der entfernte Server hat die Verbindung vorzeitig geschlossen, bevor die ganze Antwort empfangen und verarbeitet war</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote host name was not found (invalid hostname)</source>
+        <translation>der Name des entfernten Rechners wurde nicht gefunden (ungültiger Rechnername)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the connection to the remote server timed out</source>
+        <translation>die Zeit für die Verbindung zum entfernten Server ist abgelaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the operation was canceled via calls to abort() or close() before it was finished.</source>
+        <translation>der Vorgang wurde mit abort() oder close() abgebrochen, bevor er beendet war.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the SSL/TLS handshake failed and the encrypted channel could not be established. The sslErrors() signal should have been emitted.</source>
+        <translation>der SSL/TLS-Handshake ist fehlgeschlagen, und der verschlüsselte Kanal konnte nicht aufgebaut werden. Das Signal sslErrors() hätte gesendet werden sollen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection was broken due to disconnection from the network, however the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
+        <translation>die Verbindung wurde durch eine Trennung vom Netz unterbrochen, das System wechselt jedoch zu einem anderen Zugangspunkt. Die Anfrage sollte erneut gesendet werden und wird bearbeitet, sobald die Verbindung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the connection was broken due to disconnection from the network or failure to start the network.</source>
+        <translation>die Verbindung wurde durch eine Trennung vom Netz oder einen Fehler beim Starten des Netzes unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the background request is not currently allowed due to platform policy.</source>
+        <translation>die Anfrage im Hintergrund ist nach den Regeln der Plattform derzeit nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while following redirects, the maximum limit was reached. The limit is by default set to 50 or as set by QNetworkRequest::setMaxRedirectsAllowed(). (This value was introduced in 5.6.)</source>
+        <translation>beim Folgen von Weiterleitungen wurde die Höchstzahl erreicht. Sie beträgt 50 oder den mit QNetworkRequest::setMaxRedirectsAllowed() gesetzten Wert. (Dieser Wert wurde in 5.6 eingeführt.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>while following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http). (This value was introduced in 5.6.)</source>
+        <translation>beim Folgen von Weiterleitungen wurde eine Weiterleitung von einem verschlüsselten Protokoll (https) zu einem unverschlüsselten (http) erkannt. (Dieser Wert wurde in 5.6 eingeführt.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the proxy server was refused (the proxy server is not accepting requests)</source>
+        <translation>die Verbindung zum Proxyserver wurde abgelehnt (der Proxyserver nimmt keine Anfragen an)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation>der Proxyserver hat die Verbindung vorzeitig geschlossen, bevor die ganze Antwort empfangen und verarbeitet war</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy host name was not found (invalid proxy hostname)</source>
+        <translation>der Name des Proxyrechners wurde nicht gefunden (ungültiger Proxyname)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the connection to the proxy timed out or the proxy did not reply in time to the request sent</source>
+        <translation>die Zeit für die Verbindung zum Proxy ist abgelaufen, oder der Proxy hat nicht rechtzeitig auf die Anfrage geantwortet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy requires authentication in order to honour the request but did not accept any credentials offered (if any)</source>
+        <translation>der Proxy verlangt eine Anmeldung, hat aber die angebotenen Zugangsdaten (falls vorhanden) nicht angenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the access to the remote content was denied (similar to HTTP error 403)</source>
+        <translation>der Zugriff auf den entfernten Inhalt wurde verweigert (wie HTTP-Fehler 403)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the operation requested on the remote content is not permitted</source>
+        <translation>der verlangte Vorgang am entfernten Inhalt ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote content was not found at the server (similar to HTTP error 404)</source>
+        <translation>der entfernte Inhalt wurde auf dem Server nicht gefunden (wie HTTP-Fehler 404)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote server requires authentication to serve the content but the credentials provided were not accepted (if any)</source>
+        <translation>der entfernte Server verlangt für den Inhalt eine Anmeldung, hat die angegebenen Zugangsdaten (falls vorhanden) aber nicht angenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
+        <translation>die Anfrage musste erneut gesendet werden, was fehlschlug, etwa weil die zu sendenden Daten nicht ein zweites Mal gelesen werden konnten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the request could not be completed due to a conflict with the current state of the resource.</source>
+        <translation>die Anfrage konnte wegen eines Konflikts mit dem aktuellen Zustand der Ressource nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the requested resource is no longer available at the server.</source>
+        <translation>die angeforderte Ressource ist auf dem Server nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server encountered an unexpected condition which prevented it from fulfilling the request.</source>
+        <translation>auf dem Server ist ein unerwarteter Zustand aufgetreten, der die Ausführung der Anfrage verhindert hat.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server does not support the functionality required to fulfill the request.</source>
+        <translation>der Server unterstützt die für die Anfrage nötige Funktion nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server is unable to handle the request at this time.</source>
+        <translation>der Server kann die Anfrage derzeit nicht bearbeiten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the Network Access API cannot honor the request because the protocol is not known</source>
+        <translation>die Netzzugriffsschnittstelle kann die Anfrage nicht ausführen, weil das Protokoll unbekannt ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the requested operation is invalid for this protocol</source>
+        <translation>der verlangte Vorgang ist für dieses Protokoll ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown network-related error was detected</source>
+        <translation>ein unbekannter Netzwerkfehler wurde erkannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown proxy-related error was detected</source>
+        <translation>ein unbekannter Proxyfehler wurde erkannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown error related to the remote content was detected</source>
+        <translation>ein unbekannter Fehler beim entfernten Inhalt wurde erkannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)</source>
+        <translation>eine Störung des Protokolls wurde erkannt (Lesefehler, ungültige oder unerwartete Antworten usw.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown error related to the server response was detected</source>
+        <translation>ein unbekannter Fehler in der Antwort des Servers wurde erkannt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>unlisted error</source>
+        <translation>nicht aufgeführter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
@@ -517,7 +690,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Format:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Media &amp;unit:</source>
         <translation>Medien&amp;einheit:</translation>
     </message>

@@ -132,7 +132,7 @@
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+62"/>
+        <location filename="../src/download/networkerrors.cpp" line="+64"/>
         <source>
 Error #%1, %2.
 </source>
@@ -444,6 +444,179 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>NetworkErrors</name>
+    <message>
+        <location filename="../src/download/networkerrors.cpp" line="-56"/>
+        <source>the remote server refused the connection (the server is not accepting requests)</source>
+        <translation>le serveur distant a refusé la connexion (il n&apos;accepte pas de requêtes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation>le serveur distant a fermé la connexion prématurément, avant que toute la réponse soit reçue et traitée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote host name was not found (invalid hostname)</source>
+        <translation>le nom de l&apos;hôte distant est introuvable (nom d&apos;hôte non valide)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the connection to the remote server timed out</source>
+        <translation>le délai de connexion au serveur distant a expiré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the operation was canceled via calls to abort() or close() before it was finished.</source>
+        <translation>l&apos;opération a été annulée par abort() ou close() avant d&apos;être terminée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the SSL/TLS handshake failed and the encrypted channel could not be established. The sslErrors() signal should have been emitted.</source>
+        <translation>la négociation SSL/TLS a échoué et le canal chiffré n&apos;a pas pu être établi. Le signal sslErrors() aurait dû être émis.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection was broken due to disconnection from the network, however the system has initiated roaming to another access point. The request should be resubmitted and will be processed as soon as the connection is re-established.</source>
+        <translation>la connexion a été interrompue par une déconnexion du réseau, mais le système passe à un autre point d&apos;accès. La requête doit être renvoyée et sera traitée dès que la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the connection was broken due to disconnection from the network or failure to start the network.</source>
+        <translation>la connexion a été interrompue par une déconnexion du réseau ou l&apos;échec de son démarrage.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the background request is not currently allowed due to platform policy.</source>
+        <translation>la requête en arrière-plan n&apos;est pas autorisée actuellement par la politique de la plateforme.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while following redirects, the maximum limit was reached. The limit is by default set to 50 or as set by QNetworkRequest::setMaxRedirectsAllowed(). (This value was introduced in 5.6.)</source>
+        <translation>en suivant les redirections, la limite maximale a été atteinte. Elle vaut 50 par défaut ou la valeur fixée par QNetworkRequest::setMaxRedirectsAllowed(). (Cette valeur a été introduite dans la version 5.6.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>while following redirects, the network access API detected a redirect from a encrypted protocol (https) to an unencrypted one (http). (This value was introduced in 5.6.)</source>
+        <translation>en suivant les redirections, l&apos;API d&apos;accès réseau a détecté une redirection d&apos;un protocole chiffré (https) vers un protocole non chiffré (http). (Cette valeur a été introduite dans la version 5.6.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the proxy server was refused (the proxy server is not accepting requests)</source>
+        <translation>la connexion au serveur mandataire a été refusée (il n&apos;accepte pas de requêtes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation>le serveur mandataire a fermé la connexion prématurément, avant que toute la réponse soit reçue et traitée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy host name was not found (invalid proxy hostname)</source>
+        <translation>le nom de l&apos;hôte mandataire est introuvable (nom non valide)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the connection to the proxy timed out or the proxy did not reply in time to the request sent</source>
+        <translation>le délai de connexion au mandataire a expiré ou il n&apos;a pas répondu à temps à la requête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the proxy requires authentication in order to honour the request but did not accept any credentials offered (if any)</source>
+        <translation>le mandataire exige une authentification mais n&apos;a accepté aucun des identifiants proposés (le cas échéant)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the access to the remote content was denied (similar to HTTP error 403)</source>
+        <translation>l&apos;accès au contenu distant a été refusé (comme l&apos;erreur HTTP 403)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the operation requested on the remote content is not permitted</source>
+        <translation>l&apos;opération demandée sur le contenu distant n&apos;est pas permise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote content was not found at the server (similar to HTTP error 404)</source>
+        <translation>le contenu distant est introuvable sur le serveur (comme l&apos;erreur HTTP 404)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the remote server requires authentication to serve the content but the credentials provided were not accepted (if any)</source>
+        <translation>le serveur distant exige une authentification pour ce contenu mais n&apos;a pas accepté les identifiants fournis (le cas échéant)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
+        <translation>la requête devait être renvoyée, mais cela a échoué, par exemple parce que les données à envoyer n&apos;ont pas pu être relues.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the request could not be completed due to a conflict with the current state of the resource.</source>
+        <translation>la requête n&apos;a pas pu aboutir en raison d&apos;un conflit avec l&apos;état actuel de la ressource.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the requested resource is no longer available at the server.</source>
+        <translation>la ressource demandée n&apos;est plus disponible sur le serveur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server encountered an unexpected condition which prevented it from fulfilling the request.</source>
+        <translation>le serveur a rencontré une condition inattendue qui l&apos;a empêché de satisfaire la requête.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server does not support the functionality required to fulfill the request.</source>
+        <translation>le serveur ne prend pas en charge la fonctionnalité nécessaire à la requête.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server is unable to handle the request at this time.</source>
+        <translation>le serveur ne peut pas traiter la requête pour le moment.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the Network Access API cannot honor the request because the protocol is not known</source>
+        <translation>l&apos;API d&apos;accès réseau ne peut pas traiter la requête car le protocole est inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the requested operation is invalid for this protocol</source>
+        <translation>l&apos;opération demandée n&apos;est pas valide pour ce protocole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown network-related error was detected</source>
+        <translation>une erreur réseau inconnue a été détectée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown proxy-related error was detected</source>
+        <translation>une erreur inconnue liée au mandataire a été détectée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown error related to the remote content was detected</source>
+        <translation>une erreur inconnue liée au contenu distant a été détectée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)</source>
+        <translation>une rupture de protocole a été détectée (erreur d&apos;analyse, réponses non valides ou inattendues, etc.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown error related to the server response was detected</source>
+        <translation>une erreur inconnue liée à la réponse du serveur a été détectée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>unlisted error</source>
+        <translation>erreur non répertoriée</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
@@ -517,7 +690,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Format&#xa0;:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Media &amp;unit:</source>
         <translation>&amp;Unité du support&#xa0;:</translation>
     </message>
