@@ -13,6 +13,9 @@
 #include "settings/passwordvault.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -166,6 +169,10 @@ private slots:
     void importCancelledDoesNothing();
     void importReloadsRecordAndFields_data();
     void importReloadsRecordAndFields();
+    void importKeepsMembersSavedEarlierInTheRun();
+    void importReadsEveryStoreValueType_data();
+    void importReadsEveryStoreValueType();
+    void returnInAFieldPressesOk();
 
     void flowShowsMenuBar();
     void flowRescansOnlyWhenFolderTextChanges();
@@ -737,6 +744,125 @@ void TestSettingsDialog::importReloadsRecordAndFields()
     QCOMPARE(store.value("about/pos").toPoint(), QPoint(5, 6));
     // The window's geometry is its own: written at close as it stands.
     QCOMPARE(store.value("main_window/size").toSize(), QSize(1100, 480));
+}
+
+// Members saved with OK earlier in the run are not the store's yet; an import
+// of a file that lacks their keys must not bring the old values back.
+void TestSettingsDialog::importKeepsMembersSavedEarlierInTheRun()
+{
+    {
+        QSettings store;
+        store.setValue("settings/account_id", "old-account");
+        store.setValue("settings/confirm_del", false);
+        store.setValue("printer/print_5x7", 1);
+    }
+    const QString path = work->filePath("partial.cfg");
+    writeFile(path, configBytes({{"settings/show_menu", true}, {"printer/print_8x10", 3}, {"about/pos", QPoint(7, 8)}}));
+
+    MainWindow window;
+    auto *settingsButton = child<QToolButton>(&window, "settings_btn");
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<SettingsDialog *>(w);
+        if (!dialog)
+            return;
+        child<QLineEdit>(dialog, "account_id_ed")->setText("edited-with-ok");
+        child<QCheckBox>(dialog, "confirm_file_deletion")->setChecked(true);
+        child<QPushButton>(dialog, "ok_btn")->click();
+    });
+    settingsButton->click();
+    window.print_5x7 = 4; // as a print dialog leaves it
+    QCOMPARE(window.account_id, QString("edited-with-ok"));
+
+    QString accountField;
+    bool deletionChecked = false;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<SettingsDialog *>(w);
+        if (!dialog)
+            return;
+        answerFileDialog(path);
+        child<QPushButton>(dialog, "import_btn")->click();
+        accountField = child<QLineEdit>(dialog, "account_id_ed")->text();
+        deletionChecked = child<QCheckBox>(dialog, "confirm_file_deletion")->isChecked();
+        child<QPushButton>(dialog, "cancel_btn")->click();
+    });
+    settingsButton->click();
+    QCOMPARE(accountField, QString("edited-with-ok"));
+    QVERIFY(deletionChecked);
+    QCOMPARE(window.account_id, QString("edited-with-ok"));
+    QCOMPARE(window.show_menu, true);
+    QCOMPARE(window.print_8x10, 3);
+
+    window.close();
+    QSettings store;
+    QCOMPARE(store.value("settings/account_id").toString(), QString("edited-with-ok"));
+    QCOMPARE(store.value("settings/confirm_del").toBool(), true);
+    QCOMPARE(store.value("printer/print_5x7").toInt(), 4);
+    QCOMPARE(store.value("settings/show_menu").toBool(), true);
+    QCOMPARE(store.value("printer/print_8x10").toInt(), 3);
+    QCOMPARE(store.value("about/pos").toPoint(), QPoint(7, 8));
+}
+
+void TestSettingsDialog::importReadsEveryStoreValueType_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("status");
+    const QString imported = "Configuration imported";
+    QTest::newRow("date") << QVariant(QDate(2026, 12, 21)) << imported;
+    QTest::newRow("time") << QVariant(QTime(23, 59, 58, 7)) << imported;
+    QTest::newRow("local date-time") << QVariant(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6))) << imported;
+    QTest::newRow("UTC date-time") << QVariant(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::UTC)) << imported;
+    QTest::newRow("offset date-time")
+        << QVariant(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::OffsetFromUTC, 3600)) << imported;
+    QTest::newRow("zoned date-time")
+        << QVariant(QDateTime(QDate(2025, 7, 3), QTime(4, 5, 6), QTimeZone("Europe/Berlin"))) << imported;
+    QTest::newRow("url") << QVariant(QUrl("https://example.org/a b?c=d#e")) << imported;
+    QTest::newRow("colour") << QVariant(QColor(10, 20, 30, 40)) << imported;
+    QTest::newRow("locale") << QVariant(QLocale(QLocale::German, QLocale::Switzerland)) << imported;
+    QTest::newRow("list of dates") << QVariant(QVariantList{QDate(2001, 1, 1), QUrl("file:///x")}) << imported;
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QTest::newRow("picture refused by name")
+        << QVariant(image) << "Import failed: the file holds a value of type QImage, which is not imported.";
+}
+
+void TestSettingsDialog::importReadsEveryStoreValueType()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, status);
+    const QString path = work->filePath("typed.cfg");
+    writeFile(path, configBytes({{"extra/value", value}, {"extra/other", 5}}));
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    answerFileDialog(path);
+    child<QPushButton>(&dialog, "import_btn")->click();
+    QCOMPARE(child<QLabel>(&dialog, "status_lbl")->text(), status);
+    QSettings store;
+    if (status == QLatin1String("Configuration imported")) {
+        store.sync();
+        QSettings reread;
+        QCOMPARE(reread.value("extra/value").metaType(), value.metaType());
+        QCOMPARE(reread.value("extra/value"), value);
+    } else {
+        QVERIFY(!store.contains("extra/other")); // nothing written
+    }
+}
+
+void TestSettingsDialog::returnInAFieldPressesOk()
+{
+    lf::test::UrlCatcher catcher({"https"});
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(child<QPushButton>(&dialog, "ok_btn")->isDefault());
+    QVERIFY(!child<QPushButton>(&dialog, "help_btn")->autoDefault());
+    auto *account = child<QLineEdit>(&dialog, "account_id_ed");
+    account->setFocus();
+    account->setText("typed-then-return");
+    QTest::keyClick(account, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(window.account_id, QString("typed-then-return"));
+    QVERIFY(catcher.urls.isEmpty()); // Help was not pressed
 }
 
 void TestSettingsDialog::flowShowsMenuBar()

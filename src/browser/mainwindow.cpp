@@ -19,6 +19,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     loadSettings();
+    if (!passwordProblem.isEmpty())
+        statusBar()->showMessage(passwordProblem, 10000);
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
     rescanPortraits();

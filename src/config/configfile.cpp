@@ -50,6 +50,7 @@ bool isPlainValueType(quint32 typeId)
     case QMetaType::QLineF:
     case QMetaType::QPoint:
     case QMetaType::QPointF:
+    case QMetaType::QColor: // spec, then five 16-bit components
         return true;
     default:
         return false;
@@ -200,6 +201,103 @@ public:
         return true;
     }
 
+    // Values whose stream form holds strings among fixed fields: the bytes
+    // are walked first with the bounded readers here, then exactly those
+    // bytes are handed to Qt's own reader.
+    bool readDelegated(quint32 typeId, QVariant *value)
+    {
+        const qint64 start = device->pos();
+        if (device->isSequential())
+            return fail(QDataStream::ReadCorruptData);
+        quint32 id = 0;
+        qint8 isNull = 0;
+        in >> id >> isNull;
+        if (!ok())
+            return false;
+        QString text;
+        switch (typeId) {
+        case QMetaType::QDateTime: {
+            qint64 julianDay = 0;
+            quint32 msecs = 0;
+            qint8 spec = 0;
+            in >> julianDay >> msecs >> spec;
+            if (!ok())
+                return false;
+            if (spec == Qt::OffsetFromUTC) {
+                qint32 offset = 0;
+                in >> offset;
+            } else if (spec == Qt::TimeZone) {
+                // A zone: its IANA id, or "OffsetFromUtc" and its fields.
+                if (!readString(&text))
+                    return false;
+                if (text == QLatin1String("OffsetFromUtc")) {
+                    qint32 number = 0;
+                    in >> number;
+                    if (!ok() || !readString(&text) || !readString(&text))
+                        return false;
+                    in >> number;
+                    if (!ok() || !readString(&text))
+                        return false;
+                }
+            } else if (spec != Qt::LocalTime && spec != Qt::UTC) {
+                return fail(QDataStream::ReadCorruptData);
+            }
+            break;
+        }
+        case QMetaType::QLocale:
+            if (!readString(&text))
+                return false;
+            break;
+        case QMetaType::QRegularExpression: {
+            quint32 options = 0;
+            if (!readString(&text))
+                return false;
+            in >> options;
+            break;
+        }
+        default:
+            return fail(QDataStream::ReadCorruptData);
+        }
+        if (!ok())
+            return false;
+        const qint64 end = device->pos();
+        if (!device->seek(start))
+            return fail(QDataStream::ReadCorruptData);
+        QByteArray bytes;
+        if (!readRaw(end - start, &bytes))
+            return false;
+        QDataStream copy(bytes);
+        copy.setVersion(ConfigStreamVersion);
+        copy.setByteOrder(QDataStream::BigEndian);
+        copy >> *value;
+        if (copy.status() != QDataStream::Ok || !copy.atEnd())
+            return fail(QDataStream::ReadCorruptData);
+        return true;
+    }
+
+    // The name of a type the reader refuses, for the user.
+    void refuse(quint32 typeId)
+    {
+        const QMetaType type{int(typeId)};
+        refusedType = type.isValid() && type.name() ? QString::fromLatin1(type.name())
+                                                    : QStringLiteral("#%1").arg(typeId);
+        if (typeId == QMetaType::User) {
+            // Another program's own type: its name follows the id.
+            const QByteArray head = device->peek(8);
+            if (head.size() == 8) {
+                const quint32 length = (quint32(uchar(head[4])) << 24) | (quint32(uchar(head[5])) << 16)
+                    | (quint32(uchar(head[6])) << 8) | quint32(uchar(head[7]));
+                if (length > 1 && length <= 256) {
+                    const QByteArray name = device->peek(8 + length).mid(8, length - 1);
+                    if (name.size() == qsizetype(length - 1))
+                        refusedType = QString::fromLatin1(name);
+                }
+            }
+        }
+    }
+
+    QString refusedType;
+
     bool readValue(QVariant *value, int depth)
     {
         QByteArray head = device->peek(4);
@@ -216,6 +314,10 @@ public:
         }
 
         switch (typeId) {
+        case QMetaType::QDateTime:
+        case QMetaType::QLocale:
+        case QMetaType::QRegularExpression:
+            return readDelegated(typeId, value);
         case QMetaType::QStringList:
         case QMetaType::QByteArrayList:
         case QMetaType::QVariantList:
@@ -223,8 +325,9 @@ public:
         case QMetaType::QVariantHash:
             break;
         default:
-            // A type a settings store never holds (or one that only another
-            // program can read).
+            // A type whose data cannot be read without trusting the file
+            // (pictures, fonts, types of other programs...).
+            refuse(typeId);
             return fail(QDataStream::ReadCorruptData);
         }
         if (depth >= MaxConfigDepth)
@@ -336,11 +439,20 @@ bool writeConfigFile(QIODevice *device, const QVariantMap &config)
 
 bool readConfigFile(QIODevice *device, QVariantMap *config)
 {
+    QString refusedType;
+    return readConfigFile(device, config, &refusedType);
+}
+
+bool readConfigFile(QIODevice *device, QVariantMap *config, QString *refusedType)
+{
     config->clear();
+    refusedType->clear();
     Reader reader(device);
     QVariantMap map;
-    if (!reader.readMap(&map, 0) || !reader.ok())
+    if (!reader.readMap(&map, 0) || !reader.ok()) {
+        *refusedType = reader.refusedType;
         return false;
+    }
     *config = map;
     return true;
 }

@@ -24,13 +24,19 @@ inline constexpr char PasswordSettingsKey[] = "settings/password";
 // Writes config to device. False when the stream reports an error.
 bool writeConfigFile(QIODevice *device, const QVariantMap &config);
 
-// Reads one configuration from device into config. On any error (short or
-// corrupt data, a null count, a value type a settings store never holds,
+// Reads one configuration from device into config. Every value type a
+// settings store holds that can be read without trusting a length from the
+// file is read: numbers, flags, text, bytes, dates, times, date-times, URLs,
+// UUIDs, geometry, colours, locales, patterns and lists and maps of them.
+// On any error (short or corrupt data, a null count, any other value type,
 // nesting deeper than MaxConfigDepth) returns false and leaves config empty.
 // Counts and lengths from the file are never trusted for allocation: entries
 // are read one by one, so memory stays in proportion to the bytes present.
 // Bytes after the last entry are ignored; a repeated key keeps its later value.
 bool readConfigFile(QIODevice *device, QVariantMap *config);
+// The same; when the file is refused for a value of a type that is not
+// imported, refusedType takes the type's name (otherwise it is cleared).
+bool readConfigFile(QIODevice *device, QVariantMap *config, QString *refusedType);
 
 // How deeply lists and maps may nest inside a value.
 inline constexpr int MaxConfigDepth = 32;

@@ -34,21 +34,41 @@ SettingsDialog::~SettingsDialog()
     delete ui;
 }
 
-void SettingsDialog::showRecord()
+void SettingsDialog::showRecord(const QStringList &keys)
 {
     if (!mainWindow)
         return;
     const SettingsRecord &record = *mainWindow;
-    ui->account_id_ed->setText(record.account_id);
-    ui->password_ed->setText(record.password);
-    ui->portrait_dir_ed->setText(record.portrait_dir);
+    auto wanted = [&keys](const char *key) {
+        return keys.isEmpty() || keys.contains(QStringLiteral("settings/") + QLatin1String(key));
+    };
+    if (wanted("account_id"))
+        ui->account_id_ed->setText(record.account_id);
+    if (wanted("password")) {
+        ui->password_ed->setText(record.password);
+        // An unreadable password is not an empty one: say so where it would show.
+        const bool unavailable = record.password.isEmpty() && !record.passwordProblem.isEmpty();
+        ui->password_ed->setPlaceholderText(unavailable ? tr("Unavailable: the saved password could not be read")
+                                                        : QString());
+        ui->password_ed->setToolTip(unavailable ? record.passwordProblem + QLatin1Char(' ') + PasswordVault::howToFix()
+                                                : QString());
+        ui->password_ed->setAccessibleDescription(ui->password_ed->toolTip());
+    }
+    if (wanted("portrait_dir"))
+        ui->portrait_dir_ed->setText(record.portrait_dir);
     const auto state = [](bool on) { return on ? Qt::Checked : Qt::Unchecked; };
-    ui->show_menu_check->setCheckState(state(record.show_menu));
-    ui->show_instructions_check->setCheckState(state(record.show_instructions));
-    ui->confirm_file_deletion->setCheckState(state(record.confirm_del));
-    ui->show_crop_frame->setCheckState(state(record.show_crop_frame));
-    ui->print_frames_check->setCheckState(state(record.print_frames));
-    ui->advanced_print_check->setCheckState(state(record.advanced_print_dialog));
+    if (wanted("show_menu"))
+        ui->show_menu_check->setCheckState(state(record.show_menu));
+    if (wanted("show_instructions"))
+        ui->show_instructions_check->setCheckState(state(record.show_instructions));
+    if (wanted("confirm_del"))
+        ui->confirm_file_deletion->setCheckState(state(record.confirm_del));
+    if (wanted("show_crop_frame"))
+        ui->show_crop_frame->setCheckState(state(record.show_crop_frame));
+    if (wanted("print_frames"))
+        ui->print_frames_check->setCheckState(state(record.print_frames));
+    if (wanted("advanced_print_dialog"))
+        ui->advanced_print_check->setCheckState(state(record.advanced_print_dialog));
 }
 
 void SettingsDialog::on_portrait_dir_btn_clicked()
@@ -72,7 +92,13 @@ void SettingsDialog::on_ok_btn_clicked()
     if (mainWindow) {
         SettingsRecord &record = *mainWindow;
         record.account_id = ui->account_id_ed->text();
-        record.password = ui->password_ed->text();
+        // An empty field over a password that could not be read keeps the
+        // stored one; anything typed replaces it.
+        const QString typed = ui->password_ed->text();
+        if (!typed.isEmpty() || record.passwordProblem.isEmpty()) {
+            record.password = typed;
+            record.passwordProblem.clear();
+        }
         record.portrait_dir = ui->portrait_dir_ed->text();
         record.show_menu = ui->show_menu_check->checkState() == Qt::Checked;
         record.show_instructions = ui->show_instructions_check->checkState() == Qt::Checked;
@@ -103,8 +129,12 @@ void SettingsDialog::on_import_btn_clicked()
         return;
     }
     QVariantMap config;
-    if (!lf::readConfigFile(&file, &config)) {
-        ui->status_lbl->setText(tr("Import failed"));
+    QString refusedType;
+    if (!lf::readConfigFile(&file, &config, &refusedType)) {
+        ui->status_lbl->setText(refusedType.isEmpty()
+                                    ? tr("Import failed")
+                                    : tr("Import failed: the file holds a value of type %1, which is not imported.")
+                                          .arg(refusedType));
         return;
     }
     ui->status_lbl->setText(tr("Configuration imported"));
@@ -113,13 +143,26 @@ void SettingsDialog::on_import_btn_clicked()
     lf::storeConfiguration(store, config);
 
     // The main window writes its record over the store when it closes, so
-    // the record takes the imported values now (the window geometry stays
-    // the window's own). The fields follow, so that OK keeps them as well as
+    // the record takes the imported values now, but only those the file
+    // holds: the others may have been changed with OK earlier in this run
+    // and must keep that. The window geometry stays the window's own. The
+    // fields of the imported keys follow, so that OK keeps them as well as
     // Cancel; the main window applies the menu bar and the folder when the
     // dialog returns.
     if (mainWindow) {
-        lf::readSettingsRecord(store, *mainWindow);
-        showRecord();
+        QStringList imported;
+        for (auto it = config.cbegin(); it != config.cend(); ++it)
+            imported << lf::normalizedSettingsKey(it.key());
+        QStringList keys;
+        for (const QString &key : lf::settingsRecordKeys()) {
+            if (imported.contains(key))
+                keys << key;
+        }
+        if (!keys.isEmpty()) {
+            PasswordVault vault;
+            lf::readSettingsRecordKeys(store, *mainWindow, keys, vault);
+            showRecord(keys);
+        }
     }
 }
 

@@ -27,8 +27,9 @@ private slots:
     void on_help_btn_clicked();
 
 private:
-    // Shows the record's values in the fields.
-    void showRecord();
+    // Shows the record's values in the fields; with keys, only the fields of
+    // those full keys ("settings/account_id", ...).
+    void showRecord(const QStringList &keys = QStringList());
 
     MainWindow *mainWindow; // not owned; the dialog's parent
     Ui::SettingsDialog *ui;

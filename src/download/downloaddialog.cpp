@@ -5,6 +5,7 @@
 #include "download/networkerrors.h"
 #include "download/servicemessages.h"
 #include "download/servicetls.h"
+#include "settings/passwordvault.h"
 #include "ui_downloaddialog.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProgressBar>
 #include <QSettings>
 #include <QSslSocket>
 #include <QTextCursor>
@@ -64,6 +66,20 @@ qint64 estimatedSize(const QString &cell)
     return qint64(bytes);
 }
 
+// The fewest bytes a file listed with this size can have: the listed
+// megabytes less one unit of their last digit, which covers a size rounded
+// either way. 0 when the list gives nothing to go by.
+qint64 leastListedBytes(const FileEntry &entry)
+{
+    const double mb = entry.fileSizeMb - std::fabs(entry.fileSizeResolutionMb);
+    if (!std::isfinite(mb) || !(mb > 0) || mb >= 8.0e12)
+        return 0;
+    return qint64(std::floor(mb * 1024 * 1024));
+}
+
+// The progress bar counts in thousandths, so sizes past 2 GiB fit its range.
+constexpr int progressSteps = 1000;
+
 } // namespace
 
 DownloadDialog::DownloadDialog(QWidget *parent)
@@ -88,6 +104,16 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     accountPassword = mainWindow->password;
     networkManager = new QNetworkAccessManager(this);
     portraitDir = QDir(mainWindow->portrait_dir);
+    sslConfiguration = lf::serviceSslConfiguration();
+
+    chainTimer = new QTimer(this);
+    chainTimer->setSingleShot(true);
+    chainTimer->setTimerType(Qt::CoarseTimer);
+    chainTimer->setInterval(chainPauseMs);
+    connect(chainTimer, &QTimer::timeout, this, &DownloadDialog::on_download_btn_clicked);
+    ui->chain_lbl->hide();
+    ui->file_progress_bar->hide();
+    ui->file_progress_bar->setRange(0, progressSteps);
 
     QSettings store;
     store.beginGroup(QStringLiteral("download"));
@@ -136,12 +162,20 @@ void DownloadDialog::sendLoginRequest()
         return;
     }
 
+    if (accountPassword.isEmpty() && !mainWindow->passwordProblem.isEmpty()) {
+        // A login with an empty password would only be refused as if the
+        // user had typed it wrong.
+        ui->debug_text_ed->setPlainText(mainWindow->passwordProblem + QLatin1Char('\n') + PasswordVault::howToFix()
+                                        + QLatin1Char('\n'));
+        return;
+    }
+
     ui->debug_text_ed->setPlainText(tr("Requesting the list of available files..."));
     responseData.clear();
     currentRow = -1;
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setSslConfiguration(lf::serviceSslConfiguration());
+    request.setSslConfiguration(sslConfiguration);
     reply = networkManager->post(request, lf::loginRequestBody(accountId, accountPassword));
     followReply();
 }
@@ -185,7 +219,53 @@ void DownloadDialog::stopForWriteError()
     dropReply();
     abandonFile();
     appendMessage(message);
+    chainFailed();
+}
+
+void DownloadDialog::chainFailed()
+{
+    ++chainFailures;
+    endChain();
     setBusy(false);
+}
+
+void DownloadDialog::endChain()
+{
+    ui->file_progress_bar->hide();
+    if (!chainRunning)
+        return;
+    chainRunning = false;
+    if (chainDone + chainFailures == 0) {
+        ui->chain_lbl->hide();
+        return;
+    }
+    // Plural forms come from the translation; the English singular is
+    // written out, as no English translation is loaded.
+    QString line;
+    if (chainFailures == 0)
+        line = chainDone == 1 ? tr("1 file downloaded.") : tr("%n files downloaded.", nullptr, chainDone);
+    else if (chainDone == 1)
+        line = tr("1 file downloaded, %1 failed.").arg(chainFailures);
+    else
+        line = tr("%n files downloaded, %1 failed.", nullptr, chainDone).arg(chainFailures);
+    ui->chain_lbl->setText(line);
+    ui->chain_lbl->show();
+}
+
+void DownloadDialog::showChainPosition()
+{
+    int waiting = 0;
+    for (int row = 0; row < ui->table_widget->rowCount(); ++row) {
+        const QTableWidgetItem *item = ui->table_widget->item(row, NameColumn);
+        if (item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ++waiting;
+    }
+    const int position = chainDone + chainFailures + 1;
+    ui->chain_lbl->setText(tr("Downloading file %1 of %2").arg(position).arg(position + waiting));
+    ui->chain_lbl->show();
+    ui->file_progress_bar->setRange(0, progressSteps);
+    ui->file_progress_bar->setValue(0);
+    ui->file_progress_bar->show();
 }
 
 void DownloadDialog::onFinish()
@@ -197,9 +277,11 @@ void DownloadDialog::onFinish()
     finished->deleteLater();
 
     if (finished->error() != QNetworkReply::NoError) {
-        if (currentRow >= 0)
-            abandonFile();
         ui->debug_text_ed->setPlainText(lf::networkErrorReport(finished));
+        if (currentRow >= 0) {
+            abandonFile();
+            chainFailed();
+        }
         setBusy(false);
         return;
     }
@@ -232,12 +314,33 @@ void DownloadDialog::onFinish()
         return;
     }
 
-    if (!outputFile.commit()) {
-        appendMessage(tr("Error writing file: ") + outputFile.fileName());
-        setBusy(false);
+    // Without a length from the server, a connection that ends early looks
+    // like a finished transfer: the file list's size tells the two apart.
+    const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
+    const qint64 least = sizeItem ? sizeItem->data(Qt::UserRole).toLongLong() : 0;
+    if (!finished->header(QNetworkRequest::ContentLengthHeader).isValid() && fileBytes < least) {
+        const QString name = QFileInfo(outputFile.fileName()).fileName();
+        abandonFile();
+        appendMessage(tr("The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 "
+                         "(at least %4 bytes). The file was not saved.")
+                          .arg(name)
+                          .arg(fileBytes)
+                          .arg(sizeItem->text())
+                          .arg(least));
+        chainFailed();
         return;
     }
-    QTimer::singleShot(chainPauseMs, Qt::CoarseTimer, this, &DownloadDialog::on_download_btn_clicked);
+
+    // The pause runs from the last byte, whatever the save takes.
+    chainTimer->start();
+    if (!outputFile.commit()) {
+        chainTimer->stop();
+        appendMessage(tr("Error writing file: ") + outputFile.fileName());
+        chainFailed();
+        return;
+    }
+    ++chainDone;
+    ui->file_progress_bar->setValue(progressSteps);
 }
 
 void DownloadDialog::onSslErrors(const QList<QSslError> &errors)
@@ -270,6 +373,7 @@ void DownloadDialog::onReadyRead()
             stopForWriteError();
             return;
         }
+        fileBytes += got;
     }
 }
 
@@ -286,6 +390,8 @@ void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     }
     const qint64 percent = bytesReceived * 100 / total;
     replaceLastLine(tr("Downloaded... %1%").arg(percent));
+    // An estimate may be passed; the bar stays full then.
+    ui->file_progress_bar->setValue(int(qMin<qint64>(progressSteps, bytesReceived * progressSteps / total)));
 }
 
 void DownloadDialog::on_download_btn_clicked()
@@ -307,9 +413,15 @@ void DownloadDialog::on_download_btn_clicked()
     }
     if (row == rows) {
         showFiles(true);
+        endChain();
         setBusy(false);
         mainWindow->rescanPortraits();
         return;
+    }
+    if (!chainRunning) {
+        chainRunning = true;
+        chainDone = 0;
+        chainFailures = 0;
     }
 
     QTableWidgetItem *nameItem = ui->table_widget->item(row, NameColumn);
@@ -322,7 +434,7 @@ void DownloadDialog::on_download_btn_clicked()
         // Only the service's own secure addresses are fetched: no plain
         // http, and nothing local (file:, qrc:, data:).
         appendMessage(tr("Refused to download %1: only https addresses are accepted.").arg(name));
-        setBusy(false);
+        chainFailed();
         return;
     }
     currentRow = row;
@@ -335,12 +447,14 @@ void DownloadDialog::on_download_btn_clicked()
     // outside it.
     if (QFileInfo(path).isSymLink() || !outputFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         appendMessage(tr("Error opening file for writing: ") + path);
-        setBusy(false);
+        chainFailed();
         return;
     }
+    fileBytes = 0;
+    showChainPosition();
     appendMessage(tr("Downloading %1").arg(name));
     QNetworkRequest request(url);
-    request.setSslConfiguration(lf::serviceSslConfiguration());
+    request.setSslConfiguration(sslConfiguration);
     reply = networkManager->get(request);
     // Flow control: the network thread waits while this much is unread, so
     // a file larger than memory streams through a bounded buffer.
@@ -408,8 +522,10 @@ void DownloadDialog::addFileRow(const FileEntry &entry)
     table->setItem(row, NameColumn, nameItem);
 
     table->setItem(row, OrderIdColumn, centredItem(orderId));
-    table->setItem(row, SizeColumn,
-                   centredItem(QStringLiteral("%1 MB").arg(entry.fileSizeMb, 0, 'g', QLocale::FloatingPointShortest)));
+    QTableWidgetItem *sizeItem =
+        centredItem(QStringLiteral("%1 MB").arg(entry.fileSizeMb, 0, 'g', QLocale::FloatingPointShortest));
+    sizeItem->setData(Qt::UserRole, leastListedBytes(entry));
+    table->setItem(row, SizeColumn, sizeItem);
     table->setItem(row, FileIdColumn, centredItem(fileId));
     table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded)));
     table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded)));

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QList>
 #include <QSaveFile>
+#include <QSslConfiguration>
 #include <QSslError>
 #include <QString>
 
 class MainWindow;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace Ui {
 class DownloadDialog;
@@ -62,12 +64,22 @@ private:
     void dropReply();
     void abandonFile();
     void stopForWriteError();
+    // A chain step that could not fetch its file: counted, and the chain ends.
+    void chainFailed();
+    // The closing line of a chain, when it fetched or tried anything.
+    void endChain();
+    // "Downloading file N of M" for the file being fetched.
+    void showChainPosition();
 
     Ui::DownloadDialog *ui;
     MainWindow *mainWindow;
     QString accountId;
     QString accountPassword;
     QNetworkAccessManager *networkManager;
+    // Built once: reading the system's trusted roots takes long enough to
+    // freeze the window and stretch the pause between files.
+    QSslConfiguration sslConfiguration;
+    QTimer *chainTimer = nullptr; // the pause before the next file
     QDir portraitDir;
     // Written beside its final name and moved into place only when the
     // transfer is complete, so an earlier copy survives a failed one.
@@ -77,4 +89,8 @@ private:
     QByteArray writeChunk; // the file's bytes pass through it on their way to disk
     int currentRow = -1;
     bool filesShown = false;
+    qint64 fileBytes = 0;  // bytes of the current file written so far
+    bool chainRunning = false;
+    int chainDone = 0;     // files fetched and saved in this chain
+    int chainFailures = 0; // files of this chain that were not saved
 };

@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string>
 
 namespace {
 
@@ -34,61 +37,81 @@ bool isCSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// scanf "%lld": white space, an optional sign, at least one decimal digit.
-// Out-of-range values saturate, as the C library's conversion does.
+// The C library's own sscanf reads the numbers, so every corner of its rules
+// ("0x", "infinit", "1e+", hex floats, int truncation in %d) is kept. It is
+// given only the stretch that a conversion could consume: the white space it
+// skips, then the characters a number may be made of. scanf stops at the
+// first character outside that set, so the result is the same as over the
+// whole answer, without sscanf measuring the rest of the answer each time.
+// The C locale is used whatever the user's locale is (the application object
+// sets the process locale).
+template <typename... Out>
+int scanField(const char *p, const char *format, bool withSlashes, Out *...out)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const char *end = p;
+    while (isCSpace(*end))
+        ++end;
+    for (;; ++end) {
+        const char c = *end;
+        const bool numeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.'
+            || c == '+' || c == '-' || c == '_' || c == '(' || c == ')';
+        if (!numeric && !(withSlashes && (c == '/' || isCSpace(c))))
+            break;
+    }
+    const std::string field(p, size_t(end - p));
+    const locale_t previous = uselocale(cLocale);
+    const int converted = std::sscanf(field.c_str(), format, out...);
+    uselocale(previous);
+    return converted;
+}
+
+// scanf "%lld".
 bool readInt64(const char *p, qint64 *value)
 {
-    while (isCSpace(*p))
-        ++p;
-    const char *digits = (*p == '+' || *p == '-') ? p + 1 : p;
-    if (*digits < '0' || *digits > '9')
+    long long v = 0;
+    if (scanField(p, "%lld", false, &v) != 1)
         return false;
-    *value = std::strtoll(p, nullptr, 10);
+    *value = v;
     return true;
 }
 
-// scanf "%lf": any C floating-point text, read in the C locale whatever the
-// user's locale is (the application object sets the process locale).
-bool readDouble(const char *p, double *value)
+// scanf "%lf". resolution takes one unit of the last digit written (0.01 for
+// "3.00", 1 for "3"), so the caller knows how far the number may have been
+// rounded.
+bool readDouble(const char *p, double *value, double *resolution)
 {
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-    char *end = nullptr;
-    *value = strtod_l(p, &end, cLocale);
-    return end != p;
-}
-
-// One "%d" of the date rule; the value is kept wide so that an oversized
-// number fails the range check instead of wrapping into it.
-const char *readDatePart(const char *p, long long *value)
-{
-    while (isCSpace(*p))
-        ++p;
-    const char *digits = (*p == '+' || *p == '-') ? p + 1 : p;
-    if (*digits < '0' || *digits > '9')
-        return nullptr;
-    char *end = nullptr;
-    *value = std::strtoll(p, &end, 10);
-    return end;
+    int consumed = 0;
+    if (scanField(p, "%lf%n", false, value, &consumed) < 1)
+        return false;
+    const char *q = p;
+    while (isCSpace(*q))
+        ++q;
+    const std::string digits(q, size_t(p + consumed - q));
+    const bool hex = digits.find_first_of("xX") != std::string::npos;
+    const size_t exponentAt = digits.find_first_of(hex ? "pP" : "eE");
+    const std::string mantissa = digits.substr(0, exponentAt);
+    const size_t dot = mantissa.find('.');
+    const int decimals = dot == std::string::npos ? 0 : int(mantissa.size() - dot - 1);
+    long exponent = 0;
+    if (exponentAt != std::string::npos)
+        exponent = std::strtol(digits.c_str() + exponentAt + 1, nullptr, 10);
+    exponent = qBound(-4000L, exponent, 4000L);
+    *resolution = hex ? std::ldexp(1.0, int(exponent) - 4 * decimals) : std::pow(10.0, double(exponent - decimals));
+    return true;
 }
 
 // scanf "%d/%d/%d", then month 1-12, day 1-31, year 2001-2050.
 bool readDate(const char *p, FileDate *date)
 {
-    long long month = 0, day = 0, year = 0;
-    p = readDatePart(p, &month);
-    if (!p || *p != '/')
-        return false;
-    p = readDatePart(p + 1, &day);
-    if (!p || *p != '/')
-        return false;
-    p = readDatePart(p + 1, &year);
-    if (!p)
+    int month = 0, day = 0, year = 0;
+    if (scanField(p, "%d/%d/%d", true, &month, &day, &year) != 3)
         return false;
     if (month < 1 || month > 12 || day < 1 || day > 31 || year < 2001 || year > 2050)
         return false;
-    date->month = int(month);
-    date->day = int(day);
-    date->year = int(year);
+    date->month = month;
+    date->day = day;
+    date->year = year;
     return true;
 }
 
@@ -223,7 +246,7 @@ FileListResult parseFileList(const QByteArray &answer, const FileEntrySink &sink
         const TagMatch size = inEntry("<FILESIZE>");
         if (!size.found)
             return fault(noTagMessage(entryNumber, "<FILESIZE>"));
-        if (!readDouble(data + size.after, &entry.fileSizeMb))
+        if (!readDouble(data + size.after, &entry.fileSizeMb, &entry.fileSizeResolutionMb))
             return fault(malformedMessage(entryNumber, "<FILESIZE>"));
 
         const TagMatch fileId = inEntry("<FILEID>");

@@ -21,6 +21,9 @@ struct FileEntry
     QString subjectName;
     QString imageUrl;
     double fileSizeMb = 0.0;
+    // One unit of the last digit FILESIZE was written with (0.01 for "3.00"):
+    // how far the listed size may lie from the true one by rounding.
+    double fileSizeResolutionMb = 1.0;
     qint64 fileId = 0;
     FileDate dateUploaded;
     FileDate dateExpires;

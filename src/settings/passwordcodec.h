@@ -13,7 +13,10 @@ public:
     // Stores the secret where it belongs and returns the value to keep.
     virtual QString protect(const QString &clearPassword) = 0;
     // The clear password behind a stored value; empty when it cannot be read.
-    virtual QString reveal(const QString &storedValue) = 0;
+    // When the value names a secret that cannot be read now (a keyring that
+    // is locked or away), problem, when given, takes a sentence saying so and
+    // why; otherwise it is cleared.
+    virtual QString reveal(const QString &storedValue, QString *problem = nullptr) = 0;
     // True when storedValue is a protected form (not empty, not plain text).
     virtual bool isProtected(const QString &storedValue) const = 0;
 };

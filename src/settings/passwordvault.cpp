@@ -39,7 +39,7 @@ QString keyringEntry()
 }
 
 // Runs a QtKeychain job to its end on a local event loop.
-bool runJob(QKeychain::Job &job, QKeychain::Error *error)
+bool runJob(QKeychain::Job &job, QKeychain::Error *error, QString *reason = nullptr)
 {
     job.setAutoDelete(false);
     job.setKey(keyringEntry());
@@ -55,6 +55,11 @@ bool runJob(QKeychain::Job &job, QKeychain::Error *error)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (error)
         *error = finished ? job.error() : QKeychain::OtherError;
+    if (reason) {
+        *reason = finished ? job.errorString()
+                           : QCoreApplication::translate("PasswordVault", "it did not answer within %1 seconds")
+                                 .arg(keyringTimeoutMs / 1000);
+    }
     return finished && job.error() == QKeychain::NoError;
 }
 
@@ -115,22 +120,40 @@ QString PasswordVault::protect(const QString &clearPassword)
     return seal(clearPassword);
 }
 
-QString PasswordVault::reveal(const QString &storedValue)
+QString PasswordVault::reveal(const QString &storedValue, QString *problem)
 {
+    if (problem)
+        problem->clear();
     switch (formOf(storedValue)) {
     case Form::Empty:
         return QString();
     case Form::Plain:
         return storedValue;
-    case Form::Sealed:
-        return unseal(storedValue);
+    case Form::Sealed: {
+        bool ok = false;
+        const QString clear = unseal(storedValue, &ok);
+        if (!ok && problem)
+            *problem = tr("The saved password could not be opened with the key in %1.").arg(keyFilePath());
+        return clear;
+    }
     case Form::Keyring: {
         QString clear;
-        readKeyring(&clear);
+        QString reason;
+        if (!readKeyring(&clear, &reason) && problem) {
+            if (reason.isEmpty())
+                reason = tr("no reason given");
+            *problem = tr("The saved password could not be read from the keyring: %1.").arg(reason);
+        }
         return clear;
     }
     }
     return QString();
+}
+
+QString PasswordVault::howToFix()
+{
+    return tr("Unlock the keyring (or start its service) and start the program again, "
+              "or enter the password again in the Settings dialog.");
 }
 
 bool PasswordVault::writeKeyring(const QString &clearPassword)
@@ -140,10 +163,10 @@ bool PasswordVault::writeKeyring(const QString &clearPassword)
     return runJob(job, nullptr);
 }
 
-bool PasswordVault::readKeyring(QString *clearPassword)
+bool PasswordVault::readKeyring(QString *clearPassword, QString *reason)
 {
     QKeychain::ReadPasswordJob job(keyringService());
-    if (!runJob(job, nullptr))
+    if (!runJob(job, nullptr, reason))
         return false;
     *clearPassword = job.textData();
     return true;

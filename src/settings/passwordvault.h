@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Keeps the account password out of the settings file.
@@ -18,13 +19,20 @@
 //                           is accepted and replaced at the next write
 class PasswordVault : public PasswordCodec
 {
+    Q_DECLARE_TR_FUNCTIONS(PasswordVault)
+
 public:
     enum class Form { Empty, Keyring, Sealed, Plain };
 
     // Stores the secret and returns the value to keep under settings/password.
     QString protect(const QString &clearPassword) override;
-    // The clear password behind a stored value; empty when it cannot be read.
-    QString reveal(const QString &storedValue) override;
+    // The clear password behind a stored value; empty when it cannot be read,
+    // and then problem says why ("The saved password could not be read from
+    // the keyring: ...").
+    QString reveal(const QString &storedValue, QString *problem = nullptr) override;
+
+    // What to do about an unreadable password, for the windows that tell it.
+    static QString howToFix();
     bool isProtected(const QString &storedValue) const override
     {
         const Form form = formOf(storedValue);
@@ -42,7 +50,7 @@ public:
 
 private:
     static bool writeKeyring(const QString &clearPassword);
-    static bool readKeyring(QString *clearPassword);
+    static bool readKeyring(QString *clearPassword, QString *reason);
     static void deleteKeyring();
 };
 

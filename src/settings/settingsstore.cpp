@@ -23,35 +23,84 @@ QString protectedPassword(QSettings &store, const QString &clearPassword, Passwo
 
 } // namespace
 
-void readSettingsRecord(QSettings &store, SettingsRecord &r, PasswordCodec &codec)
+void readSettingsRecordKeys(QSettings &store, SettingsRecord &r, const QStringList &keys, PasswordCodec &codec)
 {
-    store.beginGroup(QStringLiteral("settings"));
-    r.account_id = store.value(QStringLiteral("account_id")).toString();
-    r.password = codec.reveal(store.value(QStringLiteral("password")).toString());
-    r.portrait_dir = store.value(QStringLiteral("portrait_dir"), QStringLiteral("./portraits")).toString();
-    r.help_dir = store.value(QStringLiteral("help_dir"), QStringLiteral(".")).toString();
-    r.show_menu = store.value(QStringLiteral("show_menu")).toBool();
-    r.show_instructions = store.value(QStringLiteral("show_instructions")).toBool();
-    r.integrated_calibration = store.value(QStringLiteral("integrated_calibration")).toBool();
-    r.confirm_del = store.value(QStringLiteral("confirm_del")).toBool();
-    r.show_crop_frame = store.value(QStringLiteral("show_crop_frame")).toBool();
-    r.print_frames = store.value(QStringLiteral("print_frames")).toBool();
-    r.advanced_print_dialog = store.value(QStringLiteral("advanced_print_dialog")).toBool();
+    // wanted: whether this member is to be read; an empty filter reads all.
+    const bool all = keys.isEmpty();
+    QString group;
+    auto wanted = [&](const char *key) { return all || keys.contains(group + QLatin1Char('/') + QLatin1String(key)); };
+
+    group = QStringLiteral("settings");
+    store.beginGroup(group);
+    if (wanted("account_id"))
+        r.account_id = store.value(QStringLiteral("account_id")).toString();
+    if (wanted("password"))
+        r.password = codec.reveal(store.value(QStringLiteral("password")).toString(), &r.passwordProblem);
+    if (wanted("portrait_dir"))
+        r.portrait_dir = store.value(QStringLiteral("portrait_dir"), QStringLiteral("./portraits")).toString();
+    if (wanted("help_dir"))
+        r.help_dir = store.value(QStringLiteral("help_dir"), QStringLiteral(".")).toString();
+    if (wanted("show_menu"))
+        r.show_menu = store.value(QStringLiteral("show_menu")).toBool();
+    if (wanted("show_instructions"))
+        r.show_instructions = store.value(QStringLiteral("show_instructions")).toBool();
+    if (wanted("integrated_calibration"))
+        r.integrated_calibration = store.value(QStringLiteral("integrated_calibration")).toBool();
+    if (wanted("confirm_del"))
+        r.confirm_del = store.value(QStringLiteral("confirm_del")).toBool();
+    if (wanted("show_crop_frame"))
+        r.show_crop_frame = store.value(QStringLiteral("show_crop_frame")).toBool();
+    if (wanted("print_frames"))
+        r.print_frames = store.value(QStringLiteral("print_frames")).toBool();
+    if (wanted("advanced_print_dialog"))
+        r.advanced_print_dialog = store.value(QStringLiteral("advanced_print_dialog")).toBool();
     store.endGroup();
 
-    store.beginGroup(QStringLiteral("printer"));
-    r.print_16x20 = store.value(QStringLiteral("print_16x20")).toInt();
-    r.print_11x14 = store.value(QStringLiteral("print_11x14")).toInt();
-    r.print_8x10 = store.value(QStringLiteral("print_8x10")).toInt();
-    r.print_5x7 = store.value(QStringLiteral("print_5x7")).toInt();
+    group = QStringLiteral("printer");
+    store.beginGroup(group);
+    if (wanted("print_16x20"))
+        r.print_16x20 = store.value(QStringLiteral("print_16x20")).toInt();
+    if (wanted("print_11x14"))
+        r.print_11x14 = store.value(QStringLiteral("print_11x14")).toInt();
+    if (wanted("print_8x10"))
+        r.print_8x10 = store.value(QStringLiteral("print_8x10")).toInt();
+    if (wanted("print_5x7"))
+        r.print_5x7 = store.value(QStringLiteral("print_5x7")).toInt();
     store.endGroup();
+}
+
+void readSettingsRecord(QSettings &store, SettingsRecord &r, PasswordCodec &codec)
+{
+    readSettingsRecordKeys(store, r, QStringList(), codec);
+}
+
+QStringList settingsRecordKeys()
+{
+    return {QStringLiteral("settings/account_id"),
+            QStringLiteral("settings/password"),
+            QStringLiteral("settings/portrait_dir"),
+            QStringLiteral("settings/help_dir"),
+            QStringLiteral("settings/show_menu"),
+            QStringLiteral("settings/show_instructions"),
+            QStringLiteral("settings/integrated_calibration"),
+            QStringLiteral("settings/confirm_del"),
+            QStringLiteral("settings/show_crop_frame"),
+            QStringLiteral("settings/print_frames"),
+            QStringLiteral("settings/advanced_print_dialog"),
+            QStringLiteral("printer/print_16x20"),
+            QStringLiteral("printer/print_11x14"),
+            QStringLiteral("printer/print_8x10"),
+            QStringLiteral("printer/print_5x7")};
 }
 
 void writeSettingsRecord(QSettings &store, const SettingsRecord &r, PasswordCodec &codec)
 {
     store.beginGroup(QStringLiteral("settings"));
     store.setValue(QStringLiteral("account_id"), r.account_id);
-    store.setValue(QStringLiteral("password"), protectedPassword(store, r.password, codec));
+    // A password that could not be read is not known, so there is nothing
+    // to write: the entry stays for a later run that can read it.
+    if (r.passwordProblem.isEmpty() || !r.password.isEmpty())
+        store.setValue(QStringLiteral("password"), protectedPassword(store, r.password, codec));
     store.setValue(QStringLiteral("portrait_dir"), r.portrait_dir);
     store.setValue(QStringLiteral("help_dir"), r.help_dir);
     store.setValue(QStringLiteral("show_menu"), r.show_menu);

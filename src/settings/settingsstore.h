@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PasswordCodec;
 class QSettings;
@@ -25,6 +26,12 @@ struct SettingsRecord
     qint32 print_11x14 = 0;
     qint32 print_8x10 = 0;
     qint32 print_5x7 = 0;
+
+    // Not a key: why the stored password could not be read at start (the
+    // keyring locked or away), empty when it was read or none is stored.
+    // While it is set and no new password was entered, password is empty
+    // and the stored entry is left as it is.
+    QString passwordProblem;
 };
 
 namespace lf {
@@ -36,8 +43,20 @@ namespace lf {
 // the overloads without one.
 void readSettingsRecord(QSettings &store, SettingsRecord &record, PasswordCodec &codec);
 
+// Reads only the members whose full keys ("settings/account_id",
+// "printer/print_5x7", ...) are in keys, with the same conversions; the other
+// members keep their values. Used after an import, which changes only what
+// the file holds.
+void readSettingsRecordKeys(QSettings &store, SettingsRecord &record, const QStringList &keys,
+                            PasswordCodec &codec);
+
+// The full keys of the record's members, in the store's order.
+QStringList settingsRecordKeys();
+
 // Writes every key of groups "settings" and "printer" in their fixed order,
-// the password in protected form.
+// the password in protected form. A password that could not be read at start
+// and was not entered anew (passwordProblem set, password empty) leaves the
+// stored entry untouched, whether or not the keyring answers by now.
 void writeSettingsRecord(QSettings &store, const SettingsRecord &record, PasswordCodec &codec);
 
 } // namespace lf

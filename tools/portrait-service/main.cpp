@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
         "Portrait service for tests and the demo (HTTPS on 127.0.0.1).\n"
         "File URLs: /files/<name> (Content-Length), /chunked/<name>, /close/<name> (no length,\n"
         "ended by closing), /slow/<name>, /slow-chunked/<name>, /drop/<name> (connection dropped mid-body),\n"
+        "/cut/<name> (no length, an orderly close after a third of the body),\n"
         "/redirect-http/<name> (redirect to plain http), /status/<code>."));
     parser.addHelpOption();
     const QCommandLineOption port({QStringLiteral("port")}, QStringLiteral("Port (0: any free port)."),
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("file"));
     const QCommandLineOption transfer({QStringLiteral("transfer")},
                                       QStringLiteral("URL kind used in the file list: files (default), chunked, "
-                                                     "close, slow, slow-chunked, drop, redirect-http."),
+                                                     "close, slow, slow-chunked, drop, cut, redirect-http."),
                                       QStringLiteral("kind"), QStringLiteral("files"));
     parser.addOptions({port, account, password, passwordFile, folder, certDir, cert, key, shape, answerFile,
                        transfer});

@@ -329,6 +329,8 @@ void ServiceConnection::handle(const QByteArray &method, const QByteArray &path,
         sendFile(filePath, Body::SlowChunked);
     else if (route == "drop")
         sendFile(filePath, Body::Drop);
+    else if (route == "cut")
+        sendFile(filePath, Body::Cut);
     else
         respond(404, "Not Found", "text/plain", "not found\n");
 }
@@ -353,12 +355,14 @@ void ServiceConnection::sendFile(const QString &path, Body body)
     QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType(path) + "\r\n";
     if (kind == Body::Chunked || kind == Body::SlowChunked)
         header += "Transfer-Encoding: chunked\r\n";
-    else if (kind != Body::Close)
+    else if (kind != Body::Close && kind != Body::Cut)
         header += "Content-Length: " + QByteArray::number(file.size()) + "\r\n";
     header += "Connection: close\r\n\r\n";
     socket->write(header);
     if (kind == Body::Drop)
         limit = file.size() / 2;
+    if (kind == Body::Cut)
+        limit = file.size() / 3;
     sending = true;
     if (kind == Body::Slow || kind == Body::SlowChunked) {
         slowTimer = new QTimer(this);
@@ -389,6 +393,13 @@ void ServiceConnection::pump()
     if (!sending || kind == Body::Slow || kind == Body::SlowChunked)
         return;
     while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < sendWindow) {
+        if (kind == Body::Cut && sent >= limit) {
+            // A third of the body, then an orderly close: without a length
+            // the client cannot tell this from the end of the file.
+            sending = false;
+            finish();
+            return;
+        }
         if (limit >= 0 && sent >= limit) {
             // Half the body is out: once it has left, cut the connection
             // without a clean end (outside the socket's own signal).

@@ -59,7 +59,7 @@ public:
     ServiceConnection(PortraitService *service, QSslSocket *socket);
 
 private:
-    enum class Body { Length, Chunked, Close, Slow, SlowChunked, Drop };
+    enum class Body { Length, Chunked, Close, Slow, SlowChunked, Drop, Cut };
 
     void onReadyRead();
     void handle(const QByteArray &method, const QByteArray &path, const QByteArray &body);
