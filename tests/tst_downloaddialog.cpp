@@ -10,7 +10,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -122,6 +125,11 @@ private slots:
     void linkInPortraitDirectoryIsNotWrittenThrough();
     void failedWriteStopsAndKeepsEarlierCopy();
     void mainWindowCommandsOpenTheDialog();
+    void bodyWithoutLengthIsCheckedAgainstListedSize_data();
+    void bodyWithoutLengthIsCheckedAgainstListedSize();
+    void chainShowsFileProgressAndClosingLine();
+    void trustedAuthoritiesAreReadOnce();
+    void returnPressesDownload();
 
 private:
     QString makeAnswer(const QByteArray &entries);
@@ -682,6 +690,150 @@ void TestDownloadDialog::mainWindowCommandsOpenTheDialog()
             s.window->findChild<QAction *>(QStringLiteral("action_download_Center"))->trigger();
         QCOMPARE(title, QStringLiteral("Download files"));
     }
+}
+
+void TestDownloadDialog::bodyWithoutLengthIsCheckedAgainstListedSize_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("saved");
+    // The service lists the size in megabytes with two decimals: 3.00.
+    QTest::newRow("cut after a third") << "cut" << qint64(3 * 1024 * 1024) << false;
+    QTest::newRow("whole, listed rounded up") << "close" << qint64(3 * 1024 * 1024 - 4000) << true;
+    QTest::newRow("whole, chunked") << "chunked" << qint64(3 * 1024 * 1024 + 4000) << true;
+}
+
+void TestDownloadDialog::bodyWithoutLengthIsCheckedAgainstListedSize()
+{
+    QFETCH(QString, transfer);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, saved);
+    QTemporaryDir offered;
+    QByteArray data(bytes, '\0');
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i * 13);
+    writeFile(offered.filePath(QStringLiteral("Dee.jpg")), data);
+    writeFile(offered.filePath(QStringLiteral("Eli.jpg")), "second");
+    PortraitServiceProcess other;
+    QVERIFY(other.start({"--account", "A1001", "--password", "p&w<+%=1", "--folder", offered.path(), "--transfer",
+                         transfer}));
+    other.useFromSettings();
+    const QString target = QDir(portraits->path()).filePath(QStringLiteral("Dee_5150_101.jpg"));
+    writeFile(target, "the earlier complete copy");
+
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.table->item(0, 2)->text(), QStringLiteral("3 MB"));
+    s.table->item(0, 0)->setCheckState(Qt::Checked);
+    s.download->click();
+    QVERIFY(s.waitIdle());
+    auto *chain = s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"));
+    if (saved) {
+        QCOMPARE(readAll(target), data);
+        QCOMPARE(chain->text(), QStringLiteral("2 files downloaded."));
+        return;
+    }
+    QCOMPARE(readAll(target), QByteArray("the earlier complete copy"));
+    QCOMPARE(entries(portraits->path()), QStringList{"Dee_5150_101.jpg"}); // nothing committed
+    QVERIFY2(s.text().contains(QStringLiteral("The transfer of Dee_5150_101.jpg ended after %1 bytes, but the file "
+                                              "list gives its size as 3 MB (at least %2 bytes). The file was not saved.")
+                                   .arg(bytes / 3)
+                                   .arg(qint64(2.99 * 1024 * 1024))),
+             qPrintable(s.text()));
+    QVERIFY(s.text().contains(QStringLiteral("Downloading Dee_5150_101.jpg"))); // the pane's own lines stay
+    QCOMPARE(chain->text(), QStringLiteral("0 files downloaded, 1 failed."));
+    QVERIFY(s.checked(1)); // the chain stopped there
+}
+
+void TestDownloadDialog::chainShowsFileProgressAndClosingLine()
+{
+    Session s(portraits->path());
+    s.open();
+    auto *chain = s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"));
+    auto *bar = s.dialog->findChild<QProgressBar *>(QStringLiteral("file_progress_bar"));
+    QVERIFY(chain && bar);
+    QVERIFY(!chain->accessibleName().isEmpty() && !bar->accessibleName().isEmpty());
+    QVERIFY(s.waitIdle());
+    QVERIFY(chain->isHidden() && bar->isHidden()); // nothing runs yet
+
+    QStringList positions;
+    QSignalSpy values(bar, &QProgressBar::valueChanged);
+    connect(s.pane, &QPlainTextEdit::textChanged, this, [&] {
+        if (positions.isEmpty() || positions.last() != chain->text())
+            positions << chain->text();
+    });
+    s.download->click();
+    QCOMPARE(chain->text(), QStringLiteral("Downloading file 1 of 3"));
+    QVERIFY(!bar->isHidden());
+    QVERIFY(s.waitIdle());
+    QVERIFY(positions.contains(QStringLiteral("Downloading file 2 of 3")));
+    QVERIFY(positions.contains(QStringLiteral("Downloading file 3 of 3")));
+    QCOMPARE(chain->text(), QStringLiteral("3 files downloaded."));
+    QVERIFY(!chain->isHidden());
+    QVERIFY(bar->isHidden());
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values.last().at(0).toInt(), bar->maximum());
+
+    // One file alone, then a chain whose last file fails.
+    s.table->item(1, 0)->setCheckState(Qt::Checked);
+    s.download->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(chain->text(), QStringLiteral("1 file downloaded."));
+
+    PortraitServiceProcess other;
+    const QByteArray answer = "<LFXML><FILELISTRESPONSE>" + fileEntry("Fay", "{origin}/files/Ann%20Lee.png", "0.01", "8")
+        + fileEntry("Gil", "{origin}/files/Bo%20Chen.jpg", "0.01", "9") + fileEntry("Eve", "{origin}/status/404")
+        + "</FILELISTRESPONSE></LFXML>";
+    QVERIFY(other.start({"--answer-file", makeAnswer(answer), "--folder", pictures.path()}));
+    other.useFromSettings();
+    Session t(portraits->path());
+    t.open();
+    QVERIFY(t.waitIdle());
+    t.download->click();
+    QVERIFY(t.waitIdle());
+    QCOMPARE(t.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"))->text(),
+             QStringLiteral("2 files downloaded, 1 failed."));
+    QVERIFY(t.text().contains(QStringLiteral("Error #203"))); // the error report stays as it was
+}
+
+// The trusted authorities are read when the dialog opens: a CA file that
+// goes away afterwards does not break the downloads, and no request waits
+// for the system's roots to be read again.
+void TestDownloadDialog::trustedAuthoritiesAreReadOnce()
+{
+    const QString ca = work.filePath(QStringLiteral("once-ca.pem"));
+    QFile::remove(ca);
+    QVERIFY(QFile::copy(service.caCertificates(), ca));
+    QSettings().setValue(QStringLiteral("service/ca_certificates"), ca);
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.table->rowCount(), 3);
+    QVERIFY(QFile::remove(ca));
+    s.download->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(entries(portraits->path()).size(), 3);
+    QCOMPARE(s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"))->text(), QStringLiteral("3 files downloaded."));
+}
+
+void TestDownloadDialog::returnPressesDownload()
+{
+    Session s(portraits->path());
+    s.open();
+    s.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.dialog.get()));
+    QVERIFY(s.waitIdle());
+    QVERIFY(s.download->isDefault());
+    auto *help = s.dialog->findChild<QPushButton *>(QStringLiteral("help_btn"));
+    QVERIFY(!help->autoDefault() && !help->isDefault());
+    QSignalSpy helpClicks(help, &QPushButton::clicked);
+    s.table->setFocus();
+    QTest::keyClick(s.table, Qt::Key_Return);
+    QVERIFY(!s.download->isEnabled()); // the chain started
+    QVERIFY(s.waitIdle());
+    QCOMPARE(entries(portraits->path()).size(), 3);
+    QCOMPARE(helpClicks.count(), 0);
 }
 
 LF_TEST_MAIN(TestDownloadDialog)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -66,6 +68,10 @@ private slots:
     void valuesFollowCScanf_data();
     void valuesFollowCScanf();
     void numbersIgnoreUserLocale();
+    void valuesAsTheCLibraryScans_data();
+    void valuesAsTheCLibraryScans();
+    void sizeResolutionFollowsTheDigitsWritten_data();
+    void sizeResolutionFollowsTheDigitsWritten();
     void answerEndsAtFirstNul();
 };
 
@@ -220,9 +226,6 @@ void TestFileListParser::entryFaults_data()
                             << malformed.arg("<DATEEXPIRES>");
     QTest::newRow("space before slash") << entry({}, {}, {}, {}, {}, {}, "<DATEEXPIRES>1 /2/2020</DATEEXPIRES>")
                                         << malformed.arg("<DATEEXPIRES>");
-    QTest::newRow("huge month does not wrap") << entry({}, {}, {}, {}, {}, {},
-                                                       "<DATEEXPIRES>4294967297/2/2020</DATEEXPIRES>")
-                                              << malformed.arg("<DATEEXPIRES>");
     QTest::newRow("no DATEEXPIRES") << entry({}, {}, {}, {}, {}, {}, "") << noTag.arg("<DATEEXPIRES>");
     QTest::newRow("no DATEDOWNLOADED") << entry({}, {}, {}, {}, {}, {}, {}, "") << noTag.arg("<DATEDOWNLOADED>");
     QTest::newRow("DATEDOWNLOADED open but empty")
@@ -316,6 +319,80 @@ void TestFileListParser::numbersIgnoreUserLocale()
     std::setlocale(LC_NUMERIC, saved.constData());
     qunsetenv("LOCPATH");
     QCOMPARE(p.entries.value(0).fileSizeMb, 2.5);
+}
+
+void TestFileListParser::valuesAsTheCLibraryScans_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const char *texts[] = {"0x", "0xg", "0x1p", "0x1p+", "0x1.8p1", "0X1A", "0x.8", "infinit", "infinity", "INF",
+                           "-inf", "infx", "nan", "NaN(12ab)", "nan(", "nan(x y)", " 12", "\v\f12", "1e", "1e+",
+                           "1e+2", "1E-2x", ".", ".e1", "-.5", "+", "-", "+-1", "- 1", "1.2.3", "00012",
+                           "9223372036854775807", "9223372036854775808", "-9223372036854775809",
+                           "4294967299/1/2020", "3/ 4/2020", "3 /4/2020", "3/4/ 2020", "+3/-4/2020", "1/1/2001x",
+                           "12/31/2050", "0x7/4/2019", "7/4", "", "   ", "1e400", "1e-400", "2.5MB", "abc"};
+    for (const char *text : texts)
+        QTest::newRow(text) << QByteArray(text);
+}
+
+// FILESIZE, ORDERID, FILEID and the dates are read exactly as the C
+// library's own sscanf reads the same text (with the rest of the answer
+// after it) in the C locale.
+void TestFileListParser::valuesAsTheCLibraryScans()
+{
+    QFETCH(QByteArray, text);
+    const QByteArray after = "</TAG><more>17</more>";
+    const QByteArray scanned = text + after;
+
+    double size = 0;
+    const bool sizeOk = std::sscanf(scanned.constData(), "%lf", &size) == 1;
+    long long order = 0;
+    const bool orderOk = std::sscanf(scanned.constData(), "%lld", &order) == 1;
+    int month = 0, day = 0, year = 0;
+    const bool dateScanned = std::sscanf(scanned.constData(), "%d/%d/%d", &month, &day, &year) == 3;
+    const bool dateOk = dateScanned && month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2001 && year <= 2050;
+
+    auto element = [&](const char *tag) { return "<" + QByteArray(tag) + ">" + text + after; };
+    const Parsed bySize = parse(list(entry({}, {}, {}, element("FILESIZE"))));
+    QCOMPARE(bySize.result.outcome == FileListOutcome::Complete, sizeOk);
+    if (sizeOk) {
+        const double parsed = bySize.entries.value(0).fileSizeMb;
+        QVERIFY(std::isnan(size) ? std::isnan(parsed) : parsed == size);
+    }
+    const Parsed byOrder = parse(list(entry(element("ORDERID"))));
+    QCOMPARE(byOrder.result.outcome == FileListOutcome::Complete, orderOk);
+    if (orderOk)
+        QCOMPARE(byOrder.entries.value(0).orderId, qint64(order));
+    const Parsed byFileId = parse(list(entry({}, {}, {}, {}, element("FILEID"))));
+    QCOMPARE(byFileId.result.outcome == FileListOutcome::Complete, orderOk);
+    if (orderOk)
+        QCOMPARE(byFileId.entries.value(0).fileId, qint64(order));
+    const Parsed byDate = parse(list(entry({}, {}, {}, {}, {}, element("DATEUPLOADED"))));
+    QCOMPARE(byDate.result.outcome == FileListOutcome::Complete, dateOk);
+    if (dateOk) {
+        const FileDate d = byDate.entries.value(0).dateUploaded;
+        QCOMPARE(QList<int>({d.month, d.day, d.year}), QList<int>({month, day, year}));
+    }
+}
+
+void TestFileListParser::sizeResolutionFollowsTheDigitsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("resolution");
+    QTest::newRow("two decimals") << QByteArray("3.00") << 0.01;
+    QTest::newRow("whole") << QByteArray(" 3") << 1.0;
+    QTest::newRow("exponent") << QByteArray("25e-1") << 0.1;
+    QTest::newRow("decimals and exponent") << QByteArray("2.5E2") << 10.0;
+    QTest::newRow("hex") << QByteArray("0x1.8p1") << 0.125;
+}
+
+void TestFileListParser::sizeResolutionFollowsTheDigitsWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, resolution);
+    const Parsed p = parse(list(entry({}, {}, {}, "<FILESIZE>" + text + "</FILESIZE>")));
+    QCOMPARE(p.entries.size(), 1);
+    QVERIFY2(std::fabs(p.entries.at(0).fileSizeResolutionMb - resolution) < resolution * 1e-9,
+             qPrintable(QString::number(p.entries.at(0).fileSizeResolutionMb)));
 }
 
 void TestFileListParser::answerEndsAtFirstNul()
