@@ -243,8 +243,13 @@ void TestConfigFile::damagedFiles_data()
         << Bytes().u32(1).str("k").type(QMetaType::QVariantMap).u32(0xfffffff0).data << false << 0;
     QTest::newRow("null string list")
         << Bytes().u32(1).str("k").type(QMetaType::QStringList).u32(0xffffffff).data << false << 0;
-    QTest::newRow("date-time value") << Bytes().u32(1).str("k").type(QMetaType::QDateTime).raw(QByteArray(13, '\0')).data
-                                     << false << 0;
+    QTest::newRow("date-time of no known kind")
+        << Bytes().u32(1).str("k").type(QMetaType::QDateTime).raw(QByteArray(12, '\0')).u8(9).data << false << 0;
+    QTest::newRow("date-time cut short")
+        << Bytes().u32(1).str("k").type(QMetaType::QDateTime).raw(QByteArray(6, '\0')).data << false << 0;
+    QTest::newRow("date-time zone name cut short") << Bytes().u32(1).str("k").type(QMetaType::QDateTime)
+                                                        .raw(QByteArray(12, '\0')).u8(3).u32(0x7ffffff0).data
+                                                 << false << 0;
     QTest::newRow("variant in variant")
         << Bytes().u32(1).str("k").type(QMetaType::QVariant).type(1).u8(1).data << false << 0;
     QTest::newRow("easing curve") << Bytes().u32(1).str("k").type(QMetaType::QEasingCurve).u8(0).data << false << 0;

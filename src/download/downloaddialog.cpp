@@ -25,6 +25,10 @@
 
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColumn, DownloadedColumn, ExpiresColumn };
@@ -35,6 +39,9 @@ constexpr int chainPauseMs = 451;
 // pieces it is written in.
 constexpr qint64 fileReadBufferBytes = 16 * 1024 * 1024;
 constexpr qint64 fileWriteChunkBytes = 1024 * 1024;
+// Written data is handed to the disk in steps of this size while the
+// transfer runs, so the durable save at the end has little left to wait for.
+constexpr qint64 fileFlushStepBytes = 8 * 1024 * 1024;
 
 QString dateText(const FileDate &date)
 {
@@ -375,6 +382,13 @@ void DownloadDialog::onReadyRead()
         }
         fileBytes += got;
     }
+#ifdef Q_OS_LINUX
+    if (fileBytes - fileFlushedBytes >= fileFlushStepBytes) {
+        // Starts the write-out without waiting for it.
+        ::sync_file_range(outputFile.handle(), fileFlushedBytes, fileBytes - fileFlushedBytes, SYNC_FILE_RANGE_WRITE);
+        fileFlushedBytes = fileBytes;
+    }
+#endif
 }
 
 void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -451,6 +465,7 @@ void DownloadDialog::on_download_btn_clicked()
         return;
     }
     fileBytes = 0;
+    fileFlushedBytes = 0;
     showChainPosition();
     appendMessage(tr("Downloading %1").arg(name));
     QNetworkRequest request(url);

@@ -90,6 +90,7 @@ private:
     int currentRow = -1;
     bool filesShown = false;
     qint64 fileBytes = 0;  // bytes of the current file written so far
+    qint64 fileFlushedBytes = 0; // of those, handed to the disk
     bool chainRunning = false;
     int chainDone = 0;     // files fetched and saved in this chain
     int chainFailures = 0; // files of this chain that were not saved
