@@ -113,11 +113,21 @@
     </message>
     <message>
         <location line="+20"/>
+        <source>Download chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress of the current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>&amp;Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -139,7 +149,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+118"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -172,28 +182,62 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Requesting the list of available files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+52"/>
+        <location line="+120"/>
         <source>Error writing file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-92"/>
+        <source>1 file downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n files downloaded.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 file downloaded, %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n files downloaded, %1 failed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Downloading file %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Received... 100%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+28"/>
+        <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Downloaded... %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -208,12 +252,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Downloading %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
         <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
@@ -227,7 +271,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+24"/>
+        <location filename="../src/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,7 +281,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+136"/>
         <source>The account number or password is incorrect.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -604,6 +648,34 @@ Open the Settings dialog and select an existing directory.
     </message>
 </context>
 <context>
+    <name>PasswordVault</name>
+    <message>
+        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <source>it did not answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>The saved password could not be opened with the key in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved password could not be read from the keyring: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the keyring (or start its service) and start the program again, or enter the password again in the Settings dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
@@ -935,7 +1007,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,38 +1027,48 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+59"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <source>Unavailable: the saved password could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Select a Portrait directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Open configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Import failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Import failed: the file holds a value of type %1, which is not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Configuration imported</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+31"/>
         <source>Save configuration as</source>
         <translation type="unfinished"></translation>
     </message>

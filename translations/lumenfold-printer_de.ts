@@ -113,11 +113,21 @@
     </message>
     <message>
         <location line="+20"/>
+        <source>Download chain</source>
+        <translation>Download-Kette</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress of the current file</source>
+        <translation>Fortschritt der aktuellen Datei</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>&amp;Messages</source>
         <translation>&amp;Meldungen</translation>
     </message>
@@ -141,7 +151,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+118"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -182,28 +192,64 @@ existiert nicht oder ist nicht zugänglich.
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Requesting the list of available files...</source>
         <translation>Liste der verfügbaren Dateien wird angefordert...</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+52"/>
+        <location line="+120"/>
         <source>Error writing file: </source>
         <translation>Fehler beim Schreiben der Datei: </translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-92"/>
+        <source>1 file downloaded.</source>
+        <translation>1 Datei heruntergeladen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n files downloaded.</source>
+        <translation>
+            <numerusform>%n Datei heruntergeladen.</numerusform>
+            <numerusform>%n Dateien heruntergeladen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 file downloaded, %1 failed.</source>
+        <translation>1 Datei heruntergeladen, %1 fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n files downloaded, %1 failed.</source>
+        <translation>
+            <numerusform>%n Datei heruntergeladen, %1 fehlgeschlagen.</numerusform>
+            <numerusform>%n Dateien heruntergeladen, %1 fehlgeschlagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Downloading file %1 of %2</source>
+        <translation>Datei %1 von %2 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Received... 100%</source>
         <translation>Empfangen... 100%</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+28"/>
+        <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
+        <translation>Die Übertragung von %1 endete nach %2 Bytes, die Dateiliste nennt aber eine Größe von %3 (mindestens %4 Bytes). Die Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Downloaded... %1%</source>
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
@@ -218,12 +264,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Fehler beim Öffnen der Datei zum Schreiben: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
         <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
@@ -237,7 +283,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+24"/>
+        <location filename="../src/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation>Der Dateieintrag %1 hat kein %2-Tag.</translation>
     </message>
@@ -247,7 +293,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Der Dateieintrag %1 hat einen fehlerhaften Wert im Tag %2.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+136"/>
         <source>The account number or password is incorrect.</source>
         <translation>Die Kontonummer oder das Passwort ist falsch.</translation>
     </message>
@@ -617,6 +663,34 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>PasswordVault</name>
+    <message>
+        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <source>it did not answer within %1 seconds</source>
+        <translation>er hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>The saved password could not be opened with the key in %1.</source>
+        <translation>Das gespeicherte Passwort konnte mit dem Schlüssel in %1 nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved password could not be read from the keyring: %1.</source>
+        <translation>Das gespeicherte Passwort konnte nicht aus dem Schlüsselbund gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the keyring (or start its service) and start the program again, or enter the password again in the Settings dialog.</source>
+        <translation>Entsperren Sie den Schlüsselbund (oder starten Sie seinen Dienst) und starten Sie das Programm neu, oder geben Sie das Passwort im Einstellungsdialog erneut ein.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
@@ -948,7 +1022,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -968,38 +1042,48 @@ existiert nicht oder ist nicht zugänglich.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+59"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <source>Unavailable: the saved password could not be read</source>
+        <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Select a Portrait directory</source>
         <translation>Porträtordner auswählen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Kann nicht zum Lesen geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Import failed: the file holds a value of type %1, which is not imported.</source>
+        <translation>Import fehlgeschlagen: Die Datei enthält einen Wert vom Typ %1, der nicht importiert wird.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Configuration imported</source>
         <translation>Konfiguration importiert</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+31"/>
         <source>Save configuration as</source>
         <translation>Konfiguration speichern unter</translation>
     </message>

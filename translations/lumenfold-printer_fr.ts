@@ -113,11 +113,21 @@
     </message>
     <message>
         <location line="+20"/>
+        <source>Download chain</source>
+        <translation>Série de téléchargements</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Progress of the current file</source>
+        <translation>Progression du fichier en cours</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>&amp;Messages</source>
         <translation>&amp;Messages</translation>
     </message>
@@ -141,7 +151,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+118"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -182,28 +192,64 @@ Ouvrez les paramètres et choisissez un dossier existant.
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Requesting the list of available files...</source>
         <translation>Demande de la liste des fichiers disponibles...</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+52"/>
+        <location line="+120"/>
         <source>Error writing file: </source>
         <translation>Erreur d&apos;écriture du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-92"/>
+        <source>1 file downloaded.</source>
+        <translation>1 fichier téléchargé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n files downloaded.</source>
+        <translation>
+            <numerusform>%n fichier téléchargé.</numerusform>
+            <numerusform>%n fichiers téléchargés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 file downloaded, %1 failed.</source>
+        <translation>1 fichier téléchargé, %1 en échec.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n files downloaded, %1 failed.</source>
+        <translation>
+            <numerusform>%n fichier téléchargé, %1 en échec.</numerusform>
+            <numerusform>%n fichiers téléchargés, %1 en échec.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Downloading file %1 of %2</source>
+        <translation>Téléchargement du fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Received... 100%</source>
         <translation>Reçu... 100&#xa0;%</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+28"/>
+        <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
+        <translation>Le transfert de %1 s’est arrêté après %2 octets, mais la liste des fichiers indique une taille de %3 (au moins %4 octets). Le fichier n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Downloaded... %1%</source>
         <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
@@ -218,12 +264,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Erreur à l&apos;ouverture du fichier en écriture&#xa0;: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Downloading %1</source>
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
         <location filename="../src/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Messages</translation>
@@ -237,7 +283,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+24"/>
+        <location filename="../src/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation>L&apos;entrée de fichier %1 n&apos;a pas de balise %2.</translation>
     </message>
@@ -247,7 +293,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>L&apos;entrée de fichier %1 a une valeur mal formée dans la balise %2.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+136"/>
         <source>The account number or password is incorrect.</source>
         <translation>Le numéro de compte ou le mot de passe est incorrect.</translation>
     </message>
@@ -617,6 +663,34 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>PasswordVault</name>
+    <message>
+        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <source>it did not answer within %1 seconds</source>
+        <translation>il n’a pas répondu dans les %1 secondes</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>The saved password could not be opened with the key in %1.</source>
+        <translation>Le mot de passe enregistré n’a pas pu être ouvert avec la clé de %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved password could not be read from the keyring: %1.</source>
+        <translation>Le mot de passe enregistré n’a pas pu être lu dans le trousseau : %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unlock the keyring (or start its service) and start the program again, or enter the password again in the Settings dialog.</source>
+        <translation>Déverrouillez le trousseau (ou démarrez son service) et relancez le programme, ou saisissez de nouveau le mot de passe dans la boîte de dialogue Paramètres.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <location filename="../src/picture/picturereader.cpp" line="+44"/>
@@ -948,7 +1022,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -968,38 +1042,48 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+59"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <source>Unavailable: the saved password could not be read</source>
+        <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Select a Portrait directory</source>
         <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-44"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Impossible d&apos;ouvrir en lecture&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Import failed</source>
         <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Import failed: the file holds a value of type %1, which is not imported.</source>
+        <translation>Échec de l’importation : le fichier contient une valeur de type %1, qui n’est pas importée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Configuration imported</source>
         <translation>Configuration importée</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+31"/>
         <source>Save configuration as</source>
         <translation>Enregistrer la configuration sous</translation>
     </message>
