@@ -397,15 +397,27 @@ void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
         return;
     qint64 total = bytesTotal;
     if (total <= 0) {
-        const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
-        total = sizeItem ? estimatedSize(sizeItem->text()) : 0;
+        if (estimatedTotal < 0) {
+            const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
+            estimatedTotal = sizeItem ? estimatedSize(sizeItem->text()) : 0;
+        }
+        total = estimatedTotal;
         if (total <= 0)
             return;
     }
+    // A fast transfer reports progress thousands of times a second: the
+    // line and the bar are redrawn only when what they show changes.
     const qint64 percent = bytesReceived * 100 / total;
-    replaceLastLine(tr("Downloaded... %1%").arg(percent));
+    if (percent == shownPercent) {
+        showFiles(false);
+    } else {
+        replaceLastLine(tr("Downloaded... %1%").arg(percent));
+        shownPercent = percent;
+    }
     // An estimate may be passed; the bar stays full then.
-    ui->file_progress_bar->setValue(int(qMin<qint64>(progressSteps, bytesReceived * progressSteps / total)));
+    const int steps = int(qMin<qint64>(progressSteps, bytesReceived * progressSteps / total));
+    if (steps != ui->file_progress_bar->value())
+        ui->file_progress_bar->setValue(steps);
 }
 
 void DownloadDialog::on_download_btn_clicked()
@@ -466,6 +478,8 @@ void DownloadDialog::on_download_btn_clicked()
     }
     fileBytes = 0;
     fileFlushedBytes = 0;
+    shownPercent = -1;
+    estimatedTotal = -1;
     showChainPosition();
     appendMessage(tr("Downloading %1").arg(name));
     QNetworkRequest request(url);

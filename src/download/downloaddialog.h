@@ -91,6 +91,8 @@ private:
     bool filesShown = false;
     qint64 fileBytes = 0;  // bytes of the current file written so far
     qint64 fileFlushedBytes = 0; // of those, handed to the disk
+    qint64 shownPercent = -1;    // the progress line's figure
+    qint64 estimatedTotal = -1;  // from the size cell, once per file
     bool chainRunning = false;
     int chainDone = 0;     // files fetched and saved in this chain
     int chainFailures = 0; // files of this chain that were not saved
