@@ -219,7 +219,9 @@ void TestPortraitFiles::addThreePicturesAsLinks()
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QStringLiteral("Select an Image File"));
     QCOMPARE(seen.directory, QDir::current().absolutePath()); // first use: "."
-    QCOMPARE(seen.filters, QStringList({"Images (*.png *.bmp *.jpg)", "All files (*.*)"}));
+    QCOMPARE(seen.filters, QStringList({"Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp *.heic *.heif "
+                                        "*.PNG *.JPG *.JPEG *.BMP *.TIF *.TIFF *.WEBP *.HEIC *.HEIF)",
+                                        "All files (*.*)"}));
     QCOMPARE(seen.mode, QFileDialog::ExistingFiles);
     QVERIFY(seen.modal);
     QCOMPARE(seen.parent, &f.window);

@@ -1,6 +1,7 @@
 // Adding pictures to the portrait directory and deleting portraits from it.
 #include "browser/mainwindow.h"
 
+#include "picture/picturereader.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -46,8 +47,13 @@ void MainWindow::addPictures()
         return;
     }
 
+    // Cameras name their files in capitals (IMG_0001.JPG) and some file
+    // dialogs match patterns case-sensitively: every pattern in both cases.
+    QStringList patterns = PictureReader::nameFilters();
+    for (const QString &pattern : PictureReader::nameFilters())
+        patterns.append(pattern.toUpper());
     QFileDialog dialog(this, tr("Select an Image File"), startDir,
-                       tr("Images (*.png *.bmp *.jpg);;All files (*.*)"));
+                       tr("Images (%1);;All files (*.*)").arg(patterns.join(QLatin1Char(' '))));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted)
         return;

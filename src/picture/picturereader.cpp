@@ -1,37 +1,176 @@
 #include "picture/picturereader.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtPlugin>
+
+#include <algorithm>
+
+// HEIC and HEIF (heifimageplugin.cpp). Imported here so that every program
+// that reads pictures through this reader has it, for every QImageReader.
+Q_IMPORT_PLUGIN(HeifImagePlugin)
+
+namespace {
+
+// Qt refuses images above 128 MiB by default, a 34 megapixel photograph.
+// Set as the program loads, before any reader runs: room for the largest
+// picture at 16 bits a channel (8 bytes a pixel), the deepest format read.
+constexpr int allocationLimitMiB = int(PictureReader::maxPixels * 8 / (1024 * 1024)) + 1;
+[[maybe_unused]] const bool allocationLimitSet = [] {
+    QImageReader::setAllocationLimit(allocationLimitMiB);
+    return true;
+}();
+
+// The first bytes of picture formats that exist, whether or not a reader for
+// them is installed: such a file is a picture of a format without support,
+// anything else is not a picture at all.
+bool looksLikeAPicture(const QByteArray &head)
+{
+    static const char *const signatures[] = {
+        "\xFF\xD8\xFF",          // JPEG
+        "\x89PNG",               // PNG
+        "GIF8",                  // GIF
+        "BM",                    // BMP
+        "II*",                   // TIFF, and the raw formats built on it
+        "MM",                    // TIFF, big-endian
+        "8BPS",                  // Photoshop
+        "\xFF\x0A",              // JPEG XL codestream
+        "\x76\x2F\x31\x01",      // OpenEXR
+        "\x00\x00\x00\x0CjP  ",  // JPEG 2000
+        "\x00\x00\x00\x0CJXL ",  // JPEG XL container
+    };
+    for (const char *signature : signatures) {
+        const qsizetype length = signature[0] == '\0' ? 8 : qsizetype(qstrlen(signature));
+        if (head.startsWith(QByteArray::fromRawData(signature, length)))
+            return true;
+    }
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return true;
+    // ISO base media files (HEIF, AVIF): a "ftyp" box naming an image brand.
+    if (head.mid(4, 4) == "ftyp") {
+        const QByteArray brand = head.mid(8, 4);
+        for (const char *image : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1", "avif", "avis"})
+            if (brand == image)
+                return true;
+    }
+    return false;
+}
+
+PictureFailure whyNoReader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PictureFailure::Unreadable;
+    return looksLikeAPicture(file.read(16)) ? PictureFailure::UnsupportedFormat : PictureFailure::NotAPicture;
+}
+
+// Runs fn(firstRow, rowCount) over bands of the image's rows in parallel
+// and waits for all: colour conversion of a large photograph would
+// otherwise take about as long as its decode. A pool of its own, since
+// readers may themselves run on the global pool and must not wait there for
+// work queued behind them.
+template <typename Fn>
+void forEachBand(int height, const Fn &fn)
+{
+    static QThreadPool pool;
+    const int bands = std::clamp(std::min(pool.maxThreadCount() + 1, height / 64), 1, 64);
+    const int rows = (height + bands - 1) / bands;
+    QSemaphore done;
+    for (int band = 1; band < bands; ++band) {
+        const int first = band * rows;
+        const int count = std::max(0, std::min(rows, height - first));
+        pool.start([&fn, &done, first, count] {
+            if (count > 0)
+                fn(first, count);
+            done.release();
+        });
+    }
+    fn(0, std::min(rows, height));
+    done.acquire(bands - 1);
+}
+
+// Converts the image's pixels to sRGB in place, band by band.
+void convertToSRgb(QImage &image)
+{
+    const QColorSpace source = image.colorSpace();
+    const QColorSpace sRgb(QColorSpace::SRgb);
+    if (!source.isValid() || source == sRgb)
+        return;
+    const QColorTransform transform = source.transformationToColorSpace(sRgb);
+    uchar *bits = image.bits(); // detaches: the image is ours alone from here
+    const qsizetype stride = image.bytesPerLine();
+    const QImage::Format format = image.format();
+    const int width = image.width();
+    forEachBand(image.height(), [&](int first, int count) {
+        // A view on the band's rows, sharing the image's memory.
+        QImage band(bits + first * stride, width, count, stride, format);
+        band.setColorSpace(source);
+        band.applyColorTransform(transform);
+    });
+    image.setColorSpace(sRgb);
+}
+
+// The formats the screen and the PDF engine take as they are: 8 bits a
+// channel, premultiplied when transparent. Deeper, grey and other formats
+// would be converted by every paint or by QPixmap, into a second full copy.
+QImage::Format displayFormat(const QImage &image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+bool isDeep(QImage::Format format)
+{
+    return format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+           || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
+}
+
+} // namespace
 
 PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
 {
     PictureRead result;
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    // Four bytes a pixel, in MiB.
-    QImageReader::setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
     if (!reader.canRead()) {
-        result.failure = QFileInfo::exists(path) ? PictureFailure::NotAPicture : PictureFailure::Unreadable;
+        result.failure = whyNoReader(path);
         return result;
     }
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
+    // The size as stored, before the orientation is applied.
+    const QSize stored = reader.size();
+    if (stored.isValid() && qint64(stored.width()) * stored.height() > maxPixels) {
         result.failure = PictureFailure::TooLarge;
         return result;
     }
-    if (fitInto.isValid() && size.isValid()
-        && (size.width() > fitInto.width() || size.height() > fitInto.height()))
-        reader.setScaledSize(size.scaled(fitInto, Qt::KeepAspectRatio));
+    if (fitInto.isValid() && stored.isValid()) {
+        QSize box = fitInto;
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            box.transpose();
+        if (stored.width() > box.width() || stored.height() > box.height())
+            reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
+    }
     QImage image = reader.read();
     if (image.isNull()) {
-        result.failure = reader.error() == QImageReader::UnsupportedFormatError ? PictureFailure::UnsupportedFormat
-                                                                               : PictureFailure::Unreadable;
+        if (reader.error() == QImageReader::UnsupportedFormatError)
+            result.failure = PictureFailure::UnsupportedFormat;
+        else if (stored.isValid() && QImage(stored, QImage::Format_ARGB32).isNull())
+            result.failure = PictureFailure::TooLarge; // no memory for even one copy
+        else
+            result.failure = PictureFailure::Unreadable;
         return result;
     }
-    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    result.image = image;
+    const QImage::Format target = displayFormat(image);
+    // Deep pictures are converted at their own precision, then reduced;
+    // others are reduced first, so the conversion touches 4 bytes a pixel.
+    if (isDeep(image.format()))
+        convertToSRgb(image);
+    if (image.format() != target)
+        image.convertTo(target);
+    convertToSRgb(image);
+    result.image = std::move(image);
     return result;
 }
 

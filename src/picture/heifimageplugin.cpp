@@ -1,0 +1,172 @@
+// HEIC and HEIF pictures (the default of many phones) through libheif, as a
+// Qt image-format plugin built into the program: picturereader.cpp imports
+// it, so every QImageReader of a program that reads pictures finds it, in
+// the build tree, the tests and the installed program alike, with nothing to
+// install beside the program but libheif itself.
+#define QT_STATICPLUGIN
+
+#include <QByteArray>
+#include <QColorSpace>
+#include <QIODevice>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QImageIOPlugin>
+
+#include <libheif/heif.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct HeifDeleter
+{
+    void operator()(heif_context *c) const { heif_context_free(c); }
+    void operator()(const heif_image_handle *h) const { heif_image_handle_release(h); }
+    void operator()(const heif_image *i) const { heif_image_release(i); }
+    void operator()(heif_decoding_options *o) const { heif_decoding_options_free(o); }
+    void operator()(heif_color_profile_nclx *n) const { heif_nclx_color_profile_free(n); }
+};
+template <typename T>
+using HeifPtr = std::unique_ptr<T, HeifDeleter>;
+
+// The colour space a picture declares: an embedded ICC profile, or the few
+// coded colour descriptions (nclx) that name a space QColorSpace knows.
+QColorSpace declaredColorSpace(const heif_image_handle *handle)
+{
+    const size_t iccSize = heif_image_handle_get_raw_color_profile_size(handle);
+    if (iccSize > 0) {
+        QByteArray icc(qsizetype(iccSize), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok)
+            return QColorSpace::fromIccProfile(icc);
+    }
+    heif_color_profile_nclx *raw = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok || !raw)
+        return QColorSpace();
+    const HeifPtr<heif_color_profile_nclx> nclx(raw);
+    if (nclx->transfer_characteristics != heif_transfer_characteristic_IEC_61966_2_1)
+        return QColorSpace();
+    if (nclx->color_primaries == heif_color_primaries_ITU_R_BT_709_5)
+        return QColorSpace(QColorSpace::SRgb);
+    if (nclx->color_primaries == heif_color_primaries_SMPTE_EG_432_1)
+        return QColorSpace(QColorSpace::DisplayP3);
+    return QColorSpace();
+}
+
+class HeifHandler : public QImageIOHandler
+{
+public:
+    static bool canRead(QIODevice *device)
+    {
+        const QByteArray head = device->peek(32);
+        return head.size() >= 12
+               && heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size()))
+                      == heif_filetype_yes_supported;
+    }
+
+    bool canRead() const override
+    {
+        if (!device() || !canRead(device()))
+            return false;
+        setFormat("heif");
+        return true;
+    }
+
+    bool read(QImage *image) override
+    {
+        if (!open())
+            return false;
+        HeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
+        options->convert_hdr_to_8bit = 1;
+        heif_image *raw = nullptr;
+        // Rotation, mirroring and cropping of the file are applied here.
+        if (heif_decode_image(handle.get(), &raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get())
+                .code
+            != heif_error_Ok)
+            return false;
+        const HeifPtr<const heif_image> decoded(raw);
+        const int width = heif_image_get_width(decoded.get(), heif_channel_interleaved);
+        const int height = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+        int stride = 0;
+        const uint8_t *pixels = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+        if (!pixels || width <= 0 || height <= 0)
+            return false;
+        const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+        QImage result;
+        if (!allocateImage(QSize(width, height), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888, &result))
+            return false;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(result.scanLine(y), pixels + qsizetype(y) * stride, size_t(width) * 4);
+        result.setColorSpace(declaredColorSpace(handle.get()));
+        *image = std::move(result);
+        return true;
+    }
+
+    bool supportsOption(ImageOption option) const override { return option == Size; }
+
+    QVariant option(ImageOption option) const override
+    {
+        if (option != Size || !const_cast<HeifHandler *>(this)->open())
+            return QVariant();
+        return QSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    }
+
+private:
+    // Parses the file once; the size and the decode share it.
+    bool open()
+    {
+        if (handle)
+            return true;
+        if (!device())
+            return false;
+        // Reference-counted: the program keeps libheif set up once any
+        // picture has been opened, since handlers come and go per picture.
+        static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+        if (!initialised)
+            return false;
+        data = device()->readAll();
+        context.reset(heif_context_alloc());
+        if (heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr)
+                .code
+            != heif_error_Ok)
+            return false;
+        heif_image_handle *primary = nullptr;
+        if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+            return false;
+        handle.reset(primary);
+        return true;
+    }
+
+    QByteArray data; // the context reads from it without a copy
+    HeifPtr<heif_context> context;
+    HeifPtr<const heif_image_handle> handle;
+};
+
+} // namespace
+
+class HeifImagePlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "heifimageplugin.json")
+
+public:
+    Capabilities capabilities(QIODevice *device, const QByteArray &format) const override
+    {
+        const QByteArray f = format.toLower();
+        if (f == "heic" || f == "heif")
+            return CanRead;
+        if (!format.isEmpty() || !device || !device->isOpen())
+            return {};
+        return HeifHandler::canRead(device) ? CanRead : Capabilities();
+    }
+
+    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
+    {
+        auto *handler = new HeifHandler;
+        handler->setDevice(device);
+        handler->setFormat(format);
+        return handler;
+    }
+};
+
+#include "heifimageplugin.moc"

@@ -1,0 +1,414 @@
+// Pictures as cameras and phones make them: each EXIF orientation shown and
+// cropped upright, embedded colour profiles converted to sRGB, every format
+// previewed in the main window, a 50 megapixel photograph previewed and
+// printed, the status-bar message for a file that cannot be shown, and the
+// Open dialog showing camera names in capitals.
+#include "support/modaldriver.h"
+#include "support/pdfprobe.h"
+#include "support/picturefixtures.h"
+#include "support/testmain.h"
+
+#include "browser/mainwindow.h"
+#include "picture/picturereader.h"
+#include "preview/framegeometry.h"
+#include "preview/portraitrectitem.h"
+#include "printing/printrun.h"
+
+#include <QAbstractItemModel>
+#include <QFileDialog>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace lf::test;
+
+namespace {
+
+const QColor red(220, 30, 30);
+const QColor green(30, 200, 30);
+const QColor blue(30, 30, 220);
+const QColor yellow(230, 220, 30);
+
+// The four quadrants of a picture, top-left, top-right, bottom-left,
+// bottom-right, sampled at their middles.
+using Quadrants = QList<QColor>;
+
+QImage quadrantPicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w / 2, h / 2, red);
+    painter.fillRect(w / 2, 0, w - w / 2, h / 2, green);
+    painter.fillRect(0, h / 2, w / 2, h - h / 2, blue);
+    painter.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, yellow);
+    return image;
+}
+
+Quadrants quadrantsOf(const QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    return {image.pixelColor(w / 4, h / 4), image.pixelColor(3 * w / 4, h / 4), image.pixelColor(w / 4, 3 * h / 4),
+            image.pixelColor(3 * w / 4, 3 * h / 4)};
+}
+
+bool similar(const Quadrants &a, const Quadrants &b)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!similarColor(a.at(i), b.at(i), 40))
+            return false;
+    return true;
+}
+
+QString describe(const Quadrants &q)
+{
+    QStringList parts;
+    for (const QColor &c : q)
+        parts << QStringLiteral("(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    return parts.join(QLatin1Char(' '));
+}
+
+bool within(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString rgb(const QColor &c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// A main window previewing the single file of its own portrait folder.
+struct Preview
+{
+    QTemporaryDir folder;
+    MainWindow window;
+
+    QString file(const QString &name) const { return folder.filePath(name); }
+    // Lists the folder (its first row becomes current and is previewed).
+    void show(bool cropFrame = false)
+    {
+        window.show_crop_frame = cropFrame;
+        window.portrait_dir = folder.path();
+        window.rescanPortraits();
+    }
+    QString status() const { return window.statusBar()->currentMessage(); }
+};
+
+using Writer = std::function<bool(const QString &)>;
+
+Writer savedAs(const QImage &image, const char *format, int quality = -1)
+{
+    return [=](const QString &path) { return image.save(path, format, quality); };
+}
+
+QImage plain(const QSize &size, const QColor &colour, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class TestPictureReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void orientation_data();
+    void orientation();
+    void colourProfile_data();
+    void colourProfile();
+    void formatPreviews_data();
+    void formatPreviews();
+    void cannotShow_data();
+    void cannotShow();
+    void largePicturePreviewsAndPrints();
+    void openDialogShowsCameraNames();
+
+private:
+    QTemporaryDir output;
+};
+
+void TestPictureReader::init()
+{
+    QSettings().clear();
+}
+
+void TestPictureReader::orientation_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("upright");
+    QTest::addColumn<Quadrants>("shown");
+    // Stored: 600 x 400, red, green over blue, yellow. Where each stored
+    // quadrant stands once the tag is applied.
+    const QSize wide(600, 400);
+    const QSize tall(400, 600);
+    QTest::newRow("1 normal") << 1 << wide << Quadrants{red, green, blue, yellow};
+    QTest::newRow("2 mirrored") << 2 << wide << Quadrants{green, red, yellow, blue};
+    QTest::newRow("3 turned 180") << 3 << wide << Quadrants{yellow, blue, green, red};
+    QTest::newRow("4 flipped") << 4 << wide << Quadrants{blue, yellow, red, green};
+    QTest::newRow("5 transposed") << 5 << tall << Quadrants{red, blue, green, yellow};
+    QTest::newRow("6 turned 90 clockwise") << 6 << tall << Quadrants{blue, red, yellow, green};
+    QTest::newRow("7 transversed") << 7 << tall << Quadrants{yellow, green, blue, red};
+    QTest::newRow("8 turned 90 anticlockwise") << 8 << tall << Quadrants{green, yellow, red, blue};
+}
+
+void TestPictureReader::orientation()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, upright);
+    QFETCH(Quadrants, shown);
+
+    Preview p;
+    QVERIFY(writeJpeg(p.file(QStringLiteral("portrait.jpg")), quadrantPicture(600, 400), 95, orientation));
+    p.show(true);
+    QTRY_COMPARE(p.window.pixmap.size(), upright);
+    const Quadrants seen = quadrantsOf(p.window.pixmap.toImage());
+    QVERIFY2(similar(seen, shown), qPrintable(describe(seen)));
+
+    // The frame lies on the upright picture, and the print gets its crop.
+    QVERIFY(p.window.scene.frame);
+    QCOMPARE(p.window.scene.frame->rect().toRect(), lf::initialFrame(upright.width(), upright.height()));
+    const QPixmap cropped = p.window.scene.croppedPixmap();
+    QCOMPARE(cropped.size(), lf::centredCrop(upright.width(), upright.height()).size());
+    QCOMPARE(cropped.width() * 5, cropped.height() * 4);
+    const Quadrants printed = quadrantsOf(cropped.toImage());
+    QVERIFY2(similar(printed, shown), qPrintable(describe(printed)));
+
+    // A scaled read (previews, thumbnails) fits the upright picture.
+    const PictureRead small = PictureReader::read(p.file(QStringLiteral("portrait.jpg")), QSize(120, 120));
+    QCOMPARE(small.image.size(), upright.scaled(120, 120, Qt::KeepAspectRatio));
+    QVERIFY2(similar(quadrantsOf(small.image), shown), qPrintable(describe(quadrantsOf(small.image))));
+}
+
+void TestPictureReader::colourProfile_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<bool>("tagged");
+    const QColor leaf(40, 200, 60);
+    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb) << leaf << true;
+    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3) << leaf << true;
+    QTest::newRow("ProPhoto RGB") << QColorSpace(QColorSpace::ProPhotoRgb) << leaf << true;
+    QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb) << leaf << true;
+    // No profile: the numbers are taken as sRGB, as they stand.
+    QTest::newRow("untagged") << QColorSpace() << encodedIn(leaf, QColorSpace::AdobeRgb) << false;
+}
+
+void TestPictureReader::colourProfile()
+{
+    QFETCH(QColorSpace, space);
+    QFETCH(QColor, expected);
+    QFETCH(bool, tagged);
+
+    // The untagged file holds Adobe RGB numbers without saying so.
+    QImage stored = plainImageIn(QSize(64, 80), QColor(40, 200, 60), tagged ? space : QColorSpace(QColorSpace::AdobeRgb));
+    if (!tagged)
+        stored.setColorSpace(QColorSpace());
+    for (const char *format : {"JPEG", "PNG"}) {
+        const QString path = output.filePath(QStringLiteral("colour.%1").arg(QLatin1String(format)));
+        QVERIFY(stored.save(path, format, 100));
+        const PictureRead read = PictureReader::read(path);
+        QCOMPARE(read.failure, PictureFailure::None);
+        const QColor seen = read.image.pixelColor(32, 40);
+        QVERIFY2(within(seen, expected, 2), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(format), rgb(seen))));
+        QCOMPARE(read.image.colorSpace().isValid(), tagged);
+        if (tagged)
+            QCOMPARE(read.image.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    }
+}
+
+void TestPictureReader::formatPreviews_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    const QSize size(120, 150);
+    const QColor leaf(40, 200, 60);
+    QTest::newRow("PNG") << "portrait.png" << savedAs(plain(size, leaf), "PNG") << leaf << 0;
+    QTest::newRow("BMP") << "portrait.bmp" << savedAs(plain(size, leaf), "BMP") << leaf << 0;
+    QTest::newRow("JPEG") << "portrait.jpeg" << savedAs(plain(size, leaf), "JPEG", 95) << leaf << 3;
+    QTest::newRow("camera JPG") << "IMG_0001.JPG" << savedAs(plain(size, leaf), "JPEG", 95) << leaf << 3;
+    QTest::newRow("TIFF") << "portrait.tif" << savedAs(plain(size, leaf), "TIFF") << leaf << 0;
+    QTest::newRow("WebP") << "portrait.webp" << savedAs(plain(size, leaf), "WEBP", 100) << leaf << 2;
+    QTest::newRow("PNG with transparency")
+        << "cutout.png" << savedAs(plain(size, QColor(40, 200, 60, 255), QImage::Format_ARGB32), "PNG") << leaf << 0;
+
+    // 16 bits a channel, as retouching delivers them; in Adobe RGB too.
+    QImage deep = plain(size, QColor::fromRgba64(QRgba64::fromRgba64(10280, 51400, 15420, 65535)), QImage::Format_RGBX64);
+    QTest::newRow("16-bit PNG") << "deep.png" << savedAs(deep, "PNG") << leaf << 1;
+    QTest::newRow("16-bit TIFF") << "deep.tiff" << savedAs(deep, "TIFF") << leaf << 1;
+    QImage deepAdobe = plain(size, encodedIn(leaf, QColorSpace::AdobeRgb), QImage::Format_RGBX64);
+    deepAdobe.setColorSpace(QColorSpace::AdobeRgb);
+    QTest::newRow("16-bit TIFF, Adobe RGB") << "deep-adobe.tif" << savedAs(deepAdobe, "TIFF") << leaf << 2;
+
+    QTest::newRow("grey JPEG") << "grey.jpg"
+                               << savedAs(plain(size, QColor(128, 128, 128)).convertToFormat(QImage::Format_Grayscale8),
+                                          "JPEG", 95)
+                               << QColor(128, 128, 128) << 2;
+    QTest::newRow("CMYK JPEG") << "cmyk.jpg"
+                               << Writer([=](const QString &path) {
+                                      // Magenta and yellow ink, no cyan or black: red.
+                                      QByteArray ink;
+                                      for (int i = 0; i < size.width() * size.height(); ++i)
+                                          ink.append(char(0)).append(char(255)).append(char(255)).append(char(0));
+                                      return writeCmykJpeg(path, size.width(), size.height(), ink);
+                                  })
+                               << QColor(255, 0, 0) << 4;
+    QTest::newRow("HEIC") << "IMG_0002.HEIC" << Writer([=](const QString &path) {
+        return writeHeic(path, plain(size, leaf));
+    }) << leaf << 6;
+    QTest::newRow("HEIF, Display P3") << "phone.heif" << Writer([=](const QString &path) {
+        return writeHeic(path, plainImageIn(size, leaf, QColorSpace::DisplayP3));
+    }) << leaf << 6;
+}
+
+void TestPictureReader::formatPreviews()
+{
+    QFETCH(QString, name);
+    QFETCH(Writer, writer);
+    QFETCH(QColor, expected);
+    QFETCH(int, tolerance);
+
+    Preview p;
+    if (!writer(p.file(name))) {
+        if (name.endsWith(QLatin1String("EIC")) || name.endsWith(QLatin1String("heif")))
+            QSKIP("libheif has no HEVC encoder here to make the fixture");
+        QFAIL("the fixture could not be written");
+    }
+    p.show();
+    QTRY_COMPARE(p.window.pixmap.size(), QSize(120, 150));
+    QCOMPARE(p.status(), QString());
+    const QColor seen = p.window.pixmap.toImage().pixelColor(60, 75);
+    QVERIFY2(within(seen, expected, tolerance), qPrintable(rgb(seen)));
+    QVERIFY(p.window.scene.croppedPixmap().size() == QSize(120, 150));
+
+    // Handed on in a format that screen and PDF engine take as it is.
+    const QImage read = PictureReader::read(p.file(name)).image;
+    QVERIFY2(read.format() == QImage::Format_RGB32 || read.format() == QImage::Format_ARGB32_Premultiplied,
+             qPrintable(QString::number(read.format())));
+}
+
+void TestPictureReader::cannotShow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("text named photo.jpg")
+        << "photo.jpg" << QByteArray("Dear customer,\nyour portraits are ready.\n")
+        << "Cannot show photo.jpg: it is not a picture.";
+    // JPEG 2000: a picture, of a format no installed reader decodes.
+    QTest::newRow("format without support")
+        << "scan.jp2" << QByteArray("\x00\x00\x00\x0CjP  \r\n\x87\n\x00\x00\x00\x14" "ftypjp2 ", 28)
+        << "Cannot show scan.jp2: its picture format is not supported.";
+    // A JPEG whose frame says 30000 x 30000 (900 megapixels).
+    QByteArray huge = jpegBytes(plain(QSize(16, 16), red), 90);
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    huge[frame + 5] = char(30000 >> 8);
+    huge[frame + 6] = char(30000 & 0xFF);
+    huge[frame + 7] = char(30000 >> 8);
+    huge[frame + 8] = char(30000 & 0xFF);
+    QTest::newRow("too large") << "huge.jpg" << huge << "Cannot show huge.jpg: it is too large for memory.";
+}
+
+void TestPictureReader::cannotShow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    Preview p;
+    QVERIFY(writeFile(p.file(name), bytes));
+    p.show(true);
+    QTRY_COMPARE(p.status(), message);
+    QVERIFY(p.window.pixmap.isNull());
+    QVERIFY(p.window.scene.items().isEmpty());
+    QVERIFY(p.window.scene.croppedPixmap().isNull());
+    if (QTest::currentDataTag() == QLatin1String("text named photo.jpg"))
+        QTRY_VERIFY_WITH_TIMEOUT(p.status().isEmpty(), 8000); // shown for 5 seconds
+}
+
+void TestPictureReader::largePicturePreviewsAndPrints()
+{
+    // 50 megapixels, more than Qt allows by default (128 MiB).
+    const QSize size(8000, 6250);
+    QImage picture(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 4000, 6250, red);
+        painter.fillRect(4000, 0, 4000, 6250, blue);
+    }
+    Preview p;
+    QVERIFY(writeJpeg(p.file(QStringLiteral("studio.jpg")), picture, 75));
+    picture = QImage();
+    p.show();
+    QTRY_COMPARE_WITH_TIMEOUT(p.window.pixmap.size(), size, 60000);
+    QCOMPARE(p.status(), QString());
+
+    const QPixmap cropped = p.window.scene.croppedPixmap();
+    QCOMPARE(cropped.size(), QSize(5000, 6250));
+    const QString pdf = output.filePath(QStringLiteral("studio.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintPage page{QRect(QPoint(612, 0), QPoint(612, 792)), QRect(QPoint(0, 792), QPoint(611, 792)),
+                   QRect(0, 0, 576, 720)};
+    const PrintJob job{{page}, PrintMedium{612, 792, false, 0, 0}, cropped, false, QString()};
+    QCOMPARE(lf::printJob(printer, job), PrintRunStatus::Printed);
+
+    const QList<PdfImage> images = pdfImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(QSize(images.first().width, images.first().height), QSize(5000, 6250));
+    const QImage sheet = pdfPageImage(pdf, 1, 36);
+    QVERIFY(similarColor(colorAtPoint(sheet, 100, 360, 36), red));
+    QVERIFY(similarColor(colorAtPoint(sheet, 476, 360, 36), blue));
+}
+
+void TestPictureReader::openDialogShowsCameraNames()
+{
+    Preview p;
+    QTemporaryDir camera;
+    for (const char *name : {"IMG_0001.JPG", "IMG_0002.HEIC", "Retouched.TIFF", "phone.heif", "notes.txt"})
+        QVERIFY(writeFile(camera.filePath(QLatin1String(name)), "x"));
+    QSettings().setValue(QStringLiteral("open/dir"), camera.path());
+    p.show();
+
+    QStringList listed;
+    answerNextModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog) {
+            QMetaObject::invokeMethod(w, "reject");
+            return;
+        }
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        const auto names = [&] {
+            QStringList result;
+            const QAbstractItemModel *model = view ? view->model() : nullptr;
+            for (int row = 0; model && row < model->rowCount(view->rootIndex()); ++row)
+                result << model->index(row, 0, view->rootIndex()).data().toString();
+            result.sort();
+            return result;
+        };
+        (void)QTest::qWaitFor([&] { return names().size() >= 4; }, 10000);
+        listed = names();
+        dialog->reject();
+    });
+    QMetaObject::invokeMethod(&p.window, "on_open_btn_clicked");
+    QCOMPARE(listed, QStringList({"IMG_0001.JPG", "IMG_0002.HEIC", "Retouched.TIFF", "phone.heif"}));
+}
+
+LF_TEST_MAIN(TestPictureReader)
+#include "tst_picturereader.moc"
