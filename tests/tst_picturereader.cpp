@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
@@ -287,6 +288,10 @@ void TestPictureReader::formatPreviews()
         if (name.endsWith(QLatin1String("EIC")) || name.endsWith(QLatin1String("heif")))
             QSKIP("libheif has no HEVC encoder here to make the fixture");
         QFAIL("the fixture could not be written");
+    }
+    if (name.startsWith(QLatin1String("deep"))) { // the fixture really holds 16 bits a channel
+        const QImage::Format stored = QImageReader(p.file(name)).imageFormat();
+        QVERIFY2(stored == QImage::Format_RGBX64 || stored == QImage::Format_RGBA64, qPrintable(QString::number(stored)));
     }
     p.show();
     QTRY_COMPARE(p.window.pixmap.size(), QSize(120, 150));
