@@ -56,9 +56,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries the program links come from dpkg-shlibdeps; these are loaded
 # at run time and so invisible to it: libsecret (the credential store's
-# client, opened by qtkeychain), Qt's platform plugins, and Qt's print
-# support with its CUPS plugin.
+# client, opened by qtkeychain), Qt's platform plugins, Qt's print
+# support with its CUPS plugin, and Qt's TIFF and WebP readers. (libheif,
+# for HEIC and HEIF, is linked and so found by dpkg-shlibdeps.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, qt6-qpa-plugins, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, cups-client, qt6-translations-l10n")
 include(CPack)
