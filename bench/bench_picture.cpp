@@ -167,6 +167,7 @@ double bareDecode(const Photo &photo, double *peakRatio)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     const double ms = timer.nsecsElapsed() / 1e6;
+    std::fprintf(stderr, "bare %.0f\n", ms);
     benchmark::DoNotOptimize(image.constBits());
     *peakRatio = image.isNull() ? 0 : double(peakBytes() - before) / double(image.sizeInBytes());
     return image.size() == photo.upright ? ms : -1;
@@ -211,6 +212,7 @@ void BM_SelectPhotograph(benchmark::State &state)
         list->setCurrentRow(1);
         const bool shown = waitUntil([&] { return paints.count > paintsBefore; }, 120000);
         const double ms = timer.nsecsElapsed() / 1e6;
+        std::fprintf(stderr, "total %.0f\n", ms);
         const qint64 peak = peakBytes() - before;
         if (!shown) {
             state.SkipWithError("the photograph was not painted at full size");

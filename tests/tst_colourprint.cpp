@@ -54,18 +54,24 @@ private:
 void TestColourPrint::profiledPortraitPrints_data()
 {
     QTest::addColumn<QColorSpace>("space");
-    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb);
-    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3);
+    QTest::addColumn<int>("orientation");
+    // The studio's portrait shot upright, stored landscape with its EXIF
+    // orientation; the phone's stored as it stands.
+    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb) << 6;
+    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3) << 0;
 }
 
 void TestColourPrint::profiledPortraitPrints()
 {
     QFETCH(QColorSpace, space);
+    QFETCH(int, orientation);
 
     // The file stores the profile's numbers for sRGB (40, 200, 60): Adobe
     // RGB (117, 199, 75), Display P3 (97, 197, 82).
     QTemporaryDir portraits;
-    QVERIFY(writeJpeg(portraits.filePath(QStringLiteral("portrait.jpg")), plainImageIn(QSize(400, 500), leaf, space), 100));
+    const QSize stored = orientation == 6 ? QSize(500, 400) : QSize(400, 500);
+    QVERIFY(writeJpeg(portraits.filePath(QStringLiteral("portrait.jpg")), plainImageIn(stored, leaf, space), 100,
+                      orientation));
     MainWindow window;
     window.portrait_dir = portraits.path();
     window.rescanPortraits();

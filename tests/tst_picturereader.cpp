@@ -197,13 +197,19 @@ void TestPictureReader::colourProfile_data()
     QTest::addColumn<QColorSpace>("space");
     QTest::addColumn<QColor>("expected");
     QTest::addColumn<bool>("tagged");
+    QTest::addColumn<int>("orientation");
     const QColor leaf(40, 200, 60);
-    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb) << leaf << true;
-    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3) << leaf << true;
-    QTest::newRow("ProPhoto RGB") << QColorSpace(QColorSpace::ProPhotoRgb) << leaf << true;
-    QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb) << leaf << true;
+    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb) << leaf << true << 0;
+    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3) << leaf << true << 0;
+    QTest::newRow("ProPhoto RGB") << QColorSpace(QColorSpace::ProPhotoRgb) << leaf << true << 0;
+    QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb) << leaf << true << 0;
     // No profile: the numbers are taken as sRGB, as they stand.
-    QTest::newRow("untagged") << QColorSpace() << encodedIn(leaf, QColorSpace::AdobeRgb) << false;
+    QTest::newRow("untagged") << QColorSpace() << encodedIn(leaf, QColorSpace::AdobeRgb) << false << 0;
+    // Portraits shot upright: the quarter turns must keep the profile.
+    for (int orientation = 2; orientation <= 8; ++orientation)
+        QTest::addRow("Adobe RGB, orientation %d", orientation)
+            << QColorSpace(QColorSpace::AdobeRgb) << leaf << true << orientation;
+    QTest::newRow("Display P3, orientation 6") << QColorSpace(QColorSpace::DisplayP3) << leaf << true << 6;
 }
 
 void TestPictureReader::colourProfile()
@@ -211,6 +217,7 @@ void TestPictureReader::colourProfile()
     QFETCH(QColorSpace, space);
     QFETCH(QColor, expected);
     QFETCH(bool, tagged);
+    QFETCH(int, orientation);
 
     // The untagged file holds Adobe RGB numbers without saying so.
     QImage stored = plainImageIn(QSize(64, 80), QColor(40, 200, 60), tagged ? space : QColorSpace(QColorSpace::AdobeRgb));
@@ -218,10 +225,15 @@ void TestPictureReader::colourProfile()
         stored.setColorSpace(QColorSpace());
     for (const char *format : {"JPEG", "PNG"}) {
         const QString path = output.filePath(QStringLiteral("colour.%1").arg(QLatin1String(format)));
-        QVERIFY(stored.save(path, format, 100));
+        if (orientation != 0 && qstrcmp(format, "JPEG") != 0)
+            continue;
+        if (orientation != 0)
+            QVERIFY(writeJpeg(path, stored, 100, orientation));
+        else
+            QVERIFY(stored.save(path, format, 100));
         const PictureRead read = PictureReader::read(path);
         QCOMPARE(read.failure, PictureFailure::None);
-        const QColor seen = read.image.pixelColor(32, 40);
+        const QColor seen = read.image.pixelColor(read.image.width() / 2, read.image.height() / 2);
         QVERIFY2(within(seen, expected, 2), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(format), rgb(seen))));
         QCOMPARE(read.image.colorSpace().isValid(), tagged);
         if (tagged)

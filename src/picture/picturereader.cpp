@@ -128,13 +128,70 @@ bool isDeep(QImage::Format format)
            || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
 }
 
+// The picture turned a quarter clockwise after mirroring it horizontally
+// and/or vertically as asked: dst(x, y) = src(h ? W-1-y : y, v ? x : H-1-x).
+// Covers every orientation with a quarter turn (mirror and flip together
+// make the anticlockwise turn). Tiles keep reads and writes in the cache;
+// bands of rows run in parallel, so the turn costs a fraction of the decode.
+QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
+{
+    const int w = src.width();
+    const int h = src.height();
+    QImage dst(h, w, src.format());
+    if (dst.isNull())
+        return dst;
+    const uchar *srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar *dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    constexpr int tile = 64;
+    forEachBand(w, [&](int first, int count) {
+        for (int y0 = first; y0 < first + count; y0 += tile) {
+            const int y1 = std::min(y0 + tile, first + count);
+            for (int x0 = 0; x0 < h; x0 += tile) {
+                const int x1 = std::min(x0 + tile, h);
+                for (int x = x0; x < x1; ++x) {
+                    const int sy = vertically ? x : h - 1 - x;
+                    const auto *line = reinterpret_cast<const quint32 *>(srcBits + sy * srcStride);
+                    for (int y = y0; y < y1; ++y) {
+                        const int sx = horizontally ? w - 1 - y : y;
+                        reinterpret_cast<quint32 *>(dstBits + y * dstStride)[x] = line[sx];
+                    }
+                }
+            }
+        }
+    });
+    dst.setColorSpace(src.colorSpace());
+    dst.setDotsPerMeterX(src.dotsPerMeterY());
+    dst.setDotsPerMeterY(src.dotsPerMeterX());
+    return dst;
+}
+
+// Stands the picture (of a 32-bit format) upright as its file says.
+// Applied here rather than by Qt's auto-transform, which drops the colour
+// space on the quarter turns (every portrait shot upright) in Qt 6.4, and
+// turns on one thread only.
+void applyOrientation(QImage &image, QImageIOHandler::Transformations orientation)
+{
+    const bool horizontally = orientation & QImageIOHandler::TransformationMirror;
+    const bool vertically = orientation & QImageIOHandler::TransformationFlip;
+    if (orientation & QImageIOHandler::TransformationRotate90) {
+        QImage turned = turnedQuarter(image, horizontally, vertically);
+        if (!turned.isNull())
+            image = std::move(turned);
+        else
+            image = QImage(); // no memory for the turned copy
+    } else if (horizontally || vertically) {
+        image = std::move(image).mirrored(horizontally, vertically); // in place
+    }
+}
+
 } // namespace
 
 PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
 {
     PictureRead result;
     QImageReader reader(path);
-    reader.setAutoTransform(true);
     if (!reader.canRead()) {
         result.failure = whyNoReader(path);
         return result;
@@ -145,9 +202,10 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
         result.failure = PictureFailure::TooLarge;
         return result;
     }
+    const QImageIOHandler::Transformations orientation = reader.transformation();
     if (fitInto.isValid() && stored.isValid()) {
         QSize box = fitInto;
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        if (orientation & QImageIOHandler::TransformationRotate90)
             box.transpose();
         if (stored.width() > box.width() || stored.height() > box.height())
             reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
@@ -170,6 +228,11 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
     if (image.format() != target)
         image.convertTo(target);
     convertToSRgb(image);
+    applyOrientation(image, orientation);
+    if (image.isNull()) {
+        result.failure = PictureFailure::TooLarge;
+        return result;
+    }
     result.image = std::move(image);
     return result;
 }
