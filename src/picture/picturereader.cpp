@@ -192,6 +192,7 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
 {
     PictureRead result;
     QImageReader reader(path);
+    reader.setAutoTransform(false); // applyOrientation does it
     if (!reader.canRead()) {
         result.failure = whyNoReader(path);
         return result;
