@@ -431,7 +431,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,13 +442,13 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Select an Image File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Images (*.png *.bmp *.jpg);;All files (*.*)</source>
+        <source>Images (%1);;All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -678,7 +678,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+44"/>
+        <location filename="../src/picture/picturereader.cpp" line="+247"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>

@@ -443,7 +443,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -455,14 +455,14 @@ existiert nicht oder ist nicht zugänglich.
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Select an Image File</source>
         <translation>Bilddatei auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Images (*.png *.bmp *.jpg);;All files (*.*)</source>
-        <translation>Bilder (*.png *.bmp *.jpg);;Alle Dateien (*.*)</translation>
+        <source>Images (%1);;All files (*.*)</source>
+        <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -693,7 +693,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+44"/>
+        <location filename="../src/picture/picturereader.cpp" line="+247"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>

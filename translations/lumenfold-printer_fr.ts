@@ -443,7 +443,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+42"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -455,14 +455,14 @@ Ouvrez les paramètres et choisissez un dossier existant.
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Select an Image File</source>
         <translation>Choisir un fichier image</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Images (*.png *.bmp *.jpg);;All files (*.*)</source>
-        <translation>Images (*.png *.bmp *.jpg);;Tous les fichiers (*.*)</translation>
+        <source>Images (%1);;All files (*.*)</source>
+        <translation>Images (%1);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -693,7 +693,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+44"/>
+        <location filename="../src/picture/picturereader.cpp" line="+247"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
