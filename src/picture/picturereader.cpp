@@ -30,24 +30,22 @@ constexpr int allocationLimitMiB = int(PictureReader::maxPixels * 8 / (1024 * 10
 // anything else is not a picture at all.
 bool looksLikeAPicture(const QByteArray &head)
 {
-    static const char *const signatures[] = {
-        "\xFF\xD8\xFF",          // JPEG
-        "\x89PNG",               // PNG
-        "GIF8",                  // GIF
-        "BM",                    // BMP
-        "II*",                   // TIFF, and the raw formats built on it
-        "MM",                    // TIFF, big-endian
-        "8BPS",                  // Photoshop
-        "\xFF\x0A",              // JPEG XL codestream
-        "\x76\x2F\x31\x01",      // OpenEXR
-        "\x00\x00\x00\x0CjP  ",  // JPEG 2000
-        "\x00\x00\x00\x0CJXL ",  // JPEG XL container
+    static const QByteArray signatures[] = {
+        QByteArrayLiteral("\xFF\xD8\xFF"),                 // JPEG
+        QByteArrayLiteral("\x89PNG\r\n\x1A\n"),          // PNG
+        QByteArrayLiteral("GIF87a"),                       // GIF
+        QByteArrayLiteral("GIF89a"),
+        QByteArrayLiteral("II*\0"),                        // TIFF, and raw formats built on it
+        QByteArrayLiteral("MM\0*"),
+        QByteArrayLiteral("8BPS"),                         // Photoshop
+        QByteArrayLiteral("\xFF\x0A"),                     // JPEG XL codestream
+        QByteArrayLiteral("\x76\x2F\x31\x01"),             // OpenEXR
+        QByteArrayLiteral("\0\0\0\x0CjP  \r\n\x87\n"),     // JPEG 2000
+        QByteArrayLiteral("\0\0\0\x0CJXL \r\n\x87\n"),     // JPEG XL container
     };
-    for (const char *signature : signatures) {
-        const qsizetype length = signature[0] == '\0' ? 8 : qsizetype(qstrlen(signature));
-        if (head.startsWith(QByteArray::fromRawData(signature, length)))
+    for (const QByteArray &signature : signatures)
+        if (head.startsWith(signature))
             return true;
-    }
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
         return true;
     // ISO base media files (HEIF, AVIF): a "ftyp" box naming an image brand.
