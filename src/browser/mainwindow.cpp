@@ -8,9 +8,33 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QImageReader>
+#include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
+#include <QThread>
 #include <QUrl>
+
+namespace {
+
+// The default portrait folder, created at start when it is missing so that a
+// first start can download and add pictures at once.
+const QString kDefaultPortraitDir = QStringLiteral("./portraits");
+
+// A picture below this many pixels is read in full at once: a stand-in
+// would cost about as much.
+constexpr qint64 kPreviewWorthPixels = 2'000'000;
+
+// The size of the picture at path once turned upright, from its header.
+QSize uprightSize(QImageReader &reader)
+{
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return size;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -23,12 +47,43 @@ MainWindow::MainWindow(QWidget *parent)
         statusBar()->showMessage(passwordProblem, 10000);
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
+
+    // Two decodes per selection (the stand-in and the picture) and one more
+    // for a decode of an earlier selection still running.
+    picturePool.setMaxThreadCount(3);
+    thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    thumbnailPool.setThreadPriority(QThread::LowPriority);
+
+    ui->job_list->setIconSize(QSize(kThumbnailEdge, kThumbnailEdge));
+    emptyHint = new QLabel(
+        tr("No portraits yet. Press Download to fetch your orders, or Open to add pictures."),
+        ui->job_list->viewport());
+    emptyHint->setObjectName(QStringLiteral("empty_hint_lbl"));
+    emptyHint->setAccessibleName(tr("No portraits yet"));
+    emptyHint->setWordWrap(true);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setForegroundRole(QPalette::PlaceholderText);
+    emptyHint->setMargin(12);
+    emptyHint->hide();
+    ui->job_list->viewport()->installEventFilter(this);
+    // F5 works with the menu bar hidden too.
+    addAction(ui->action_refresh);
+
+    if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
+        QDir().mkpath(portrait_dir);
     rescanPortraits();
     setWindowIcon(QIcon(QStringLiteral(":/images/lflogo.png")));
 }
 
 MainWindow::~MainWindow()
 {
+    // Workers post to this window: none may outlive it.
+    ++pictureGeneration;
+    ++listingGeneration;
+    picturePool.clear();
+    thumbnailPool.clear();
+    picturePool.waitForDone();
+    thumbnailPool.waitForDone();
     delete ui;
 }
 
@@ -79,21 +134,109 @@ void MainWindow::on_action_help_help_triggered()
     lf::openHelpPage();
 }
 
+void MainWindow::on_action_reset_crop_triggered()
+{
+    scene.resetFrame();
+}
+
 void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)
 {
+    // Whatever is still being read for an earlier selection is dropped.
+    ++pictureGeneration;
+    picturePending = false;
     if (!current) {
         scene.clear();
         return;
     }
-    const PictureRead picture = PictureReader::read(current->data(CanonicalPathRole).toString());
-    if (picture.failure != PictureFailure::None) {
-        pixmap = QPixmap();
-        scene.clear();
-        statusBar()->showMessage(PictureReader::cannotShowMessage(current->text(), picture.failure), 5000);
+    startPicture(current->data(CanonicalPathRole).toString(), current->text());
+}
+
+void MainWindow::startPicture(const QString &path, const QString &name)
+{
+    const int generation = pictureGeneration;
+    picturePending = true;
+    // Nothing to print until the picture itself is read.
+    pixmap = QPixmap();
+    const QSize fitInto = ui->graphics_view->viewport()->size() * ui->graphics_view->devicePixelRatioF();
+
+    // The stand-in: a decode scaled down to the view, cheap where the format
+    // decodes at a reduced size (JPEG); skipped where it would cost as much
+    // as the picture.
+    picturePool.start([this, generation, path, name, fitInto] {
+        if (generation != pictureGeneration)
+            return;
+        QImageReader header(path);
+        header.setAutoTransform(true);
+        QSize full = uprightSize(header);
+        if (!full.isValid() || !header.supportsOption(QImageIOHandler::ScaledSize)
+            || qint64(full.width()) * full.height() < kPreviewWorthPixels
+            || qint64(full.width()) * full.height() < 2 * qint64(fitInto.width()) * fitInto.height())
+            return;
+        PictureResult result{generation, false, path, name, full, PictureReader::read(path, fitInto)};
+        const QSize got = result.read.image.size();
+        // Orientation from the picture as read: the header's guess may differ.
+        if ((got.width() > got.height()) != (full.width() > full.height()) && got.width() != got.height())
+            result.fullSize.transpose();
+        if (result.read.failure != PictureFailure::None || generation != pictureGeneration)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, result] { applyPicture(result); }, Qt::QueuedConnection);
+    });
+    picturePool.start([this, generation, path, name] {
+        if (generation != pictureGeneration)
+            return;
+        PictureResult result{generation, true, path, name, QSize(), PictureReader::read(path)};
+        // Converted here so that the window takes the pixels as they are.
+        QImage &image = result.read.image;
+        if (!image.isNull()) {
+            const QImage::Format format =
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+            if (image.format() != format)
+                image.convertTo(format);
+            result.fullSize = image.size();
+        }
+        if (generation != pictureGeneration)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, result] { applyPicture(result); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::applyPicture(const PictureResult &result)
+{
+    if (result.generation != pictureGeneration || !picturePending)
+        return;
+    if (!result.full) {
+        scene.showPreview(QPixmap::fromImage(result.read.image), result.fullSize, result.path);
+        fitPreview();
         return;
     }
-    pixmap = QPixmap::fromImage(picture.image);
-    scene.showPortrait(pixmap);
-    ui->graphics_view->fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    picturePending = false;
+    if (result.read.failure != PictureFailure::None) {
+        pixmap = QPixmap();
+        scene.clear();
+        statusBar()->showMessage(PictureReader::cannotShowMessage(result.name, result.read.failure), 5000);
+        return;
+    }
+    pixmap = QPixmap::fromImage(result.read.image);
+    if (!scene.replacePreview(pixmap, result.path)) {
+        scene.showPortrait(pixmap, result.path);
+        fitPreview();
+    }
+}
+
+void MainWindow::fitPreview()
+{
+    ui->graphics_view->fitPicture();
     ui->graphics_view->show();
+}
+
+void MainWindow::waitForPicture()
+{
+    if (!picturePending)
+        return;
+    // Each decode posts its result before it ends: once they are done, the
+    // picture is among this window's posted calls.
+    picturePool.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

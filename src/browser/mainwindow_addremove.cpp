@@ -102,7 +102,11 @@ void MainWindow::deleteSelectedPortraits()
 
     for (const QListWidgetItem *item : selected) {
         const QString path = item->data(AbsolutePathRole).toString();
-        if (!QFile::remove(path))
+        // To the desktop's trash, so a portrait deleted by mistake can be
+        // put back; removed for good only where there is no trash.
+        if (QFile::moveToTrash(path))
+            statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()), 5000);
+        else if (!QFile::remove(path))
             statusBar()->showMessage(tr("Can't remove: %1").arg(path), 1000);
     }
     rescanPortraits();

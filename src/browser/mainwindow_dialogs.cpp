@@ -55,6 +55,8 @@ void MainWindow::on_print_btn_clicked()
 
 void MainWindow::on_action_print_triggered()
 {
+    // The dialogs lay out and print the picture itself, not its stand-in.
+    waitForPicture();
     if (advanced_print_dialog) {
         PrintDialog dialog(this);
         dialog.exec();

@@ -11,9 +11,9 @@ namespace {
 // still be moved along it.
 constexpr double kSizeSlack = 1e-6;
 
-bool near(double v, double line)
+bool near(double v, double line, double grip)
 {
-    return line - kFrameGrip < v && v < line + kFrameGrip;
+    return line - grip < v && v < line + grip;
 }
 
 } // namespace
@@ -49,34 +49,34 @@ QRect frameCrop(const QRectF &frame, const QSize &picture)
     return crop;
 }
 
-FrameZone zoneAt(const QRectF &frame, double px, double py)
+FrameZone zoneAt(const QRectF &frame, double px, double py, double grip)
 {
     const double x = frame.x();
     const double y = frame.y();
     const double right = x + frame.width();
     const double bottom = y + frame.height();
 
-    if (near(px, x)) {
-        if (near(py, y))
+    if (near(px, x, grip)) {
+        if (near(py, y, grip))
             return FrameZone::TopLeft;
-        if (near(py, bottom))
+        if (near(py, bottom, grip))
             return FrameZone::BottomLeft;
         if (y < py && py < bottom)
             return FrameZone::Left;
         return FrameZone::Inside;
     }
-    if (near(px, right)) {
-        if (near(py, y))
+    if (near(px, right, grip)) {
+        if (near(py, y, grip))
             return FrameZone::TopRight;
-        if (near(py, bottom))
+        if (near(py, bottom, grip))
             return FrameZone::BottomRight;
         if (y < py && py < bottom)
             return FrameZone::Right;
         return FrameZone::Inside;
     }
-    if (near(py, y))
+    if (near(py, y, grip))
         return FrameZone::Top;
-    if (near(py, bottom))
+    if (near(py, bottom, grip))
         return FrameZone::Bottom;
     if (x < px && px < right && y < py && py < bottom)
         return FrameZone::Inside;
@@ -173,6 +173,25 @@ std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &boun
     const double x = std::min(std::max(bounds.x(), proposed.left), bounds.x() + bounds.width() - w);
     const double y = std::min(std::max(bounds.y(), proposed.top), bounds.y() + bounds.height() - h);
     return QRectF(x, y, w, h);
+}
+
+QRectF movedFrame(const QRectF &frame, double dx, double dy, const QRectF &bounds)
+{
+    const std::optional<QRectF> fitted = fittedFrame(
+        {frame.left() + dx, frame.top() + dy, frame.right() + dx, frame.bottom() + dy}, bounds);
+    return fitted ? *fitted : frame;
+}
+
+QRectF resizedFrame(const QRectF &frame, double width, const QRectF &bounds)
+{
+    const QSizeF least = minimumFrameSize(bounds);
+    const double widest = std::min(bounds.width(), bounds.height() * 4.0 / 5.0);
+    width = std::max(least.width(), std::min(width, widest));
+    const double height = width * 5.0 / 4.0;
+    const QPointF c = frame.center();
+    const std::optional<QRectF> fitted = fittedFrame(
+        {c.x() - width / 2, c.y() - height / 2, c.x() + width / 2, c.y() + height / 2}, bounds);
+    return fitted ? *fitted : frame;
 }
 
 } // namespace lf

@@ -35,8 +35,14 @@ struct FrameEdges
     double bottom = 0;
 };
 
-// Distance (scene units, exclusive) within which a point counts as on a line.
+// Distance (scene units, exclusive) within which a point counts as on a line
+// when no view tells how large a screen pixel is.
 inline constexpr double kFrameGrip = 5.0;
+
+// The band around the frame's lines that grabs them, in screen pixels
+// whatever the zoom: on a 24-megapixel picture a few picture pixels would be
+// less than one screen pixel.
+inline constexpr double kFrameGripScreenPixels = 6.0;
 
 // The largest 4:5 frame centred in a w x h picture, every division
 // truncating: the frame a picture starts with.
@@ -54,8 +60,9 @@ QRect roundedFrame(const QRectF &frame);
 // alone pushed it one pixel past the right or bottom edge.
 QRect frameCrop(const QRectF &frame, const QSize &picture);
 
-// Classifies a scene point against a frame rectangle.
-FrameZone zoneAt(const QRectF &frame, double px, double py);
+// Classifies a scene point against a frame rectangle; a point within grip
+// (exclusive) of a line is on it.
+FrameZone zoneAt(const QRectF &frame, double px, double py, double grip = kFrameGrip);
 
 // The cursor shown over a zone.
 Qt::CursorShape cursorForZone(FrameZone zone);
@@ -74,5 +81,14 @@ QSizeF minimumFrameSize(const QRectF &bounds);
 // picture or smaller than the minimum is refused (no value); otherwise the
 // frame keeps its size and is pushed back inside at any edge it crosses.
 std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds);
+
+// The frame moved by (dx, dy) and pushed back inside the bounds where it
+// would cross them; unchanged when it does not fit at all.
+QRectF movedFrame(const QRectF &frame, double dx, double dy, const QRectF &bounds);
+
+// The frame resized about its centre to the width width (the height follows
+// at 4:5), kept between the minimum size and the largest 4:5 frame the
+// bounds hold, and pushed back inside them.
+QRectF resizedFrame(const QRectF &frame, double width, const QRectF &bounds);
 
 } // namespace lf

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPen>
 #include <QPixmap>
+#include <QRectF>
 
 class MainWindow;
 class QGraphicsPixmapItem;
 class PortraitRectItem;
 
 // The preview's scene: the current picture and, when the crop frame is on,
-// the 4:5 frame over it. Scene units are picture pixels.
+// the 4:5 frame over it. Scene units are picture pixels, also while a
+// scaled-down decode stands in for a picture still being read.
 class PortraitScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -19,12 +22,35 @@ public:
 
     // Shows a picture (and its initial crop frame when the owner asks for one).
     void showPortrait(const QPixmap &pixmap);
+    // Shows the picture of the portrait named key (its canonical path), with
+    // the frame it had when last shown in this session, else the initial one.
+    void showPortrait(const QPixmap &pixmap, const QString &key);
+    // Shows a scaled-down decode of the portrait key standing in for its
+    // picture of fullSize pixels: the frame and the scene keep the full
+    // picture's units, so nothing moves when the picture replaces it.
+    void showPreview(const QPixmap &preview, const QSize &fullSize, const QString &key);
+    // Puts the full picture in place of the stand-in shown for key, keeping
+    // the frame; false (nothing changed) when that stand-in is not shown or
+    // was of another size.
+    bool replacePreview(const QPixmap &pixmap, const QString &key);
+    // True while a stand-in is shown in place of the picture.
+    bool showsPreview() const { return previewShown; }
+    // The portrait shown (its key), empty when none or shown without one.
+    QString shownKey() const { return key; }
+
     // Removes the picture and the frame (hides QGraphicsScene::clear so the
-    // item pointers never outlive their items).
+    // item pointers never outlive their items). The frame is remembered for
+    // its portrait first.
     void clear();
+    // Puts the frame back to the initial one of its picture and forgets the
+    // one remembered.
+    void resetFrame();
+    // Sizes the frame's grab band and handles for the first view's zoom.
+    void updateScreenPixel();
+
     // The part of the shown picture to print: the frame's rectangle when a
     // frame is shown and wanted, else the centred 4:5 part; null when no
-    // picture is shown.
+    // picture is shown (or only its stand-in).
     QPixmap croppedPixmap() const;
 
     MainWindow *owner;
@@ -36,4 +62,19 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    struct RememberedFrame
+    {
+        QSize picture;
+        QRectF frame;
+    };
+
+    void show(const QPixmap &pixmap, const QSize &fullSize, const QString &key);
+    void rememberFrame();
+
+    QString key;
+    QSize pictureSize;         // of the picture shown or stood in for
+    bool previewShown = false; // a stand-in, not the picture, is shown
+    QHash<QString, RememberedFrame> remembered;
 };

@@ -2,7 +2,9 @@
 
 #include <QGraphicsView>
 
-// The preview pane: keeps the whole picture in view as the pane resizes.
+// The preview pane: keeps the whole picture in view as the pane resizes, and
+// moves (arrows, Shift for ten times as far) and resizes (+ and -) the crop
+// frame from the keyboard while it has the focus.
 class PortraitView : public QGraphicsView
 {
     Q_OBJECT
@@ -10,6 +12,15 @@ class PortraitView : public QGraphicsView
 public:
     explicit PortraitView(QWidget *parent = nullptr);
 
+    // Fits the picture into the view and sizes the frame's grab band for the
+    // new zoom.
+    void fitPicture();
+
+    // Screen pixels the frame grows or shrinks in width at each + or -.
+    static constexpr double kResizeStepPixels = 10.0;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
