@@ -9,7 +9,11 @@
 #include "preview/portraitscene.h"
 #include "preview/portraitview.h"
 
+#include <QAction>
+#include <QDir>
 #include <QGraphicsPixmapItem>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -62,6 +66,7 @@ public:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.resetTransform();
+        window.scene.updateScreenPixel(&view);
     }
 
     QRectF frame() const { return window.scene.frame->rect(); }
@@ -122,6 +127,13 @@ private slots:
     void fullPictureFrameCannotMoveOrGrow();
     void fullWidthFrameMovesAlongPicture();
     void hoverSetsCursor();
+
+    void gripBandInScreenPixels_data();
+    void gripBandInScreenPixels();
+    void clickGivesThePreviewFocus();
+    void keyboardMovesAndResizes_data();
+    void keyboardMovesAndResizes();
+    void rememberedFrameComesBackAndPrints();
 };
 
 void TestCropFrame::initialFrameAndCentredCrop_data()
@@ -553,6 +565,162 @@ void TestCropFrame::hoverSetsCursor()
         f.send(QEvent::MouseMove, p, Qt::NoButton);
         QCOMPARE(frame->cursor().shape(), shape);
     }
+}
+
+void TestCropFrame::gripBandInScreenPixels_data()
+{
+    QTest::addColumn<QPointF>("offset"); // screen pixels from the right edge's middle
+    QTest::addColumn<bool>("resizes");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("4 outside") << QPointF(4, 0) << true << false;
+    QTest::newRow("4 inside") << QPointF(-4, 0) << true << false;
+    QTest::newRow("on the line") << QPointF(0, 0) << true << false;
+    QTest::newRow("8 inside moves") << QPointF(-8, 0) << false << true;
+    QTest::newRow("8 outside: nothing") << QPointF(8, 0) << false << false;
+}
+
+void TestCropFrame::gripBandInScreenPixels()
+{
+    // 24 megapixels in a view of about 600 screen pixels: a screen pixel is
+    // about ten picture pixels.
+    QFETCH(QPointF, offset);
+    QFETCH(bool, resizes);
+    QFETCH(bool, moves);
+    MainWindow window;
+    window.show_crop_frame = true;
+    QPixmap picture(6000, 4000);
+    picture.fill(Qt::darkGray);
+    window.scene.showPortrait(picture);
+    PortraitView view;
+    view.setScene(&window.scene);
+    view.resize(620, 420);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitPicture();
+    QVERIFY(view.transform().m11() < 0.11);
+    const QRectF start = window.scene.frame->rect();
+    QCOMPARE(start, QRectF(1400, 0, 3200, 4000));
+
+    const QPointF edge = view.viewportTransform().map(QPointF(start.right(), 2000));
+    const QPoint press = (edge + offset).toPoint();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, press);
+    QTest::mouseMove(view.viewport(), press - QPoint(30, 0));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, press - QPoint(30, 0));
+    const QRectF after = window.scene.frame->rect();
+    QCOMPARE(after.width() < start.width(), resizes);
+    QCOMPARE(after.left() < start.left(), moves);
+    if (resizes)
+        QCOMPARE(after.left(), start.left());
+    if (!resizes && !moves)
+        QCOMPARE(after, start);
+}
+
+void TestCropFrame::clickGivesThePreviewFocus()
+{
+    DragFixture f(QPixmap(400, 600));
+    f.view.clearFocus();
+    QVERIFY(f.view.window()->focusWidget() != &f.view);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(f.view.window()->focusWidget(), &f.view);
+}
+
+void TestCropFrame::keyboardMovesAndResizes_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QRectF>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QRectF>("expected");
+    const QRectF f(100, 100, 80, 100);
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("right") << 1.0 << f << int(Qt::Key_Right) << none << QRectF(101, 100, 80, 100);
+    QTest::newRow("left") << 1.0 << f << int(Qt::Key_Left) << none << QRectF(99, 100, 80, 100);
+    QTest::newRow("up") << 1.0 << f << int(Qt::Key_Up) << none << QRectF(100, 99, 80, 100);
+    QTest::newRow("down") << 1.0 << f << int(Qt::Key_Down) << none << QRectF(100, 101, 80, 100);
+    QTest::newRow("shift right") << 1.0 << f << int(Qt::Key_Right) << shift << QRectF(110, 100, 80, 100);
+    QTest::newRow("shift up") << 1.0 << f << int(Qt::Key_Up) << shift << QRectF(100, 90, 80, 100);
+    QTest::newRow("right at half zoom: 1 screen pixel")
+        << 0.5 << f << int(Qt::Key_Right) << none << QRectF(102, 100, 80, 100);
+    QTest::newRow("plus about the centre") << 1.0 << f << int(Qt::Key_Plus) << none << QRectF(95, 93.75, 90, 112.5);
+    QTest::newRow("keypad plus") << 1.0 << f << int(Qt::Key_Plus) << int(Qt::KeypadModifier)
+                                 << QRectF(95, 93.75, 90, 112.5);
+    QTest::newRow("minus") << 1.0 << f << int(Qt::Key_Minus) << none << QRectF(105, 106.25, 70, 87.5);
+    QTest::newRow("keypad minus") << 1.0 << f << int(Qt::Key_Minus) << int(Qt::KeypadModifier)
+                                  << QRectF(105, 106.25, 70, 87.5);
+    QTest::newRow("plus at half zoom") << 0.5 << f << int(Qt::Key_Plus) << none << QRectF(90, 87.5, 100, 125);
+    QTest::newRow("left at the picture's edge") << 1.0 << QRectF(0, 100, 80, 100) << int(Qt::Key_Left) << shift
+                                                << QRectF(0, 100, 80, 100);
+    QTest::newRow("plus at the edge pushes back inside")
+        << 1.0 << QRectF(0, 100, 80, 100) << int(Qt::Key_Plus) << none << QRectF(0, 93.75, 90, 112.5);
+    QTest::newRow("plus at full size stays") << 1.0 << QRectF(0, 50, 400, 500) << int(Qt::Key_Plus) << none
+                                             << QRectF(0, 50, 400, 500);
+    QTest::newRow("plus near full size stops at it")
+        << 1.0 << QRectF(4, 55, 392, 490) << int(Qt::Key_Plus) << none << QRectF(0, 50, 400, 500);
+    QTest::newRow("minus at the minimum stays") << 1.0 << QRectF(100, 100, 20, 25) << int(Qt::Key_Minus) << none
+                                                << QRectF(100, 100, 20, 25);
+}
+
+void TestCropFrame::keyboardMovesAndResizes()
+{
+    QFETCH(double, zoom);
+    QFETCH(QRectF, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QRectF, expected);
+    DragFixture f(QPixmap(400, 600));
+    f.view.setTransform(QTransform::fromScale(zoom, zoom));
+    f.window.scene.updateScreenPixel(&f.view);
+    f.window.scene.frame->setRect(from);
+    f.view.setFocus();
+    QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.frame(), expected);
+}
+
+void TestCropFrame::rememberedFrameComesBackAndPrints()
+{
+    QTemporaryDir dir;
+    QVERIFY(positionPicture(300, 300).save(dir.filePath("a.png")));
+    QVERIFY(positionPicture(400, 300).save(dir.filePath("b.png")));
+    MainWindow window;
+    window.show_crop_frame = true;
+    window.portrait_dir = dir.path();
+    window.show();
+    window.rescanPortraits();
+    auto *list = window.findChild<QListWidget *>("job_list");
+    window.waitForPicture();
+    QCOMPARE(window.scene.frame->rect(), QRectF(30, 0, 240, 300));
+    window.scene.frame->setFrameRect(10, 20, 90, 120);
+
+    list->setCurrentRow(1);
+    window.waitForPicture();
+    QCOMPARE(window.scene.frame->rect(), QRectF(80, 0, 240, 300));
+    list->setCurrentRow(0);
+    window.waitForPicture();
+    QCOMPARE(window.scene.frame->rect(), QRectF(10, 20, 80, 100));
+    // What printing receives is the remembered frame's part.
+    const QImage crop = window.scene.croppedPixmap().toImage();
+    QCOMPARE(crop.size(), QSize(80, 100));
+    QCOMPARE(crop.pixel(0, 0), positionColour(10, 20));
+    QCOMPARE(crop.pixel(79, 99), positionColour(89, 119));
+
+    // A rescan (Refresh) keeps it too.
+    window.findChild<QAction *>("action_refresh")->trigger();
+    window.waitForPicture();
+    QCOMPARE(window.scene.frame->rect(), QRectF(10, 20, 80, 100));
+
+    // Reset crop puts back the initial frame, and it stays so.
+    auto *reset = window.findChild<QAction *>("action_reset_crop");
+    QVERIFY(reset);
+    QCOMPARE(reset->text(), QStringLiteral("Reset &crop"));
+    reset->trigger();
+    QCOMPARE(window.scene.frame->rect(), QRectF(30, 0, 240, 300));
+    list->setCurrentRow(1);
+    window.waitForPicture();
+    list->setCurrentRow(0);
+    window.waitForPicture();
+    QCOMPARE(window.scene.frame->rect(), QRectF(30, 0, 240, 300));
+    QCOMPARE(window.scene.croppedPixmap().size(), QSize(240, 300));
 }
 
 LF_TEST_MAIN(TestCropFrame)

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSettings>
@@ -29,6 +30,7 @@ private slots:
     void helpFileUrl();
     void helpActionOpensHelpPage();
     void formHasItsCommands();
+    void firstStartCreatesTheDefaultFolder();
 };
 
 void TestMainWindow::init()
@@ -158,6 +160,26 @@ void TestMainWindow::formHasItsCommands()
     w.findChild<QAction *>("action_exit")->trigger();
     QVERIFY(!w.isVisible());
     QVERIFY(QSettings().contains("main_window/size"));
+}
+
+void TestMainWindow::firstStartCreatesTheDefaultFolder()
+{
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    {
+        MainWindow w;
+        QCOMPARE(w.portrait_dir, QStringLiteral("./portraits"));
+        QVERIFY(QFileInfo(work.filePath("portraits")).isDir());
+        QVERIFY(!w.isFileListed(QString()));
+    }
+    // Any other folder is left as the user set it.
+    {
+        QSettings().setValue("settings/portrait_dir", "./elsewhere");
+        MainWindow w;
+        QVERIFY(!QFileInfo::exists(work.filePath("elsewhere")));
+    }
+    QVERIFY(QDir::setCurrent(previous));
 }
 
 LF_TEST_MAIN(TestMainWindow)

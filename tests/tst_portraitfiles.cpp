@@ -194,6 +194,7 @@ private slots:
     void deleteSeveralNamesThem();
     void deleteFailureShownInStatusBar();
     void deleteNothingSelected();
+    void deleteMovesToTheTrash();
 };
 
 void TestPortraitFiles::addThreePicturesAsLinks_data()
@@ -235,7 +236,7 @@ void TestPortraitFiles::addThreePicturesAsLinks()
     }
     QCOMPARE(texts(f.window), QStringList({"a.png", "b.bmp", "c.jpg"}));
     QCOMPARE(jobList(f.window)->currentRow(), 0);
-    QVERIFY(!f.window.pixmap.isNull());
+    QTRY_VERIFY(!f.window.pixmap.isNull());
     QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
 
     // The next use starts where the first picture came from last time.
@@ -375,7 +376,7 @@ void TestPortraitFiles::deleteWithConfirmation()
     QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("photo.jpg"))));
     QCOMPARE(texts(f.window), QStringList({"z.png"}));
     QCOMPARE(jobList(f.window)->currentRow(), 0);
-    QCOMPARE(f.window.pixmap.size(), QSize(20, 20));
+    QTRY_COMPARE(f.window.pixmap.size(), QSize(20, 20));
 }
 
 void TestPortraitFiles::deleteAnsweredNo()
@@ -386,6 +387,7 @@ void TestPortraitFiles::deleteAnsweredNo()
     f.window.confirm_del = true;
     f.window.rescanPortraits();
     jobList(f.window)->setCurrentRow(1);
+    f.window.waitForPicture();
     const qint64 pixmapKey = f.window.pixmap.cacheKey();
 
     SeenMessageBox seen;
@@ -463,6 +465,42 @@ void TestPortraitFiles::deleteNothingSelected()
     QVERIFY(!guard.opened);
     QVERIFY(QFileInfo::exists(f.portrait(QStringLiteral("a.png"))));
     QCOMPARE(jobList(f.window)->count(), 1);
+}
+
+void TestPortraitFiles::deleteMovesToTheTrash()
+{
+    // The test's XDG_DATA_HOME is a temporary folder on the same file system
+    // as the portraits, so the file goes to that home's trash.
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("Smith_1_2.png")));
+    writePicture(f.portrait(QStringLiteral("z.png")));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+
+    triggerDelete(f.window, true);
+    QVERIFY(!QFileInfo::exists(f.portrait(QStringLiteral("Smith_1_2.png"))));
+    const QString trashed = trash + QStringLiteral("/files/Smith_1_2.png");
+    QVERIFY2(QFileInfo::exists(trashed), qPrintable(trashed));
+    QCOMPARE(QImage(trashed).size(), QSize(40, 50));
+    QFile info(trash + QStringLiteral("/info/Smith_1_2.png.trashinfo"));
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(info.readAll());
+    QVERIFY2(text.startsWith(QStringLiteral("[Trash Info]\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Path=") + QDir(f.portraits.path()).absoluteFilePath("Smith_1_2.png")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("DeletionDate=")));
+    QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Moved to the trash: Smith_1_2.png"));
+    QCOMPARE(texts(f.window), QStringList({"z.png"}));
+
+    // A link goes to the trash itself; its picture stays where it is.
+    writePicture(f.picture(QStringLiteral("elsewhere.png")));
+    QVERIFY(QFile::link(f.picture(QStringLiteral("elsewhere.png")), f.portrait(QStringLiteral("a.lnk"))));
+    f.window.rescanPortraits();
+    triggerDelete(f.window, false);
+    QVERIFY(QFileInfo(trash + QStringLiteral("/files/a.lnk")).isSymLink());
+    QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("elsewhere.png"))));
+    QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Moved to the trash: a.lnk"));
 }
 
 LF_TEST_MAIN(TestPortraitFiles)

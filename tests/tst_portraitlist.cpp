@@ -3,6 +3,8 @@
 #include "support/testmain.h"
 
 #include "browser/mainwindow.h"
+#include "browser/thumbnailcache.h"
+#include "preview/framegeometry.h"
 #include "preview/portraitrectitem.h"
 #include "preview/portraitscene.h"
 
@@ -10,7 +12,11 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
+#include <QAction>
+#include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +64,10 @@ private slots:
     void firstRowCurrentAndPreviewed();
     void unloadableFileLeavesPreviewEmpty();
     void rescanStartsAgainAtRowZero();
+    void thumbnailsFromTheSharedCache();
+    void quickSelectionsEndOnTheLastPicture();
+    void emptyListShowsAHint();
+    void refreshRescans();
 };
 
 void TestPortraitList::listsFilesSortedCaseSensitively()
@@ -105,6 +115,7 @@ void TestPortraitList::linksListedUnderTheirTargetsName()
     QVERIFY(window.isFileListed(QStringLiteral("photo.jpg")));
     QVERIFY(!window.isFileListed(QStringLiteral("photo.jpg.lnk")));
     // The link previews its target.
+    window.waitForPicture();
     QVERIFY(!window.pixmap.isNull());
     QCOMPARE(window.pixmap.size(), QSize(40, 50));
 }
@@ -189,7 +200,8 @@ void TestPortraitList::firstRowCurrentAndPreviewed()
     QListWidget *list = jobList(window);
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(list->item(0)->isSelected());
-    QCOMPARE(window.pixmap.size(), QSize(60, 100));
+    // Read off the GUI thread: it comes in a moment.
+    QTRY_COMPARE(window.pixmap.size(), QSize(60, 100));
     QVERIFY(window.scene.pixmapItem);
     QVERIFY(window.scene.frame);
     QCOMPARE(window.scene.sceneRect(), QRectF(0, 0, 60, 100));
@@ -199,7 +211,7 @@ void TestPortraitList::firstRowCurrentAndPreviewed()
 
     // Selecting another row previews it anew, with its own initial frame.
     list->setCurrentRow(1);
-    QCOMPARE(window.pixmap.size(), QSize(80, 80));
+    QTRY_COMPARE(window.pixmap.size(), QSize(80, 80));
     QCOMPARE(window.scene.frame->rect(), QRectF(8, 0, 64, 80));
 }
 
@@ -213,6 +225,7 @@ void TestPortraitList::unloadableFileLeavesPreviewEmpty()
     window.rescanPortraits();
     QListWidget *list = jobList(window);
     QCOMPARE(list->currentRow(), 0);
+    window.waitForPicture();
     QVERIFY(window.pixmap.isNull());
     QVERIFY(!window.scene.pixmapItem);
     QVERIFY(window.scene.croppedPixmap().isNull());
@@ -220,7 +233,7 @@ void TestPortraitList::unloadableFileLeavesPreviewEmpty()
     // A good picture, then an empty list: the picture loaded last is kept,
     // but nothing is shown and nothing is cropped.
     list->setCurrentRow(1);
-    QVERIFY(!window.pixmap.isNull());
+    QTRY_VERIFY(!window.pixmap.isNull());
     QFile::remove(dir.filePath(QStringLiteral("a.jpg")));
     QFile::remove(dir.filePath(QStringLiteral("b.png")));
     window.rescanPortraits();
@@ -240,7 +253,7 @@ void TestPortraitList::rescanStartsAgainAtRowZero()
     window.rescanPortraits();
     QListWidget *list = jobList(window);
     list->setCurrentRow(1);
-    QCOMPARE(window.pixmap.size(), QSize(30, 40));
+    QTRY_COMPARE(window.pixmap.size(), QSize(30, 40));
 
     // A file appearing in the directory shows only after the next rescan.
     writePicture(dir.filePath(QStringLiteral("a.png")), 50, 60);
@@ -249,7 +262,169 @@ void TestPortraitList::rescanStartsAgainAtRowZero()
     QCOMPARE(texts(list), QStringList({"a.png", "b.png", "c.png"}));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(list->selectedItems().size(), 1);
-    QCOMPARE(window.pixmap.size(), QSize(50, 60));
+    QTRY_COMPARE(window.pixmap.size(), QSize(50, 60));
+}
+
+namespace {
+
+// The colour in the middle of a row's icon as drawn at the screen's size.
+QRgb iconCentre(const QListWidgetItem *item)
+{
+    const QImage image = item->icon().pixmap(QSize(MainWindow::kThumbnailEdge, MainWindow::kThumbnailEdge)).toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+bool allIconsShown(const QListWidget *list, const QList<QRgb> &colours)
+{
+    for (int i = 0; i < colours.size(); ++i)
+    {
+        const QRgb c = iconCentre(list->item(i));
+        const QRgb e = colours.at(i);
+        // JPEG's colours are near, not exact.
+        if (qAbs(qRed(c) - qRed(e)) > 8 || qAbs(qGreen(c) - qGreen(e)) > 8 || qAbs(qBlue(c) - qBlue(e)) > 8
+            || qAlpha(c) != 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestPortraitList::thumbnailsFromTheSharedCache()
+{
+    QTemporaryDir dir;
+    const QList<QPair<QString, QColor>> pictures = {
+        {"a.png", Qt::red}, {"b.png", Qt::green}, {"c.jpg", Qt::blue}};
+    for (const auto &p : pictures) {
+        QImage image(400, 500, QImage::Format_RGB32);
+        image.fill(p.second);
+        QVERIFY(image.save(dir.filePath(p.first)));
+    }
+    writeFile(dir.filePath(QStringLiteral("notes.txt")), "not a picture");
+    const QList<QRgb> colours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+
+    {
+        MainWindow window;
+        window.portrait_dir = dir.path();
+        window.rescanPortraits();
+        window.show();
+        QListWidget *list = jobList(window);
+        // The item texts and roles are the listing's as ever.
+        QCOMPARE(texts(list), QStringList({"a.png", "b.png", "c.jpg", "notes.txt"}));
+        QTRY_VERIFY(allIconsShown(list, colours));
+        // A file that is not a picture gets a generic icon, not a blank.
+        QTRY_VERIFY(qAlpha(iconCentre(list->item(3))) != 0);
+        QCOMPARE(list->item(3)->data(CanonicalPathRole).toString(),
+                 QDir(dir.path()).canonicalPath() + QStringLiteral("/notes.txt"));
+    }
+
+    // In the standard's place under the standard's name, with its texts.
+    const QString canonicalDir = QDir(dir.path()).canonicalPath();
+    for (const auto &p : pictures) {
+        const QString picture = canonicalDir + QLatin1Char('/') + p.first;
+        const QString file = qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/thumbnails/normal/")
+                             + lf::thumbnailFileName(picture);
+        QImageReader reader(file);
+        QVERIFY2(reader.canRead(), qPrintable(file));
+        QCOMPARE(QImage(file).text(QStringLiteral("Thumb::URI")), QString::fromLatin1(QUrl::fromLocalFile(picture).toEncoded()));
+        QCOMPARE(QImage(file).text(QStringLiteral("Thumb::MTime")),
+                 QString::number(QFileInfo(picture).lastModified().toSecsSinceEpoch()));
+        QCOMPARE(reader.size(), QSize(102, 128));
+        // Painted over, so that a second start shows where it read from.
+        QImage marked = reader.read();
+        marked.fill(Qt::yellow);
+        QVERIFY(marked.save(file));
+    }
+
+    MainWindow again;
+    again.portrait_dir = dir.path();
+    again.rescanPortraits();
+    again.show();
+    QTRY_VERIFY(allIconsShown(jobList(again), {qRgb(255, 255, 0), qRgb(255, 255, 0), qRgb(255, 255, 0)}));
+}
+
+void TestPortraitList::quickSelectionsEndOnTheLastPicture()
+{
+    // Large enough to be read in two steps (a quick stand-in, then the
+    // picture), each with its own size.
+    QTemporaryDir dir;
+    const QList<QSize> sizes = {QSize(2000, 1500), QSize(1600, 2000), QSize(1800, 1800)};
+    for (int i = 0; i < sizes.size(); ++i) {
+        QImage image(sizes.at(i), QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 100, 200, 200));
+        QVERIFY(image.save(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), "JPEG", 80));
+    }
+    MainWindow window;
+    window.show_crop_frame = true;
+    window.portrait_dir = dir.path();
+    window.show();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    for (const int row : {1, 2, 0, 2, 1, 0, 1})
+        list->setCurrentRow(row);
+    QVERIFY(window.isPicturePending());
+    QTRY_VERIFY(!window.isPicturePending());
+    QCOMPARE(window.pixmap.size(), sizes.at(1));
+    QCOMPARE(window.scene.pixmapItem->pixmap().size(), sizes.at(1));
+    QCOMPARE(window.scene.sceneRect(), QRectF(QPointF(0, 0), sizes.at(1)));
+    QCOMPARE(window.scene.frame->rect(), QRectF(lf::initialFrame(1600, 2000)));
+    QCOMPARE(window.scene.croppedPixmap().size(), QSize(1600, 2000));
+    // Late results of the earlier selections change nothing.
+    QTest::qWait(300);
+    QCOMPARE(window.pixmap.size(), sizes.at(1));
+    QVERIFY(!window.scene.showsPreview());
+
+    // Waiting for the picture (as printing does) leaves it ready at once.
+    list->setCurrentRow(2);
+    window.waitForPicture();
+    QVERIFY(!window.isPicturePending());
+    QCOMPARE(window.pixmap.size(), sizes.at(2));
+    QCOMPARE(window.scene.croppedPixmap().size(), QSize(1440, 1800));
+}
+
+void TestPortraitList::emptyListShowsAHint()
+{
+    QTemporaryDir dir;
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    auto *hint = window.findChild<QLabel *>(QStringLiteral("empty_hint_lbl"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(),
+             QStringLiteral("No portraits yet. Press Download to fetch your orders, or Open to add pictures."));
+    QVERIFY(hint->isVisible());
+    QVERIFY(!hint->accessibleName().isEmpty());
+    QCOMPARE(hint->parentWidget(), jobList(window)->viewport());
+    QCOMPARE(hint->geometry(), jobList(window)->viewport()->rect());
+
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    window.rescanPortraits();
+    QVERIFY(!hint->isVisible());
+    QFile::remove(dir.filePath(QStringLiteral("a.png")));
+    window.rescanPortraits();
+    QVERIFY(hint->isVisible());
+}
+
+void TestPortraitList::refreshRescans()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    auto *refresh = window.findChild<QAction *>(QStringLiteral("action_refresh"));
+    QVERIFY(refresh);
+    QCOMPARE(refresh->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(refresh->text(), QStringLiteral("&Refresh"));
+    // In the Edit menu, and reachable with the menu bar hidden.
+    QVERIFY(window.actions().contains(refresh));
+    QVERIFY(window.findChild<QMenu *>(QStringLiteral("menu_Edit"))->actions().contains(refresh));
+
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    QCOMPARE(texts(jobList(window)), QStringList({"b.png"}));
+    refresh->trigger();
+    QCOMPARE(texts(jobList(window)), QStringList({"a.png", "b.png"}));
 }
 
 LF_TEST_MAIN(TestPortraitList)

@@ -11,6 +11,7 @@
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 void MainWindow::on_action_open_triggered()
@@ -77,6 +78,34 @@ void MainWindow::addPictures()
         rescanPortraits();
 }
 
+namespace {
+
+// QFile::moveToTrash, guarded: where the home's trash cannot be made (its
+// data folder missing) Qt 6.4 files the entry under "files" of the working
+// directory. The data folder is made first, and an entry that still lands
+// outside a trash is put back and counts as not trashed.
+bool moveToTrash(const QString &path)
+{
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return false;
+    const QFileInfo entry(inTrash);
+    const QDir files = entry.dir();
+    const QString trash = QFileInfo(files.absolutePath()).dir().dirName();
+    const QString trashParent = QFileInfo(QFileInfo(files.absolutePath()).absolutePath()).dir().dirName();
+    const bool inATrash = files.dirName() == QLatin1String("files")
+                          && (trash == QLatin1String("Trash") || trash.startsWith(QLatin1String(".Trash-"))
+                              || trashParent == QLatin1String(".Trash"));
+    if (inATrash)
+        return true;
+    QFile::rename(inTrash, path);
+    QFile::remove(files.absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(entry.fileName())));
+    return false;
+}
+
+} // namespace
+
 void MainWindow::deleteSelectedPortraits()
 {
     const QList<QListWidgetItem *> selected = ui->job_list->selectedItems();
@@ -104,7 +133,7 @@ void MainWindow::deleteSelectedPortraits()
         const QString path = item->data(AbsolutePathRole).toString();
         // To the desktop's trash, so a portrait deleted by mistake can be
         // put back; removed for good only where there is no trash.
-        if (QFile::moveToTrash(path))
+        if (moveToTrash(path))
             statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()), 5000);
         else if (!QFile::remove(path))
             statusBar()->showMessage(tr("Can't remove: %1").arg(path), 1000);

@@ -70,10 +70,9 @@ QImage cachedThumbnail(const QString &path, ThumbnailSize size)
     const QString file = thumbnailPath(path, size);
     if (!QFileInfo::exists(file))
         return QImage();
+    // QImageReader::text splits keys at their first colon, so the texts are
+    // taken from the image read.
     QImageReader reader(file, "png");
-    // The texts come before the pixels: a stale thumbnail is never decoded.
-    if (reader.text(kUriKey) != thumbnailUri(path))
-        return QImage();
     const QImage image = reader.read();
     return thumbnailMatches(image, thumbnailUri(path), thumbnailMTime(path)) ? image : QImage();
 }

@@ -34,7 +34,8 @@ FrameZone PortraitRectItem::zoneAt(double px, double py) const
 
 double PortraitRectItem::grip() const
 {
-    return lf::kFrameGripScreenPixels * pixel;
+    // Before any view has told its zoom, the band is in picture pixels.
+    return pixel > 0 ? lf::kFrameGripScreenPixels * pixel : lf::kFrameGrip;
 }
 
 void PortraitRectItem::setScreenPixel(double sceneUnits)
@@ -65,7 +66,7 @@ void PortraitRectItem::resizeFrame(double width)
 QRectF PortraitRectItem::boundingRect() const
 {
     // The grab band and the handles reach outside the lines.
-    const double margin = std::max(grip(), (kHandlePixels / 2 + 2) * pixel);
+    const double margin = std::max(grip(), (kHandlePixels / 2 + 2) * screenPixel());
     return rect().adjusted(-margin, -margin, margin, margin);
 }
 

@@ -26,7 +26,7 @@ public:
     // How many scene units one screen pixel spans in the view showing the
     // frame; the grab band and the handles are sized from it.
     void setScreenPixel(double sceneUnits);
-    double screenPixel() const { return pixel; }
+    double screenPixel() const { return pixel > 0 ? pixel : 1.0; }
     // The grab band around the lines, in scene units.
     double grip() const;
 
@@ -53,5 +53,5 @@ private:
     FrameZone zone = FrameZone::Outside; // grabbed by the last press
     QPointF pressPos;                    // scene position of the last press
     lf::FrameEdges startRect;            // the frame's edges at the last press
-    double pixel = 1.0;                  // scene units per screen pixel
+    double pixel = 0;                    // scene units per screen pixel; 0: no view yet
 };

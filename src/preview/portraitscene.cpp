@@ -91,11 +91,18 @@ void PortraitScene::resetFrame()
         frame->setRect(lf::initialFrame(pictureSize.width(), pictureSize.height()));
 }
 
-void PortraitScene::updateScreenPixel()
+void PortraitScene::updateScreenPixel(const QGraphicsView *view)
 {
-    if (!frame || views().isEmpty())
+    if (!view) {
+        for (const QGraphicsView *v : views())
+            if (v->isVisible()) {
+                view = v;
+                break;
+            }
+    }
+    if (!frame || !view)
         return;
-    const double scale = views().first()->transform().m11();
+    const double scale = view->transform().m11();
     if (scale > 0)
         frame->setScreenPixel(1.0 / scale);
 }

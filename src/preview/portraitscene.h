@@ -8,6 +8,7 @@
 
 class MainWindow;
 class QGraphicsPixmapItem;
+class QGraphicsView;
 class PortraitRectItem;
 
 // The preview's scene: the current picture and, when the crop frame is on,
@@ -45,8 +46,9 @@ public:
     // Puts the frame back to the initial one of its picture and forgets the
     // one remembered.
     void resetFrame();
-    // Sizes the frame's grab band and handles for the first view's zoom.
-    void updateScreenPixel();
+    // Sizes the frame's grab band and handles for the zoom of view (by
+    // default the first visible view).
+    void updateScreenPixel(const QGraphicsView *view = nullptr);
 
     // The part of the shown picture to print: the frame's rectangle when a
     // frame is shown and wanted, else the centred 4:5 part; null when no

@@ -19,7 +19,7 @@ void PortraitView::fitPicture()
     // past it and must not shrink the fit.
     fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
     if (auto *portraits = qobject_cast<PortraitScene *>(scene()))
-        portraits->updateScreenPixel();
+        portraits->updateScreenPixel(this);
 }
 
 void PortraitView::resizeEvent(QResizeEvent *)
@@ -41,7 +41,9 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    const double pixel = frame->screenPixel();
+    // One screen pixel of this view, in picture pixels.
+    const double scale = transform().m11();
+    const double pixel = scale > 0 ? 1.0 / scale : 1.0;
     const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 * pixel : pixel;
     switch (event->key()) {
     case Qt::Key_Left:
