@@ -1,9 +1,13 @@
 // The portrait browser's speed: dragging the crop frame over a 24-megapixel
-// portrait, previewing a 24-megapixel JPEG, and rescanning a directory of
-// 10,000 files. Each figure is printed at the end as a FIGURE line.
+// portrait, previewing a 24-megapixel JPEG (the first, scaled-down picture and
+// the full one), rescanning a directory of 10,000 files, a folder of 1,000
+// pictures filling in its thumbnails (cold and warm cache) and arrowing
+// through 50 portraits of 24 megapixels. Each figure is printed at the end as
+// a FIGURE line.
 #include "support/benchsupport.h"
 #include "app/application.h"
 #include "browser/mainwindow.h"
+#include "browser/thumbnailcache.h"
 #include "preview/portraitrectitem.h"
 #include "preview/portraitscene.h"
 #include "preview/portraitview.h"
@@ -16,10 +20,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,12 +37,17 @@ namespace {
 constexpr int kPortraitWidth = 4000; // 24 megapixels, portrait orientation
 constexpr int kPortraitHeight = 6000;
 constexpr int kListedFiles = 10000;
+constexpr int kThumbnailFiles = 1000;
+constexpr int kArrowedPortraits = 50;
 
 QTemporaryDir *workDir = nullptr;
 QString jpegPath;        // the 24-megapixel JPEG
 QString previewDir;      // a small picture, then the JPEG
 QString listingDir;      // 10,000 entries, a third of them links
-std::vector<double> dragMs, previewMs, readMs, rescanMs, bareMs;
+QString thumbnailDir;    // 1,000 pictures of 1,000 x 1,250
+QString arrowDir;        // 50 copies of the 24-megapixel JPEG
+std::vector<double> dragMs, previewMs, fullMs, readMs, rescanMs, bareMs;
+std::vector<double> coldStallMs, warmStallMs, warmFillMs, coldFillMs, arrowStallMs;
 
 using lf::bench::median;
 
@@ -71,6 +82,20 @@ void prepareFiles()
     QImage small(40, 50, QImage::Format_RGB32);
     small.fill(Qt::gray);
     small.save(QDir(previewDir).filePath(QStringLiteral("a_small.png")), "PNG");
+
+    root.mkdir(QStringLiteral("thumbnails"));
+    thumbnailDir = root.filePath(QStringLiteral("thumbnails"));
+    {
+        QImage picture = makePortrait().scaled(1000, 1250);
+        const QString first = QDir(thumbnailDir).filePath(QStringLiteral("Subject_0000.jpg"));
+        picture.save(first, "JPEG", 90);
+        for (int i = 1; i < kThumbnailFiles; ++i)
+            QFile::copy(first, QDir(thumbnailDir).filePath(QStringLiteral("Subject_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+    }
+    root.mkdir(QStringLiteral("arrow"));
+    arrowDir = root.filePath(QStringLiteral("arrow"));
+    for (int i = 0; i < kArrowedPortraits; ++i)
+        QFile::copy(jpegPath, QDir(arrowDir).filePath(QStringLiteral("Portrait_%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
 
     // Two thirds plain files, one third links to files elsewhere (as adding
     // a picture from outside removable media makes them).
@@ -177,6 +202,53 @@ void BM_CropFrameDrag(benchmark::State &state)
 }
 BENCHMARK(BM_CropFrameDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// Runs the event loop until done() holds or the time is up.
+template <typename Done>
+bool runUntil(Done done, int timeoutMs)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// The longest the event loop went without turning, measured by a timer
+// that wants to run every millisecond.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const double ms = since.nsecsElapsed() / 1e6;
+            longest = std::max(longest, ms);
+            since.restart();
+        });
+    }
+    void start()
+    {
+        longest = 0;
+        since.start();
+        timer.start();
+    }
+    double stop()
+    {
+        timer.stop();
+        return std::max(longest, since.nsecsElapsed() / 1e6);
+    }
+
+private:
+    QTimer timer;
+    QElapsedTimer since;
+    double longest = 0;
+};
+
 void BM_SelectRowPreview(benchmark::State &state)
 {
     MainWindow window;
@@ -187,7 +259,8 @@ void BM_SelectRowPreview(benchmark::State &state)
     auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
     QWidget *viewport = window.findChild<PortraitView *>(QStringLiteral("graphics_view"))->viewport();
     PaintCounter paints(viewport);
-    QCoreApplication::processEvents();
+    runUntil([&] { return !window.isPicturePending(); }, 5000);
+    const QString jpegKey = QFileInfo(jpegPath).canonicalFilePath();
 
     for (auto _ : state) {
         // The reader alone on the same file, interleaved so both see the
@@ -199,21 +272,130 @@ void BM_SelectRowPreview(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
 
         list->setCurrentRow(0);
+        runUntil([&] { return !window.isPicturePending(); }, 5000);
         QCoreApplication::processEvents();
         const int before = paints.count;
         QElapsedTimer timer;
         timer.start();
         list->setCurrentRow(1);
-        waitForPaint(paints, before);
+        // The first picture of the portrait on screen: painted after the
+        // scene shows it (stand-in or picture).
+        int shownAt = -1;
+        runUntil(
+            [&] {
+                if (shownAt < 0 && window.scene.shownKey() == jpegKey)
+                    shownAt = paints.count;
+                return shownAt >= 0 && paints.count > std::max(shownAt, before);
+            },
+            5000);
         const double ms = timer.nsecsElapsed() / 1e6;
+        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        runUntil([&] { return paints.count > 0 && !window.scene.showsPreview(); }, 1000);
+        fullMs.push_back(timer.nsecsElapsed() / 1e6);
         previewMs.push_back(ms);
         state.SetIterationTime(ms / 1e3);
         if (window.pixmap.size() != QSize(kPortraitWidth, kPortraitHeight))
             state.SkipWithError("the portrait was not loaded");
     }
     state.counters["read_ms"] = median(readMs);
+    state.counters["full_ms"] = median(fullMs);
 }
 BENCHMARK(BM_SelectRowPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// True when no row shows the blank it starts with any more.
+bool thumbnailsShown(const QListWidget *list, qint64 blankKey)
+{
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->item(i)->icon().cacheKey() == blankKey)
+            return false;
+    return true;
+}
+
+// Opens a window on the folder of 1,000 pictures and waits until every
+// thumbnail shows; returns the time from show, and the longest stall.
+double fillThumbnails(double *stallMs)
+{
+    MainWindow window;
+    window.portrait_dir = thumbnailDir;
+    window.resize(1201, 800);
+    StallMeter meter;
+    QElapsedTimer timer;
+    timer.start();
+    meter.start();
+    window.rescanPortraits();
+    window.show();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    const qint64 blankKey = list->item(0)->icon().cacheKey();
+    // Looked at every 25 ms only: the look itself runs on the GUI thread.
+    double filledMs = -1;
+    QTimer look;
+    look.setInterval(25);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (filledMs < 0 && thumbnailsShown(list, blankKey))
+            filledMs = timer.nsecsElapsed() / 1e6;
+    });
+    look.start();
+    runUntil([&] { return filledMs >= 0; }, 120000);
+    *stallMs = meter.stop();
+    return filledMs;
+}
+
+void BM_ThousandThumbnails(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // Cold: no thumbnail in the cache; then warm: all of them there.
+        QDir(lf::thumbnailFolder(lf::ThumbnailSize::Normal)).removeRecursively();
+        double stall = 0;
+        coldFillMs.push_back(fillThumbnails(&stall));
+        coldStallMs.push_back(stall);
+        const double warm = fillThumbnails(&stall);
+        warmFillMs.push_back(warm);
+        warmStallMs.push_back(stall);
+        state.SetIterationTime(warm / 1e3);
+    }
+    state.counters["cold_fill_ms"] = median(coldFillMs);
+    state.counters["cold_stall_ms"] = *std::max_element(coldStallMs.begin(), coldStallMs.end());
+    state.counters["warm_stall_ms"] = *std::max_element(warmStallMs.begin(), warmStallMs.end());
+}
+BENCHMARK(BM_ThousandThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ArrowThroughPortraits(benchmark::State &state)
+{
+    for (auto _ : state) {
+        MainWindow window;
+        window.portrait_dir = arrowDir;
+        window.resize(1201, 800);
+        window.show_crop_frame = true;
+        window.rescanPortraits();
+        window.show();
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+        list->setFocus();
+        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        StallMeter meter;
+        meter.start();
+        // Down arrow ten times a second, as a key held down a little slowly.
+        int pressed = 0;
+        QTimer arrow;
+        arrow.setInterval(100);
+        QObject::connect(&arrow, &QTimer::timeout, [&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &release);
+            ++pressed;
+        });
+        arrow.start();
+        runUntil([&] { return pressed >= kArrowedPortraits - 1; }, 60000);
+        arrow.stop();
+        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        const double stall = meter.stop();
+        arrowStallMs.push_back(stall);
+        state.SetIterationTime(stall / 1e3);
+        if (list->currentRow() != kArrowedPortraits - 1 || window.pixmap.size() != QSize(kPortraitWidth, kPortraitHeight))
+            state.SkipWithError("the arrows did not reach the last portrait");
+    }
+}
+BENCHMARK(BM_ArrowThroughPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RescanPortraits(benchmark::State &state)
 {
@@ -272,10 +454,23 @@ int main(int argc, char **argv)
     if (!dragMs.empty())
         printFigure("crop_frame_drag_median", median(dragMs), " ms", 16.0, "<= 16 ms");
     if (!previewMs.empty()) {
-        const double ratio = median(previewMs) / median(readMs);
-        std::printf("# preview %.1f ms, QImageReader::read %.1f ms\n", median(previewMs), median(readMs));
-        printFigure("select_row_preview_vs_read", ratio, "x", 1.15, "<= 1.15x");
+        std::printf("# first preview painted %.1f ms, full picture painted %.1f ms, QImageReader::read %.1f ms\n",
+                    median(previewMs), median(fullMs), median(readMs));
+        printFigure("select_row_first_preview_vs_read", median(previewMs) / median(readMs), "x", 0.35, "<= 0.35x");
+        printFigure("select_row_full_picture_vs_read", median(fullMs) / median(readMs), "x", 1.15, "<= 1.15x");
     }
+    if (!warmFillMs.empty()) {
+        std::printf("# 1,000 thumbnails: cold cache %.0f ms, warm cache %.0f ms\n", median(coldFillMs),
+                    median(warmFillMs));
+        printFigure("thumbnails_1000_cold_longest_stall", *std::max_element(coldStallMs.begin(), coldStallMs.end()),
+                    " ms", 50.0, "<= 50 ms");
+        printFigure("thumbnails_1000_warm_longest_stall", *std::max_element(warmStallMs.begin(), warmStallMs.end()),
+                    " ms", 50.0, "<= 50 ms");
+        printFigure("thumbnails_1000_warm_all_shown", median(warmFillMs), " ms", 1000.0, "<= 1000 ms");
+    }
+    if (!arrowStallMs.empty())
+        printFigure("arrow_50_portraits_24mp_longest_stall",
+                    *std::max_element(arrowStallMs.begin(), arrowStallMs.end()), " ms", 50.0, "<= 50 ms");
     if (!rescanMs.empty()) {
         const double ratio = median(rescanMs) / median(bareMs);
         std::printf("# rescan %.1f ms, bare listing %.1f ms\n", median(rescanMs), median(bareMs));

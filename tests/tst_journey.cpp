@@ -239,7 +239,7 @@ void TestJourney::journey()
     QCOMPARE(list->item(0)->text(), QStringLiteral("Avery_5150_101.jpg"));
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(QFileInfo::exists(QDir(portraitDir).filePath("Casey_5150_103.png")));
-    QCOMPARE(w.pixmap.size(), QSize(1500, 1000));
+    QTRY_COMPARE(w.pixmap.size(), QSize(1500, 1000)); // read off the GUI thread
     QVERIFY(w.scene.pixmapItem);
     screenshot("listed");
 
@@ -253,7 +253,7 @@ void TestJourney::journey()
         screenshot("settings-crop-frame");
     });
     QVERIFY(w.show_crop_frame && w.advanced_print_dialog);
-    QVERIFY(w.scene.frame);
+    QTRY_VERIFY(w.scene.frame);
     QCOMPARE(frameRect(w), QRectF(350, 0, 800, 1000));
     const double unit = 1.0 / child<QGraphicsView>(&w, "graphics_view")->transform().m11(); // scene units per view pixel
     drag(w, QPointF(750, 500), QPointF(750 - 300, 500));

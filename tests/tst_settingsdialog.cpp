@@ -928,7 +928,7 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     auto *list = window.findChild<QListWidget *>("job_list");
     list->setCurrentRow(1);
     QListWidgetItem *current = list->currentItem();
-    QCOMPARE(window.pixmap.size(), QSize(40, 50));
+    QTRY_COMPARE(window.pixmap.size(), QSize(40, 50));
     QVERIFY(!window.scene.frame);
 
     // The file changes on disk, so a new preview shows in the pixmap's size.
@@ -942,12 +942,13 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     QMetaObject::invokeMethod(&window, "on_action_settings_triggered");
     QVERIFY(window.show_crop_frame);
     QCOMPARE(list->currentItem(), current); // the same row, previewed again
-    QCOMPARE(window.pixmap.size(), QSize(80, 100));
+    QTRY_COMPARE(window.pixmap.size(), QSize(80, 100));
     QVERIFY(window.scene.frame); // now with its crop frame
 
     makePortrait(folderA + "/a2.png", QSize(120, 150));
     lf::test::acceptNextModal(); // nothing changed: no new preview
     QMetaObject::invokeMethod(&window, "on_action_settings_triggered");
+    QVERIFY(!window.isPicturePending());
     QCOMPARE(window.pixmap.size(), QSize(80, 100));
 }
 
