@@ -157,7 +157,9 @@ void MainWindow::startPicture(const QString &path, const QString &name)
     picturePending = true;
     // Nothing to print until the picture itself is read.
     pixmap = QPixmap();
-    const QSize fitInto = ui->graphics_view->viewport()->size() * ui->graphics_view->devicePixelRatioF();
+    // Before the window first shows the view has no size of its own yet.
+    const QSize fitInto = ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640))
+                          * ui->graphics_view->devicePixelRatioF();
 
     // The stand-in: a decode scaled down to the view, cheap where the format
     // decodes at a reduced size (JPEG); skipped where it would cost as much

@@ -203,10 +203,19 @@ int main(int argc, char *argv[])
         {"settingsdialog", [](MainWindow *m) -> QDialog * { return new SettingsDialog(m); }},
         {"aboutdialog", [](MainWindow *m) -> QDialog * { return new AboutDialog(m); }},
     };
+    // The print dialogs read the full picture, as printing from the window does.
+    main.waitForPicture();
     for (const auto &[name, make] : dialogs) {
         std::unique_ptr<QDialog> dialog(make(&main));
         ok = shoot(dialog.get(), file(name)) && ok;
     }
+
+    // A first start: no portraits yet, and the hint in the list's place.
+    const QString empty = home.path() + QStringLiteral("/no-portraits");
+    QDir().mkpath(empty);
+    main.portrait_dir = empty;
+    main.rescanPortraits();
+    ok = shoot(&main, file("mainwindow-empty")) && ok;
 
     return ok ? 0 : 1;
 }
