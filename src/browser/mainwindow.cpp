@@ -1,6 +1,7 @@
 #include "browser/mainwindow.h"
 
 #include "app/help.h"
+#include "browser/thumbnailcache.h"
 #include "picture/picturereader.h"
 #include "settings/passwordvault.h"
 #include "ui_mainwindow.h"
@@ -48,8 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
 
-    // Two decodes per selection (the stand-in and the picture) and one more
-    // for a decode of an earlier selection still running.
+    // The newest selection's two reads, beside one of an earlier selection
+    // still running (its result is dropped).
     picturePool.setMaxThreadCount(3);
     thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
     thumbnailPool.setThreadPriority(QThread::LowPriority);
@@ -161,28 +162,44 @@ void MainWindow::startPicture(const QString &path, const QString &name)
     const QSize fitInto = ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640))
                           * ui->graphics_view->devicePixelRatioF();
 
-    // The stand-in: a decode scaled down to the view, cheap where the format
-    // decodes at a reduced size (JPEG); skipped where it would cost as much
-    // as the picture.
+    // One worker reads the stand-ins, one after the other:
+    // - the list's thumbnail when the cache has it: on screen at once;
+    // - a decode scaled down to the view, cheap where the format decodes at
+    //   a reduced size (JPEG), skipped where it would cost as much as the
+    //   picture.
+    // Another reads the picture meanwhile.
     picturePool.start([this, generation, path, name, fitInto] {
         if (generation != pictureGeneration)
             return;
         QImageReader header(path);
         header.setAutoTransform(true);
-        QSize full = uprightSize(header);
-        if (!full.isValid() || !header.supportsOption(QImageIOHandler::ScaledSize)
-            || qint64(full.width()) * full.height() < kPreviewWorthPixels
-            || qint64(full.width()) * full.height() < 2 * qint64(fitInto.width()) * fitInto.height())
-            return;
-        PictureResult result{generation, false, path, name, full, PictureReader::read(path, fitInto)};
-        const QSize got = result.read.image.size();
-        // Orientation from the picture as read: the header's guess may differ.
-        if ((got.width() > got.height()) != (full.width() > full.height()) && got.width() != got.height())
-            result.fullSize.transpose();
-        if (result.read.failure != PictureFailure::None || generation != pictureGeneration)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, result] { applyPicture(result); }, Qt::QueuedConnection);
+        const QSize full = uprightSize(header);
+        const qint64 pixels = full.isValid() ? qint64(full.width()) * full.height() : 0;
+        auto postStandIn = [&](const QImage &image) {
+            PictureResult standIn{generation, false, path, name, full, {image, PictureFailure::None}};
+            // Orientation from the picture as read: the header's guess may differ.
+            const QSize got = image.size();
+            if ((got.width() > got.height()) != (full.width() > full.height()) && got.width() != got.height())
+                standIn.fullSize.transpose();
+            if (generation == pictureGeneration)
+                QMetaObject::invokeMethod(
+                    this, [this, standIn] { applyPicture(standIn); }, Qt::QueuedConnection);
+        };
+        if (pixels >= kPreviewWorthPixels) {
+            for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Large, lf::ThumbnailSize::Normal}) {
+                const QImage thumbnail = lf::cachedThumbnail(path, size);
+                if (!thumbnail.isNull()) {
+                    postStandIn(thumbnail);
+                    break;
+                }
+            }
+        }
+        if (pixels >= kPreviewWorthPixels && pixels >= 2 * qint64(fitInto.width()) * fitInto.height()
+            && header.supportsOption(QImageIOHandler::ScaledSize) && generation == pictureGeneration) {
+            const PictureRead scaled = PictureReader::read(path, fitInto);
+            if (scaled.failure == PictureFailure::None)
+                postStandIn(scaled.image);
+        }
     });
     picturePool.start([this, generation, path, name] {
         if (generation != pictureGeneration)
