@@ -343,11 +343,15 @@ double fillThumbnails(double *stallMs)
     StallMeter meter;
     QElapsedTimer timer;
     timer.start();
-    meter.start();
     window.rescanPortraits();
-    window.show();
     auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
     const qint64 blankKey = list->item(0)->icon().cacheKey();
+    // From the window's first paint on (the start-up before it is the
+    // start-up benchmark's): the thumbnails are made after it.
+    PaintCounter listPaints(list->viewport());
+    window.show();
+    runUntil([&] { return listPaints.count > 0; }, 10000);
+    meter.start();
     // Looked at every 25 ms only: the look itself runs on the GUI thread.
     double filledMs = -1;
     QTimer look;

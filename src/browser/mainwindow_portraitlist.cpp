@@ -131,9 +131,15 @@ void MainWindow::startThumbnails()
             if (!image.isNull()) {
                 if (image.width() > edge || image.height() > edge)
                     image = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                        : QImage::Format_RGB32);
-                image.setDevicePixelRatio(ratio);
+                // Centred on a square, so that every row's name starts at
+                // the same place whatever the picture's shape.
+                QImage square(edge, edge, QImage::Format_ARGB32_Premultiplied);
+                square.fill(Qt::transparent);
+                QPainter painter(&square);
+                painter.drawImage((edge - image.width()) / 2, (edge - image.height()) / 2, image);
+                painter.end();
+                square.setDevicePixelRatio(ratio);
+                image = square;
             }
             queueThumbnailResult(std::move(result));
         });
@@ -168,7 +174,16 @@ void MainWindow::applyThumbnails()
         QListWidgetItem *item = ui->job_list->item(result.row);
         if (!item || item->data(CanonicalPathRole).toString() != result.path)
             continue;
-        item->setIcon(result.image.isNull() ? notAPictureIcon() : QIcon(QPixmap::fromImage(result.image)));
+        if (result.image.isNull()) {
+            item->setIcon(notAPictureIcon());
+            continue;
+        }
+        // The same picture when the row is selected: a photograph is not
+        // tinted with the selection's colour.
+        const QPixmap thumbnail = QPixmap::fromImage(result.image);
+        QIcon icon(thumbnail);
+        icon.addPixmap(thumbnail, QIcon::Selected);
+        item->setIcon(icon);
     }
     if (done == results.size())
         return;
