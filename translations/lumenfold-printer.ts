@@ -232,12 +232,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Downloaded... %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,7 +252,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Downloading %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -315,30 +315,30 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+432"/>
+        <location line="+434"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+446"/>
+        <location line="-385"/>
+        <location line="+448"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+361"/>
+        <location line="-399"/>
+        <location line="+363"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+324"/>
+        <location line="-314"/>
+        <location line="+326"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-282"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,18 +349,18 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+78"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+162"/>
+        <location line="-128"/>
+        <location line="+164"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -380,13 +380,13 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+88"/>
+        <location line="+10"/>
+        <location line="+107"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-87"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -416,6 +416,31 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the portrait folder again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset &amp;crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put the crop frame back where it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Ctrl+H</source>
         <translation type="unfinished"></translation>
@@ -431,7 +456,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,7 +477,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+60"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation type="unfinished"></translation>
@@ -469,8 +494,23 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Moved to the trash: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Can&apos;t remove: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No portraits yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,7 +718,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+247"/>
+        <location filename="../src/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>

@@ -244,12 +244,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Die Übertragung von %1 endete nach %2 Bytes, die Dateiliste nennt aber eine Größe von %3 (mindestens %4 Bytes). Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Downloaded... %1%</source>
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
@@ -264,7 +264,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Fehler beim Öffnen der Datei zum Schreiben: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
@@ -327,30 +327,30 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+432"/>
+        <location line="+434"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+446"/>
+        <location line="-385"/>
+        <location line="+448"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+361"/>
+        <location line="-399"/>
+        <location line="+363"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+324"/>
+        <location line="-314"/>
+        <location line="+326"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-282"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -361,18 +361,18 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+78"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+162"/>
+        <location line="-128"/>
+        <location line="+164"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -392,13 +392,13 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+88"/>
+        <location line="+10"/>
+        <location line="+107"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-87"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -428,6 +428,31 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Ctrl+T</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the portrait folder again</source>
+        <translation>Den Porträtordner neu einlesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset &amp;crop</source>
+        <translation>&amp;Zuschnitt zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put the crop frame back where it started</source>
+        <translation>Den Zuschnittrahmen an seinen Anfang zurücksetzen</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Ctrl+H</source>
         <translation>Ctrl+H</translation>
@@ -443,7 +468,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -465,7 +490,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+60"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Bitte bestätigen Sie das Löschen der folgenden Dateien:
@@ -484,9 +509,24 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Dateien löschen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Moved to the trash: %1</source>
+        <translation>In den Papierkorb verschoben: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Entfernen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
+        <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No portraits yet</source>
+        <translation>Noch keine Porträts</translation>
     </message>
 </context>
 <context>
@@ -693,7 +733,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+247"/>
+        <location filename="../src/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>

@@ -244,12 +244,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Le transfert de %1 s’est arrêté après %2 octets, mais la liste des fichiers indique une taille de %3 (au moins %4 octets). Le fichier n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Downloaded... %1%</source>
         <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
@@ -264,7 +264,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Erreur à l&apos;ouverture du fichier en écriture&#xa0;: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Downloading %1</source>
         <translation>Téléchargement de %1</translation>
     </message>
@@ -327,30 +327,30 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+432"/>
+        <location line="+434"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+446"/>
+        <location line="-385"/>
+        <location line="+448"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-397"/>
-        <location line="+361"/>
+        <location line="-399"/>
+        <location line="+363"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+324"/>
+        <location line="-314"/>
+        <location line="+326"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-282"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -361,18 +361,18 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+78"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+162"/>
+        <location line="-128"/>
+        <location line="+164"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -392,13 +392,13 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+88"/>
+        <location line="+10"/>
+        <location line="+107"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-87"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -428,6 +428,31 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Ctrl+T</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the portrait folder again</source>
+        <translation>Relire le dossier des portraits</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset &amp;crop</source>
+        <translation>Réinitialiser le &amp;cadrage</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put the crop frame back where it started</source>
+        <translation>Remettre le cadre de recadrage à sa place de départ</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Ctrl+H</source>
         <translation>Ctrl+H</translation>
@@ -443,7 +468,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+43"/>
+        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -465,7 +490,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Images (%1);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+60"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Veuillez confirmer la suppression des fichiers suivants&#xa0;:
@@ -484,9 +509,24 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Suppression de fichiers</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Moved to the trash: %1</source>
+        <translation>Mis à la corbeille : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Impossible de supprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
+        <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No portraits yet</source>
+        <translation>Pas encore de portraits</translation>
     </message>
 </context>
 <context>
@@ -693,7 +733,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+247"/>
+        <location filename="../src/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
