@@ -426,6 +426,10 @@ int main(int argc, char *argv[])
     const double ratio = curlRate > 0 ? dialogRate / curlRate : 0;
     const double maxGrowth = growthMiB.empty() ? 0 : *std::max_element(growthMiB.begin(), growthMiB.end());
     const double maxGap = gapsMs.empty() ? 0 : *std::max_element(gapsMs.begin(), gapsMs.end());
+    std::printf("download: chain gaps (ms):");
+    for (double gap : gapsMs)
+        std::printf(" %.0f", gap);
+    std::printf("\n");
     std::printf("download: median dialog %.0f MiB/s (click to saved), curl + sync %.0f MiB/s, against nginx\n",
                 dialogRate, curlRate);
     std::printf("FIGURE download_throughput_vs_curl: %.2f x (target: >= 0.90 x, medians of %d alternating runs) %s\n",

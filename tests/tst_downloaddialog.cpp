@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -798,23 +799,35 @@ void TestDownloadDialog::chainShowsFileProgressAndClosingLine()
 }
 
 // The trusted authorities are read when the dialog opens: a CA file that
-// goes away afterwards does not break the downloads, and no request waits
-// for the system's roots to be read again.
+// goes away afterwards does not break the downloads, so no request reads
+// them (and the system's roots) again. The files come from another host
+// name of the same service, so no connection of the login is reused.
 void TestDownloadDialog::trustedAuthoritiesAreReadOnce()
 {
+    const QString answerPath = work.filePath(QStringLiteral("once-answer.xml"));
+    writeFile(answerPath, "<LFXML><FILELISTRESPONSE/></LFXML>");
+    PortraitServiceProcess other;
+    QVERIFY(other.start({"--answer-file", answerPath, "--folder", pictures.path()}));
+    const QByteArray files = QUrl(other.origin()).port() > 0
+        ? "https://localhost:" + QByteArray::number(QUrl(other.origin()).port()) + "/files/"
+        : QByteArray();
+    writeFile(answerPath, "<LFXML><FILELISTRESPONSE>" + fileEntry("Fay", files + "Ann%20Lee.png", "0.01", "8")
+                              + fileEntry("Gil", files + "Bo%20Chen.jpg", "0.01", "9") + "</FILELISTRESPONSE></LFXML>");
+    other.useFromSettings();
     const QString ca = work.filePath(QStringLiteral("once-ca.pem"));
     QFile::remove(ca);
-    QVERIFY(QFile::copy(service.caCertificates(), ca));
+    QVERIFY(QFile::copy(other.caCertificates(), ca));
     QSettings().setValue(QStringLiteral("service/ca_certificates"), ca);
+
     Session s(portraits->path());
     s.open();
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.table->rowCount(), 3);
+    QCOMPARE(s.table->rowCount(), 2);
     QVERIFY(QFile::remove(ca));
     s.download->click();
     QVERIFY(s.waitIdle());
-    QCOMPARE(entries(portraits->path()).size(), 3);
-    QCOMPARE(s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"))->text(), QStringLiteral("3 files downloaded."));
+    QCOMPARE(entries(portraits->path()), (QStringList{"Fay_900_8.png", "Gil_900_9.jpg"}));
+    QCOMPARE(s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"))->text(), QStringLiteral("2 files downloaded."));
 }
 
 void TestDownloadDialog::returnPressesDownload()

@@ -424,7 +424,11 @@ void DownloadDialog::on_download_btn_clicked()
 {
     QSettings store;
     store.beginGroup(QStringLiteral("download"));
-    store.setValue(QStringLiteral("size"), size());
+    // Every step of a chain passes here; an unchanged size is not written
+    // again, so the next request does not wait for the settings file.
+    const QVariant stored = store.value(QStringLiteral("size"));
+    if (!stored.isValid() || stored.toSize() != size())
+        store.setValue(QStringLiteral("size"), size());
     store.endGroup();
 
     showFiles(false);
