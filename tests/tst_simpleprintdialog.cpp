@@ -4,6 +4,7 @@
 #include "support/modaldriver.h"
 #include "support/printoutput.h"
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 #include "browser/mainwindow.h"
 #include "printing/simpleprintdialog.h"
@@ -80,6 +81,7 @@ private slots:
     void letterExampleCentred();
     void portraitLargerThanPaper();
     void zeroCountsPrintOneEmptyPage();
+    void returnInACountPressesPrint();
 
 private:
     std::unique_ptr<SimplePrintDialog> openDialog();
@@ -286,6 +288,33 @@ void TestSimplePrintDialog::zeroCountsPrintOneEmptyPage()
         return doc.pages == 1 && qAbs(size.width() - 420) <= 1 && size.height() == 595;
     }).path.isEmpty();
     QVERIFY2(blankA5, "no empty A5 page printed");
+}
+
+// Return in a count presses Print, never Help: the counts are kept and the
+// system print dialog comes (and is cancelled).
+void TestSimplePrintDialog::returnInACountPressesPrint()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    lf::test::UrlCatcher catcher;
+    auto dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("print_btn"))->isDefault());
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("help_btn"))->autoDefault());
+    auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("print_8_10_spin"));
+    spin->setFocus();
+    spin->setValue(5);
+    bool systemDialogCame = false;
+    lf::test::answerNextModal([&](QWidget *w) {
+        if (auto *print = qobject_cast<QPrintDialog *>(w)) {
+            systemDialogCame = true;
+            print->reject();
+        }
+    });
+    QTest::keyClick(spin, Qt::Key_Return);
+    QVERIFY(systemDialogCame);
+    QCOMPARE(window->print_8x10, 5);
+    QVERIFY(catcher.urls.isEmpty());
 }
 
 LF_TEST_MAIN(TestSimplePrintDialog)
