@@ -1,7 +1,10 @@
-// The Print Center's response to one count change: a 24-megapixel portrait,
-// 99 portraits of every size on a 24-inch roll; one edit of a count spin box
-// lays the order out again, redraws the preview and repaints the view.
-// Target: median at most 16 ms (one frame at 60 Hz).
+// The Print Center's response to one count change: a 24-megapixel 4:5
+// portrait, 99 portraits of every size on a roll; one edit of a count spin box
+// lays the order out again, redraws the preview and repaints the view, until
+// the pixels are on the view. Two rolls, edited in turn in one run: 24 inches
+// (1728 pt, a few cells per page) and the widest medium the dialog accepts,
+// 120 inches (8640 pt, over two hundred cells on the first page).
+// Target: median at most 16 ms (one frame at 60 Hz) for each.
 
 #include "support/benchsupport.h"
 #include "app/application.h"
@@ -20,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -29,12 +31,19 @@ namespace {
 
 constexpr double targetMs = 16.0;
 
-QApplication *app = nullptr;
+struct Roll
+{
+    int width = 0; // points
+    const char *figure = nullptr;
+    std::unique_ptr<PrintDialog> dialog;
+    QSpinBox *countSpin = nullptr;
+    QGraphicsView *view = nullptr;
+    int value = 99;
+    std::vector<double> samplesMs;
+};
+
 std::unique_ptr<MainWindow> mainWindow;
-std::unique_ptr<PrintDialog> dialog;
-QSpinBox *countSpin = nullptr;
-QGraphicsView *view = nullptr;
-std::vector<double> samplesMs;
+Roll rolls[2];
 
 // Lets queued work (the deferred first layout, exposure) run.
 void settle(int ms)
@@ -47,53 +56,68 @@ void settle(int ms)
     }
 }
 
-void openPrintCenter()
+void loadPortrait()
 {
-    QSettings store;
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("paper_format"), QStringLiteral("Custom size"));
-    store.setValue(QStringLiteral("media_width"), 1728); // 24 inches
-    store.setValue(QStringLiteral("media_height"), 792);
-    store.setValue(QStringLiteral("roll"), 1);
-    store.endGroup();
-    store.sync();
-
     mainWindow = std::make_unique<MainWindow>();
     mainWindow->print_16x20 = mainWindow->print_11x14 = mainWindow->print_8x10 = mainWindow->print_5x7 = 99;
     mainWindow->print_frames = true;
-    QImage picture(6000, 4000, QImage::Format_RGB32); // 24 megapixels
+    QImage picture(4382, 5477, QImage::Format_RGB32); // 24 megapixels, 4:5
     QPainter p(&picture);
-    QLinearGradient gradient(0, 0, 6000, 4000);
+    QLinearGradient gradient(0, 0, 4382, 5477);
     gradient.setColorAt(0, QColor(210, 170, 130));
     gradient.setColorAt(1, QColor(30, 50, 90));
     p.fillRect(picture.rect(), gradient);
     p.end();
     mainWindow->pixmap = QPixmap::fromImage(picture);
     mainWindow->scene.showPortrait(mainWindow->pixmap);
+}
 
-    dialog = std::make_unique<PrintDialog>(mainWindow.get());
-    dialog->show();
+void openPrintCenter(Roll &roll)
+{
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    store.setValue(QStringLiteral("paper_format"), QStringLiteral("Custom size"));
+    store.setValue(QStringLiteral("media_width"), roll.width);
+    store.setValue(QStringLiteral("media_height"), 792);
+    store.setValue(QStringLiteral("roll"), 1);
+    store.endGroup();
+    store.sync();
+
+    roll.dialog = std::make_unique<PrintDialog>(mainWindow.get());
+    roll.dialog->show();
     settle(300);
-    countSpin = dialog->findChild<QSpinBox *>(QStringLiteral("print_5_7_spin"));
-    view = dialog->findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    roll.countSpin = roll.dialog->findChild<QSpinBox *>(QStringLiteral("print_5_7_spin"));
+    roll.view = roll.dialog->findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+}
+
+double countChange(Roll &roll)
+{
+    roll.value = roll.value == 99 ? 98 : 99;
+    QElapsedTimer clock;
+    clock.start();
+    roll.countSpin->setValue(roll.value); // textChanged: layout and preview
+    roll.view->viewport()->repaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    roll.samplesMs.push_back(ms);
+    QApplication::processEvents();
+    return ms;
 }
 
 void BM_CountChange(benchmark::State &state)
 {
-    int value = 99;
+    // The two rolls in turn, so load on the machine falls on both alike.
+    double totalMs = 0;
     for (auto _ : state) {
-        value = value == 99 ? 98 : 99;
-        QElapsedTimer clock;
-        clock.start();
-        countSpin->setValue(value); // textChanged: layout and preview
-        view->viewport()->repaint();
-        const double ms = clock.nsecsElapsed() / 1e6;
-        state.SetIterationTime(ms / 1000.0);
-        samplesMs.push_back(ms);
-        QApplication::processEvents();
+        totalMs = 0;
+        for (Roll &roll : rolls)
+            totalMs += countChange(roll);
+        state.SetIterationTime(totalMs / 1000.0);
     }
-    state.counters["pages"] = double(dialog->pages.size());
-    state.counters["cells_on_page"] = double(dialog->pages.value(0).size() - 2);
+    for (const Roll &roll : rolls) {
+        const QString prefix = QStringLiteral("w%1_").arg(roll.width);
+        state.counters[(prefix + QStringLiteral("pages")).toStdString()] = double(roll.dialog->pages.size());
+        state.counters[(prefix + QStringLiteral("cells")).toStdString()] = double(roll.dialog->pages.value(0).size() - 2);
+    }
 }
 BENCHMARK(BM_CountChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(101);
 
@@ -106,20 +130,29 @@ int main(int argc, char *argv[])
     lf::bench::useHomeFolder(home.path());
     lf::setApplicationIdentity();
     QApplication application(argc, argv);
-    app = &application;
-    openPrintCenter();
+    loadPortrait();
+    rolls[0].width = 1728;
+    rolls[0].figure = "print_center_count_change_ms";
+    rolls[1].width = 8640;
+    rolls[1].figure = "print_center_count_change_8640pt_ms";
+    for (Roll &roll : rolls)
+        openPrintCenter(roll);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (samplesMs.empty())
-        return 1;
-    std::sort(samplesMs.begin(), samplesMs.end());
-    const double median = samplesMs[samplesMs.size() / 2];
-    std::printf("FIGURE print_center_count_change_ms: %.2f (target: <= %.0f) %s\n", median, targetMs,
-                median <= targetMs ? "PASS" : "MISS");
-    dialog.reset();
+    int status = 0;
+    for (Roll &roll : rolls) {
+        if (roll.samplesMs.empty()) {
+            status = 1;
+            continue;
+        }
+        const double median = lf::bench::median(roll.samplesMs);
+        std::printf("FIGURE %s: %.2f (target: <= %.0f) %s\n", roll.figure, median, targetMs,
+                    median <= targetMs ? "PASS" : "MISS");
+        roll.dialog.reset();
+    }
     mainWindow.reset();
-    return 0;
+    return status;
 }

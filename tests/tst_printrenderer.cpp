@@ -10,11 +10,13 @@
 #include "printing/printrenderer.h"
 #include "printing/printrun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -108,6 +110,30 @@ std::function<void(QWidget *)> acceptPrintToFile(const QString &pdf)
     };
 }
 
+// Where the system print dialog was opened: a file (its name) or a printer
+// (empty), as the run prepared the printer.
+QString openedOn(QWidget *w)
+{
+    auto *dialog = qobject_cast<QPrintDialog *>(w);
+    if (!dialog || !dialog->printer())
+        return QStringLiteral("(no print dialog)");
+    const QPrinter *printer = dialog->printer();
+    return printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+}
+
+void writePrinterState(QSettings &store, QPrinter::OutputFormat format, const QString &fileName,
+                       const QString &model)
+{
+    store.beginGroup(QStringLiteral("printer"));
+    store.setValue(QStringLiteral("model"), model);
+    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
+    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
+    store.setValue(QStringLiteral("output_format"), int(format));
+    store.setValue(QStringLiteral("output_file_name"), fileName);
+    store.setValue(QStringLiteral("resolution"), 96);
+    store.endGroup();
+}
+
 constexpr int dpi = 144;
 
 } // namespace
@@ -121,6 +147,8 @@ private slots:
     void sourceRegions();
     void pagePlacement_data();
     void pagePlacement();
+    void pagesBySize_data();
+    void pagesBySize();
     void cellLeavesTransform();
     void cutRegionsPaintLikeSourceRects_data();
     void cutRegionsPaintLikeSourceRects();
@@ -135,6 +163,7 @@ private slots:
     void printCenterRunWithNothingToSend_data();
     void printCenterRunWithNothingToSend();
     void throughCupsQueue();
+    void rollOfSeveralLengthsThroughCupsQueue();
 
 private:
     QTemporaryDir dir;
@@ -196,6 +225,52 @@ void TestPrintRenderer::pagePlacement()
     const PagePlacement placement = lf::placePage(page, medium);
     QCOMPARE(placement.pageSize, pageSize);
     QCOMPARE(placement.offset, offset);
+}
+
+void TestPrintRenderer::pagesBySize_data()
+{
+    QTest::addColumn<PageList>("pages");
+    QTest::addColumn<PrintMedium>("medium");
+    QTest::addColumn<QList<int>>("groupSizes"); // pages per group
+
+    const PrintPage sheet8x10 = page(612, 792, {QRect(0, 0, 576, 720)});
+    const PrintPage sheetEmpty = page(612, 792, {});
+    QTest::newRow("sheets: one job") << PageList{sheet8x10, sheet8x10, sheetEmpty} << PrintMedium{}
+                                     << QList<int>{3};
+
+    // Nine 16x20 on a 24-inch roll: 9216 points, then 1152.
+    PageLayoutPlanner planner;
+    PortraitCounts nine{9, 0, 0, 0};
+    planner.layOut(nine, 1728, 10000);
+    const PrintMedium roll{1728, 792, true, 0, 0};
+    QTest::newRow("roll of nine 16x20") << planner.pages << roll << QList<int>{1, 1};
+
+    const PrintPage long16x20 = page(1728, 10000, {QRect(0, 0, 1440, 1152), QRect(0, 1152, 1440, 1152)});
+    const PrintPage short5x7 = page(1728, 10000, {QRect(0, 0, 504, 360)});
+    QTest::newRow("roll: equal lengths together")
+        << PageList{long16x20, long16x20, short5x7, short5x7, long16x20} << roll << QList<int>{2, 2, 1};
+    QTest::newRow("roll: a page without cells is not fed")
+        << PageList{long16x20, page(1728, 10000, {}), long16x20} << roll << QList<int>{2};
+    QTest::newRow("roll: nothing to feed") << PageList{page(1728, 10000, {})} << roll << QList<int>{};
+}
+
+void TestPrintRenderer::pagesBySize()
+{
+    QFETCH(PageList, pages);
+    QFETCH(PrintMedium, medium);
+    QFETCH(QList<int>, groupSizes);
+    const QList<PageList> groups = lf::pagesBySize(pages, medium);
+    QList<int> sizes;
+    for (const PageList &group : groups) {
+        sizes.append(int(group.size()));
+        // One printed size per group.
+        for (const PrintPage &p : group)
+            QCOMPARE(lf::placePage(p, medium).pageSize, lf::placePage(group.first(), medium).pageSize);
+    }
+    QCOMPARE(sizes, groupSizes);
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        QVERIFY(lf::placePage(groups.at(i).first(), medium).pageSize
+                != lf::placePage(groups.at(i - 1).first(), medium).pageSize);
 }
 
 void TestPrintRenderer::cellLeavesTransform()
@@ -410,49 +485,67 @@ void TestPrintRenderer::printCenterRun_data()
 {
     QTest::addColumn<bool>("showDialog");
     QTest::addColumn<QString>("missingKey");
+    QTest::addColumn<bool>("savedToFile");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("acceptDialog");
-    QTest::addColumn<bool>("dialogExpected");
     QTest::addColumn<PrintRunStatus>("status");
 
-    QTest::newRow("print now, full profile") << false << QString() << true << false << PrintRunStatus::Printed;
+    // "Print now!" never goes to the file of an earlier run unasked: the
+    // system dialog comes first, on the printer shown (here none: the
+    // system's default).
+    QTest::newRow("print now, saved for a file") << false << QString() << true << QString() << true
+                                                 << PrintRunStatus::Printed;
+    QTest::newRow("print now, saved with another printer")
+        << false << QString() << false << QStringLiteral("Another printer") << true << PrintRunStatus::Printed;
     for (const char *key : {"color_mode", "paper_source", "output_format", "output_file_name", "resolution"})
-        QTest::newRow(key) << false << QString::fromLatin1(key) << true << true << PrintRunStatus::Printed;
-    QTest::newRow("print dialog, accepted") << true << QString() << true << true << PrintRunStatus::Printed;
-    QTest::newRow("print dialog, cancelled") << true << QString() << false << true << PrintRunStatus::Cancelled;
-    QTest::newRow("missing key, cancelled") << false << QStringLiteral("resolution") << false << true
+        QTest::newRow(key) << false << QString::fromLatin1(key) << true << QString() << true
+                           << PrintRunStatus::Printed;
+    QTest::newRow("missing key, cancelled") << false << QStringLiteral("resolution") << true << QString() << false
                                             << PrintRunStatus::Cancelled;
+    QTest::newRow("print dialog, accepted") << true << QString() << true << QString() << true
+                                            << PrintRunStatus::Printed;
+    QTest::newRow("print dialog, cancelled") << true << QString() << true << QString() << false
+                                             << PrintRunStatus::Cancelled;
 }
 
 void TestPrintRenderer::printCenterRun()
 {
     QFETCH(bool, showDialog);
     QFETCH(QString, missingKey);
+    QFETCH(bool, savedToFile);
+    QFETCH(QString, model);
     QFETCH(bool, acceptDialog);
-    QFETCH(bool, dialogExpected);
     QFETCH(PrintRunStatus, status);
 
-    const QString pdf = dir.filePath(QStringLiteral("center-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '_'));
-    const QString storePath = dir.filePath(QStringLiteral("center-%1.ini").arg(QTest::currentDataTag()));
-    QSettings store(storePath, QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::GrayScale));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::PdfFormat));
-    store.setValue(QStringLiteral("output_file_name"), pdf);
-    store.setValue(QStringLiteral("resolution"), 150);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(',');
+    const QString pdf = dir.filePath(QStringLiteral("center-%1.pdf").arg(tag));
+    const QString earlier = dir.filePath(QStringLiteral("earlier-%1.pdf").arg(tag));
+    QSettings store(dir.filePath(QStringLiteral("center-%1.ini").arg(tag)), QSettings::IniFormat);
+    writePrinterState(store, savedToFile ? QPrinter::PdfFormat : QPrinter::NativeFormat,
+                      savedToFile ? earlier : QString(), model);
     if (!missingKey.isEmpty())
-        store.remove(missingKey);
-    store.endGroup();
+        store.remove(QStringLiteral("printer/") + missingKey);
     const QStringList keysBefore = store.allKeys();
 
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{612, 792, false, 0, 2},
                        testPortrait(), false, {}};
     PrintRunStatus result = PrintRunStatus::Failed;
-    const bool dialogShown = answerModalDuring(acceptDialog ? acceptPrintToFile(pdf) : rejectWidget, [&] {
-        result = lf::runPrintCenterJob(store, QString(), showDialog, job, nullptr);
-    });
+    QString opened = QStringLiteral("(not shown)");
+    const auto answer = [&](QWidget *w) {
+        opened = openedOn(w);
+        if (acceptDialog)
+            acceptPrintToFile(pdf)(w);
+        else
+            rejectWidget(w);
+    };
+    answerModalDuring(answer, [&] { result = lf::runPrintCenterJob(store, QString(), showDialog, job, nullptr); });
     QCOMPARE(result, status);
-    QCOMPARE(dialogShown, dialogExpected);
+    // Shown every time here; for "Print now!" never on the earlier file
+    // (Qt's dialog itself moves to a printer when there is one).
+    QVERIFY(opened != QStringLiteral("(not shown)"));
+    if (!showDialog)
+        QCOMPARE(opened, QString());
+    QVERIFY(!QFile::exists(earlier));
 
     store.beginGroup(QStringLiteral("printer"));
     if (status == PrintRunStatus::Printed) {
@@ -467,10 +560,6 @@ void TestPrintRenderer::printCenterRun()
         QVERIFY(store.contains(QStringLiteral("color_mode")));
         QVERIFY(store.contains(QStringLiteral("paper_source")));
         QVERIFY(store.value(QStringLiteral("resolution")).toInt() > 0);
-        if (missingKey.isEmpty() && !showDialog) {
-            QCOMPARE(store.value(QStringLiteral("color_mode")).toInt(), int(QPrinter::GrayScale));
-            QCOMPARE(store.value(QStringLiteral("resolution")).toInt(), 150);
-        }
     } else {
         QVERIFY(!QFile::exists(pdf));
         store.endGroup();
@@ -482,15 +571,13 @@ void TestPrintRenderer::printCenterRun()
 
 void TestPrintRenderer::printCenterRunFailureSavesNothing()
 {
+    // The saved file's folder goes away once the user has confirmed the
+    // system dialog (a drive unplugged): the PDF file cannot be opened.
+    const QString folder = dir.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(folder));
     const QString storePath = dir.filePath(QStringLiteral("failure.ini"));
     QSettings store(storePath, QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::PdfFormat));
-    store.setValue(QStringLiteral("output_file_name"), dir.filePath(QStringLiteral("gone/out.pdf")));
-    store.setValue(QStringLiteral("resolution"), 77);
-    store.endGroup();
+    writePrinterState(store, QPrinter::PdfFormat, folder + QStringLiteral("/out.pdf"), QString());
     store.sync();
     QFile file(storePath);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -500,10 +587,15 @@ void TestPrintRenderer::printCenterRunFailureSavesNothing()
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), true, {}};
     QString target;
     PrintRunStatus status = PrintRunStatus::Printed;
-    QVERIFY(!answerModalDuring(rejectWidget,
-                               [&] { status = lf::runPrintCenterJob(store, QString(), false, job, &target); }));
+    const auto acceptThenUnplug = [&](QWidget *w) {
+        acceptPrintToFile(folder + QStringLiteral("/out.pdf"))(w);
+        QDir(folder).removeRecursively();
+    };
+    QVERIFY(answerModalDuring(acceptThenUnplug,
+                              [&] { status = lf::runPrintCenterJob(store, QString(), true, job, &target); }));
+    // The run only reports; the dialogs tell the user.
     QCOMPARE(status, PrintRunStatus::Failed);
-    QVERIFY(!target.isEmpty());
+    QCOMPARE(target, folder + QStringLiteral("/out.pdf"));
     store.sync();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -519,24 +611,19 @@ void TestPrintRenderer::printCenterRunWithNothingToSend_data()
 
 void TestPrintRenderer::printCenterRunWithNothingToSend()
 {
-    // The run completes (the dialog then saves its profile) without a job.
+    // The run completes (the dialog then saves its profile) without a job
+    // and without the system dialog: the state is complete and for the
+    // printer shown (none: the system's default).
     QFETCH(PageList, pages);
     QFETCH(bool, roll);
-    const QString pdf = dir.filePath(QStringLiteral("nothing-%1.pdf").arg(roll));
     QSettings store(dir.filePath(QStringLiteral("nothing-%1.ini").arg(roll)), QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::PdfFormat));
-    store.setValue(QStringLiteral("output_file_name"), pdf);
-    store.setValue(QStringLiteral("resolution"), 96);
-    store.endGroup();
+    writePrinterState(store, QPrinter::NativeFormat, QString(), QString());
+    store.setValue(QStringLiteral("printer/resolution"), 97);
     const PrintJob job{pages, PrintMedium{1728, 792, roll, 0, 0}, testPortrait(), true, {}};
     PrintRunStatus status = PrintRunStatus::Failed;
     QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, QString(), false, job, nullptr); }));
     QCOMPARE(status, PrintRunStatus::Printed);
-    QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(store.value(QStringLiteral("printer/output_file_name")).toString(), pdf);
+    QCOMPARE(store.value(QStringLiteral("printer/resolution")).toInt(), 97);
 }
 
 void TestPrintRenderer::throughCupsQueue()
@@ -552,13 +639,8 @@ void TestPrintRenderer::throughCupsQueue()
     // A native run of the Print Center on the queue, without the system
     // dialog: a Letter sheet with an 8x10 at the bottom and a framed turned 5x7.
     QSettings store(dir.filePath(QStringLiteral("cups.ini")), QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
-    store.setValue(QStringLiteral("output_file_name"), QString());
-    store.setValue(QStringLiteral("resolution"), 300);
-    store.endGroup();
+    writePrinterState(store, QPrinter::NativeFormat, QString(), queue);
+    store.setValue(QStringLiteral("printer/resolution"), 300);
 
     const QString title = QStringLiteral("lftest-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
     const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)}), page(612, 792, {QRect(0, 0, 504, 360)})},
@@ -571,10 +653,13 @@ void TestPrintRenderer::throughCupsQueue()
     QCOMPARE(status, PrintRunStatus::Printed);
     store.beginGroup(QStringLiteral("printer"));
     QCOMPARE(store.value(QStringLiteral("output_format")).toInt(), int(QPrinter::NativeFormat));
+    QCOMPARE(store.value(QStringLiteral("resolution")).toInt(), 300);
     store.endGroup();
 
+    // Sheets are one job, under the run's own title.
     const QString pdf = waitForCupsPdf(title);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
+    QVERIFY2(!pdf.contains(QStringLiteral("part")), qPrintable(pdf));
     QCOMPARE(pdfPageSizes(pdf), (QList<QSizeF>{QSizeF(612, 792), QSizeF(612, 792)}));
 
     const QImage first = pdfPageImage(pdf, 1, dpi);
@@ -607,6 +692,62 @@ void TestPrintRenderer::throughCupsQueue()
     QVERIFY(similarColor(colorAtPoint(roll, 100, 500, 36), white, 10));
     QVERIFY(similarColor(colorAtPoint(roll, 144 + 100, 1152 - 100, 36), red));
     QVERIFY(similarColor(colorAtPoint(roll, 144 + 40, 1152 + 320, 36), red));
+}
+
+void TestPrintRenderer::rollOfSeveralLengthsThroughCupsQueue()
+{
+    const QString queue = cupsQueue();
+    if (queue.isEmpty())
+        QSKIP("no CUPS server (CUPS_SERVER and LF_CUPS_QUEUE unset; scripts/test starts one as root)");
+
+    // Nine 16x20 on a 24-inch roll: a page of eight (9216 points) and a page
+    // of one (1152). A queue gives a job one media size, so each length is a
+    // job of its own; both must come out at their own length, every portrait
+    // whole.
+    PageLayoutPlanner planner;
+    PortraitCounts counts{9, 0, 0, 0};
+    QVERIFY(planner.layOut(counts, 1728, 10000));
+    QCOMPARE(planner.pages.size(), 2);
+    QSettings store(dir.filePath(QStringLiteral("cups-roll.ini")), QSettings::IniFormat);
+    writePrinterState(store, QPrinter::NativeFormat, QString(), queue);
+    const QString title = QStringLiteral("lfroll-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const PrintJob job{planner.pages, PrintMedium{1728, 792, true, 0, 0}, testPortrait(), false, title};
+    PrintRunStatus status = PrintRunStatus::Failed;
+    QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, queue, false, job, nullptr); }));
+    QCOMPARE(status, PrintRunStatus::Printed);
+
+    const QStringList parts = waitForCupsPdfParts(title, 2);
+    QVERIFY2(parts.size() == 2, qPrintable(parts.join(QLatin1Char(' '))));
+    QCOMPARE(pdfPageSizes(parts.at(0)), QList<QSizeF>{QSizeF(1728, 9216)});
+    QCOMPARE(pdfPageSizes(parts.at(1)), QList<QSizeF>{QSizeF(1728, 1152)});
+
+    // Every turned portrait: its top-left (red) at the cell's bottom-left,
+    // top-right (green) at the top-left, bottom-left (blue) at the
+    // bottom-right, away from the bands along the cell's long sides; paper
+    // to the right of the cells.
+    constexpr int rollDpi = 18;
+    int portraits = 0;
+    for (int part = 0; part < 2; ++part) {
+        const QImage paper = pdfPageImage(parts.at(part), 1, rollDpi);
+        QVERIFY(!paper.isNull());
+        const PrintPage &planned = planner.pages.at(part);
+        for (qsizetype i = PageLayoutPlanner::FirstCell; i < planned.size(); ++i) {
+            const QRect cell = planned.at(i);
+            const QString where = QStringLiteral(" in part %1, cell at y %2").arg(part + 1).arg(cell.y());
+            QVERIFY2(similarColor(colorAtPoint(paper, cell.left() + 100, cell.bottom() - 100, rollDpi), red),
+                     qPrintable(QStringLiteral("red") + where));
+            QVERIFY2(similarColor(colorAtPoint(paper, cell.left() + 100, cell.top() + 100, rollDpi), green),
+                     qPrintable(QStringLiteral("green") + where));
+            QVERIFY2(similarColor(colorAtPoint(paper, cell.right() - 100, cell.bottom() - 100, rollDpi), blue),
+                     qPrintable(QStringLiteral("blue") + where));
+            QVERIFY2(similarColor(colorAtPoint(paper, cell.right() - 100, cell.top() + 100, rollDpi), yellow),
+                     qPrintable(QStringLiteral("yellow") + where));
+            QVERIFY2(similarColor(colorAtPoint(paper, 1600, cell.center().y(), rollDpi), white, 10),
+                     qPrintable(QStringLiteral("paper") + where));
+            ++portraits;
+        }
+    }
+    QCOMPARE(portraits, 9);
 }
 
 LF_TEST_MAIN(TestPrintRenderer)

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "printing/printrenderer.h"
+#include "printing/previewpixmaps.h"
 
 #include <QGraphicsItem>
 #include <QRect>
 
-// One portrait cell of the Print Center's preview. It paints with the print
-// run's own cell painting, so the preview shows the same turn and the same
-// strip of the picture as the paper; only the image is a screen-sized copy.
+// One portrait cell of the Print Center's preview. It shows the same turn and
+// the same strip of the picture as the paper: drawn from a pixmap scaled
+// beforehand to the cell's pixels on screen, or, under a view that turns or
+// shears, with the print run's own cell painting on a screen-sized copy.
 class PreviewCellItem : public QGraphicsItem
 {
 public:
-    // regions belongs to the dialog and outlives the preview scene's items.
-    PreviewCellItem(const QRect &cell, lf::PortraitRegions *regions, bool frames);
+    // pixmaps belongs to the dialog and outlives the preview scene's items.
+    PreviewCellItem(const QRect &cell, lf::PreviewPixmaps *pixmaps, bool frames);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -21,7 +22,7 @@ public:
 
 private:
     QRect cellRect;
-    lf::PortraitRegions *regions;
+    lf::PreviewPixmaps *pixmaps;
     bool frames;
 };
 

@@ -5,11 +5,13 @@
 #include "printing/mediaunits.h"
 #include "printing/previewcellitem.h"
 #include "printing/printerprofile.h"
+#include "printing/printresolution.h"
 #include "printing/printrun.h"
 #include "printing/countspins.h"
 #include "ui_printdialog.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -42,7 +44,8 @@ PrintDialog::PrintDialog(QWidget *parent)
         image = mainWindow->scene.croppedPixmap();
         previewImage = lf::previewResolution(image);
     }
-    previewRegions = std::make_unique<lf::PortraitRegions>(previewImage);
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
+    showResolutions();
 
     loadPrinterProfile();
     // What the profile says about a custom medium, before the nearest page
@@ -115,6 +118,10 @@ PrintDialog::PrintDialog(QWidget *parent)
         showNothingToPrint();
         return;
     }
+    if (printers.isEmpty())
+        showNoPrinter();
+    else
+        ui->no_printer_lbl->hide();
     QTimer::singleShot(42, Qt::CoarseTimer, this, [this] {
         relayout();
         drawPreview();
@@ -131,6 +138,41 @@ CountSpins PrintDialog::countSpins() const
     return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
 }
 
+ResolutionLabels PrintDialog::resolutionLabels() const
+{
+    return ResolutionLabels{ui->ppi_16_20_lbl, ui->ppi_11_14_lbl, ui->ppi_8_10_lbl, ui->ppi_5_7_lbl};
+}
+
+void PrintDialog::showResolutions()
+{
+    // What each size gets from the crop that is printed (empty without one).
+    const ResolutionLabels labels = resolutionLabels();
+    for (int i = 0; i < PortraitSizeCount; ++i) {
+        const int ppi = lf::effectivePpi(image.size(), i);
+        if (ppi <= 0) {
+            lf::showResolution(labels[i], QString(), QString(), false);
+            continue;
+        }
+        const bool soft = lf::isSoftPrint(ppi);
+        lf::showResolution(labels[i], tr("%1 ppi").arg(ppi),
+                           soft ? tr("Only %1 pixels of the portrait per inch of paper: this size will print soft. "
+                                     "A sharp print needs %2 ppi or more; choose a smaller size or a picture with "
+                                     "more pixels.")
+                                      .arg(ppi)
+                                      .arg(lf::SoftPrintPpi)
+                                : tr("%1 pixels of the portrait per inch of paper at this size.").arg(ppi),
+                           soft);
+    }
+}
+
+void PrintDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The warning colour is chosen for the palette's background.
+    if (event->type() == QEvent::PaletteChange)
+        showResolutions();
+}
+
 bool PrintDialog::hasPortrait() const
 {
     // The main window keeps its last picture when its list empties, but the
@@ -141,7 +183,9 @@ bool PrintDialog::hasPortrait() const
 void PrintDialog::loadPrinterProfile()
 {
     const PrinterProfile profile = lf::loadPrinterProfile(size());
-    resize(profile.size);
+    // The size key is shared with the much smaller simple print dialog: never
+    // open smaller than this form needs.
+    resize(profile.size.expandedTo(minimumSizeHint()));
     printerName = profile.model;
     paperFormat = profile.paperFormat;
     mediaWidth = profile.mediaWidth;
@@ -362,7 +406,7 @@ void PrintDialog::relayout()
     pages = planner.pages;
     if (!ok) {
         layoutValid = false;
-        setPrintingEnabled(false);
+        updatePageLabel();
         showMediaError();
         return;
     }
@@ -390,6 +434,17 @@ void PrintDialog::showNothingToPrint()
     ui->errors_browser->setPlainText(tr("There is no portrait to print. Choose a portrait in the main window first."));
 }
 
+void PrintDialog::showNoPrinter()
+{
+    // The layout and the preview still work on the saved medium, but the
+    // empty lists need a word of why, and of what to do.
+    ui->no_printer_lbl->setText(
+        tr("<b>No printer is installed.</b> To add one, open the printer settings of your system (on most "
+           "desktops: Settings, then Printers), add the printer there and open the Print Center again. "
+           "Until then, <i>Print dialog</i> can print to a PDF file."));
+    ui->no_printer_lbl->show();
+}
+
 void PrintDialog::setPrintingEnabled(bool enabled)
 {
     ui->print_dialog_btn->setEnabled(enabled);
@@ -398,12 +453,13 @@ void PrintDialog::setPrintingEnabled(bool enabled)
 
 void PrintDialog::updatePageLabel()
 {
-    const int n = int(pages.size());
+    // A failed layout's partial pages are nothing to page through.
+    const int n = layoutValid ? int(pages.size()) : 0;
     if (n > 0)
         ui->page_num_label->setText(tr("Page %1 of %2").arg(currentPage + 1).arg(n));
     else
         ui->page_num_label->setText(tr("No pages"));
-    ui->prev_page_btn->setEnabled(currentPage > 0);
+    ui->prev_page_btn->setEnabled(n > 0 && currentPage > 0);
     ui->next_page_btn->setEnabled(currentPage < n - 1);
     setPrintingEnabled(n > 0 && layoutValid && hasPortrait());
 }
@@ -445,12 +501,11 @@ void PrintDialog::drawPreview()
     previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
     const bool frames = mainWindow->print_frames;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
-        previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewRegions.get(), frames));
+        previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewPixmaps.get(), frames));
 
     ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
     // The whole planned page, also on a roll where it is as long as its cells.
     ui->graphics_view->fitInView(paper, Qt::KeepAspectRatio);
-    ui->graphics_view->show();
 }
 
 void PrintDialog::on_print_now_btn_clicked()

@@ -4,6 +4,8 @@
 #include "printing/printrenderer.h"
 
 #include "printing/countspins.h"
+#include "printing/previewpixmaps.h"
+#include "printing/resolutionlabels.h"
 
 #include <QDialog>
 #include <QList>
@@ -67,9 +69,12 @@ public:
     // this modal dialog is open.
     QPixmap image;
     // The same portrait scaled down to what a screen can show, for the
-    // preview, with its strips cut once for all cells.
+    // preview, with its cells' pixmaps scaled once for all cells alike.
     QPixmap previewImage;
-    std::unique_ptr<lf::PortraitRegions> previewRegions;
+    std::unique_ptr<lf::PreviewPixmaps> previewPixmaps;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_printer_combo_currentIndexChanged(int index);
@@ -93,6 +98,9 @@ private slots:
 
 private:
     CountSpins countSpins() const;
+    ResolutionLabels resolutionLabels() const;
+    void showResolutions();
+    void showNoPrinter();
     bool hasPortrait() const;
     void applyMediaEntry(int index);
     void applyFeedType(int index);

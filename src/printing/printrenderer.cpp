@@ -23,6 +23,23 @@ PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
     return placement;
 }
 
+QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium)
+{
+    QList<PageList> groups;
+    QSize groupSize;
+    for (const PrintPage &page : pages) {
+        if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
+            continue;
+        const QSize size = placePage(page, medium).pageSize;
+        if (groups.isEmpty() || size != groupSize) {
+            groups.append(PageList());
+            groupSize = size;
+        }
+        groups.last().append(page);
+    }
+    return groups;
+}
+
 QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
 {
     const int w = cellSize.width();
@@ -74,14 +91,14 @@ void drawCellImage(QPainter &painter, const QRect &cell, const QPixmap &pixmap, 
     }
 }
 
+} // namespace
+
 void drawCuttingFrame(QPainter &painter, const QRect &cell)
 {
     painter.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine));
     painter.setBrush(QBrush(Qt::transparent, Qt::SolidPattern));
     painter.drawRects(&cell, 1);
 }
-
-} // namespace
 
 void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames)
 {

@@ -40,6 +40,12 @@ namespace lf {
 // and the Print Center preview use them (integer arithmetic, truncating).
 PagePlacement placePage(const PrintPage &page, const PrintMedium &medium);
 
+// The pages of a run grouped as a printer queue must be given them: each
+// group a run of consecutive pages of one printed size. A queue applies one
+// media size to a whole job, so each group is a job of its own there. Roll
+// pages without cells are left out (there is nothing to feed).
+QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium);
+
 // The source region of the image for a cell: an empty rectangle for the whole
 // image (aspect above 0.79), else the centred full-height strip with the
 // cell's aspect. imageHeight is the image's height in pixels (Hp).
@@ -72,6 +78,9 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &reg
 // but a PDF printer embeds one copy of the image per cell: for one-off draws.
 void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image, int imageHeight,
                       bool frames);
+
+// The cutting frame alone: a black one-point outline of the cell.
+void drawCuttingFrame(QPainter &painter, const QRect &cell);
 
 // How painting a run ended.
 enum class PaintOutcome {

@@ -16,6 +16,8 @@ const QString outputFormatKey = QStringLiteral("output_format");
 const QString outputFileNameKey = QStringLiteral("output_file_name");
 const QString resolutionKey = QStringLiteral("resolution");
 
+const QString modelKey = QStringLiteral("model");
+
 // Where a printer that refused to start was going: its file or its queue.
 void noteTarget(const QPrinter &printer, QString *failedTarget)
 {
@@ -24,11 +26,53 @@ void noteTarget(const QPrinter &printer, QString *failedTarget)
                                                                       : printer.printerName();
 }
 
+// Paints the job: on a printer queue one job per run of pages of one size,
+// each titled as a part when there are several (a queue gives a whole job the
+// media size of its last page, so a roll page of another length would come
+// out cut or padded); into a PDF file one document, which keeps every page's
+// size. onBegun runs once, when the first job has begun.
+lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun)
+{
+    const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
+    const QList<PageList> parts = printer.outputFormat() == QPrinter::NativeFormat
+                                      ? lf::pagesBySize(job.pages, job.medium)
+                                      : QList<PageList>{job.pages};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        printer.setDocName(parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title);
+        if (lf::detail::paintPages(printer, parts.at(i), job.medium, job.image, job.frames, nullptr,
+                                   i == 0 ? onBegun : std::function<void()>())
+            == lf::PaintOutcome::CouldNotBegin)
+            return lf::PaintOutcome::CouldNotBegin;
+    }
+    return lf::PaintOutcome::Painted;
+}
+
 } // namespace
+
+QString PrintJobTitle::portrait()
+{
+    return tr("Portrait");
+}
+
+QString PrintJobTitle::part(const QString &title, int part, int parts)
+{
+    return tr("%1 (part %2 of %3)").arg(title).arg(part).arg(parts);
+}
 
 namespace lf {
 
-bool applyPrinterState(QSettings &store, QPrinter &printer)
+bool savedForElsewhere(QSettings &store, const QString &printerName)
+{
+    store.beginGroup(group);
+    const bool toFile = (store.contains(outputFormatKey)
+                         && store.value(outputFormatKey).toInt() == int(QPrinter::PdfFormat))
+                        || !store.value(outputFileNameKey).toString().isEmpty();
+    const bool otherPrinter = store.value(modelKey).toString() != printerName;
+    store.endGroup();
+    return toFile || otherPrinter;
+}
+
+bool applyPrinterState(QSettings &store, QPrinter &printer, PrinterStateParts parts)
 {
     bool complete = true;
     store.beginGroup(group);
@@ -40,14 +84,19 @@ bool applyPrinterState(QSettings &store, QPrinter &printer)
         printer.setPaperSource(QPrinter::PaperSource(store.value(paperSourceKey).toInt()));
     else
         complete = false;
-    if (store.contains(outputFormatKey))
-        printer.setOutputFormat(QPrinter::OutputFormat(store.value(outputFormatKey).toInt()));
-    else
+    const bool destination = parts == PrinterStateParts::WithDestination;
+    if (store.contains(outputFormatKey)) {
+        if (destination)
+            printer.setOutputFormat(QPrinter::OutputFormat(store.value(outputFormatKey).toInt()));
+    } else {
         complete = false;
-    if (store.contains(outputFileNameKey))
-        printer.setOutputFileName(store.value(outputFileNameKey).toString());
-    else
+    }
+    if (store.contains(outputFileNameKey)) {
+        if (destination)
+            printer.setOutputFileName(store.value(outputFileNameKey).toString());
+    } else {
         complete = false;
+    }
     if (store.contains(resolutionKey))
         printer.setResolution(store.value(resolutionKey).toInt());
     else
@@ -82,10 +131,7 @@ QSize paperSizePoints(const QPrinter &printer)
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget)
 {
-    if (!job.documentName.isEmpty())
-        printer.setDocName(job.documentName);
-    if (paintPages(printer, job.pages, job.medium, job.image, job.frames)
-        == PaintOutcome::CouldNotBegin) {
+    if (paintJob(printer, job, {}) == PaintOutcome::CouldNotBegin) {
         noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }
@@ -97,9 +143,15 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(printerName);
-    if (!job.documentName.isEmpty())
-        printer.setDocName(job.documentName);
-    const bool complete = applyPrinterState(store, printer);
+    // "Print now!" prints on the printer shown. The state of a run that went
+    // to a file, or that was saved with another printer, is not taken on
+    // trust: the system print dialog opens first, on the printer shown, as
+    // it does for a missing key.
+    const bool elsewhere = !showDialog && savedForElsewhere(store, printerName);
+    const bool complete = applyPrinterState(store, printer,
+                                            elsewhere ? PrinterStateParts::WithoutDestination
+                                                      : PrinterStateParts::WithDestination)
+                          && !elsewhere;
     printer.setPageSize(QPageSize(QSizeF(job.medium.width, job.medium.height), QPageSize::Point,
                                   QString(), QPageSize::FuzzyMatch));
     if ((showDialog || !complete) && !execSystemPrintDialog(printer))
@@ -112,8 +164,7 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
         savePrinterState(store, printer);
         stateSaved = true;
     };
-    if (detail::paintPages(printer, job.pages, job.medium, job.image, job.frames, nullptr, saveState)
-        == PaintOutcome::CouldNotBegin) {
+    if (paintJob(printer, job, saveState) == PaintOutcome::CouldNotBegin) {
         noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }

@@ -3,11 +3,13 @@
 #include "app/help.h"
 #include "browser/mainwindow.h"
 #include "printing/printerprofile.h"
+#include "printing/printresolution.h"
 #include "printing/printrun.h"
 #include "printing/countspins.h"
 #include "ui_simpleprintdialog.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QUrl>
@@ -18,8 +20,11 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
 {
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
+    if (mainWindow && !mainWindow->pixmap.isNull())
+        image = mainWindow->scene.croppedPixmap();
     resize(lf::loadPrintDialogSize(size()));
     lf::showRecordCounts(countSpins(), mainWindow);
+    showResolutions();
     if (!hasPortrait()) {
         ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
         ui->print_btn->setEnabled(false);
@@ -36,11 +41,46 @@ CountSpins SimplePrintDialog::countSpins() const
     return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
 }
 
+ResolutionLabels SimplePrintDialog::resolutionLabels() const
+{
+    return ResolutionLabels{ui->ppi_16_20_lbl, ui->ppi_11_14_lbl, ui->ppi_8_10_lbl, ui->ppi_5_7_lbl};
+}
+
+void SimplePrintDialog::showResolutions()
+{
+    // What each size gets from the crop that is printed (empty without one).
+    const ResolutionLabels labels = resolutionLabels();
+    for (int i = 0; i < PortraitSizeCount; ++i) {
+        const int ppi = lf::effectivePpi(image.size(), i);
+        if (ppi <= 0) {
+            lf::showResolution(labels[i], QString(), QString(), false);
+            continue;
+        }
+        const bool soft = lf::isSoftPrint(ppi);
+        lf::showResolution(labels[i], tr("%1 ppi").arg(ppi),
+                           soft ? tr("Only %1 pixels of the portrait per inch of paper: this size will print soft. "
+                                     "A sharp print needs %2 ppi or more; choose a smaller size or a picture with "
+                                     "more pixels.")
+                                      .arg(ppi)
+                                      .arg(lf::SoftPrintPpi)
+                                : tr("%1 pixels of the portrait per inch of paper at this size.").arg(ppi),
+                           soft);
+    }
+}
+
+void SimplePrintDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The warning colour is chosen for the palette's background.
+    if (event->type() == QEvent::PaletteChange)
+        showResolutions();
+}
+
 bool SimplePrintDialog::hasPortrait() const
 {
     // The main window keeps its last picture when its list empties, but the
     // scene then shows nothing and there is no crop: nothing to print.
-    return mainWindow && !mainWindow->pixmap.isNull() && mainWindow->scene.pixmapItem;
+    return mainWindow && !mainWindow->pixmap.isNull() && mainWindow->scene.pixmapItem && !image.isNull();
 }
 
 void SimplePrintDialog::on_help_btn_clicked()
@@ -82,10 +122,7 @@ void SimplePrintDialog::on_print_btn_clicked()
     PrintJob job;
     job.pages = pages;
     job.medium = PrintMedium::centredSheets(paper);
-    // Taken once per run: every cell shows the same crop.
-    job.image = mainWindow->scene.croppedPixmap();
-    if (job.image.isNull())
-        return;
+    job.image = image;
     job.frames = mainWindow->print_frames;
     QString target;
     if (lf::printJob(printer, job, &target) == PrintRunStatus::Failed)

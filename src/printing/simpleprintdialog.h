@@ -3,8 +3,10 @@
 #include "printing/pagelayoutplanner.h"
 
 #include "printing/countspins.h"
+#include "printing/resolutionlabels.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 class MainWindow;
 
@@ -30,6 +32,12 @@ public:
 
     MainWindow *mainWindow = nullptr;
     PageList pages;
+    // The portrait to print, cropped once: the crop frame cannot move while
+    // this modal dialog is open. Null without a portrait.
+    QPixmap image;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_help_btn_clicked();
@@ -37,6 +45,8 @@ private slots:
 
 private:
     CountSpins countSpins() const;
+    ResolutionLabels resolutionLabels() const;
+    void showResolutions();
     bool hasPortrait() const;
 
     PageLayoutPlanner planner;

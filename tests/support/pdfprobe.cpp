@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -127,6 +128,33 @@ QString waitForCupsPdf(const QString &title, int timeoutMs)
         QThread::msleep(200);
     }
     return QString();
+}
+
+QStringList waitForCupsPdfParts(const QString &title, int parts, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const QDir dir(cupsPdfDir());
+    // cups-pdf writes the title's spaces and brackets as underscores:
+    // "<title>__part_2_of_3-job_17.pdf".
+    const QRegularExpression partName(QRegularExpression::escape(title)
+                                      + QStringLiteral("[\\W_]*part_(\\d+)_of_%1\\b").arg(parts));
+    QMap<int, QString> found;
+    while (found.size() < parts && !deadline.hasExpired()) {
+        const QStringList names = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QString &name : names) {
+            const auto match = partName.match(name);
+            if (!match.hasMatch() || found.contains(match.captured(1).toInt()))
+                continue;
+            const QString path = dir.filePath(name);
+            bool ok = false;
+            run(QStringLiteral("pdfinfo"), {path}, &ok);
+            if (ok)
+                found.insert(match.captured(1).toInt(), path);
+        }
+        if (found.size() < parts)
+            QThread::msleep(200);
+    }
+    return found.values();
 }
 
 } // namespace lf::test

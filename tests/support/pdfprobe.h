@@ -40,4 +40,9 @@ QString cupsPdfDir();
 // title, until it is complete (pdfinfo reads it); empty after timeoutMs.
 QString waitForCupsPdf(const QString &title, int timeoutMs = 60000);
 
+// A run sent as several jobs ("<title> (part 2 of 3)"): waits for the PDF
+// of every part and returns them in part order; what came when fewer did
+// come within timeoutMs.
+QStringList waitForCupsPdfParts(const QString &title, int parts, int timeoutMs = 60000);
+
 } // namespace lf::test
