@@ -7,22 +7,31 @@
 
 #include "browser/mainwindow.h"
 #include "printing/previewcellitem.h"
+#include "printing/printresolution.h"
 #include "printing/printdialog.h"
 #include "printing/simpleprintdialog.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -123,6 +132,11 @@ private slots:
     void noPortrait();
     void printActionOpensChosenDialog_data();
     void printActionOpensChosenDialog();
+    void resolutionBesideEachCount_data();
+    void resolutionBesideEachCount();
+    void opensNoSmallerThanItsForm_data();
+    void opensNoSmallerThanItsForm();
+    void noPrinterInstalled();
 
     // With the CUPS queue.
     void pageSizeAndCustomEntries();
@@ -131,9 +145,10 @@ private slots:
     void savedCustomSizeComesBack_data();
     void savedCustomSizeComesBack();
     void previewAgreesWithPaper();
+    void printNowAfterPrintToFile();
 
 private:
-    std::unique_ptr<PrintDialog> openDialog(bool withPortrait = true);
+    std::unique_ptr<PrintDialog> openDialog(bool withPortrait = true, const QImage &portrait = testPortrait());
     void setCounts(PrintDialog *dialog, int c16x20, int c11x14, int c8x10, int c5x7);
     void chooseCustomSize(PrintDialog *dialog, int width, int height, bool roll);
     void useLetterSheet(PrintDialog *dialog);
@@ -161,10 +176,10 @@ void TestPrintDialog::useLetterSheet(PrintDialog *dialog)
     QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), QSize(612, 792));
 }
 
-std::unique_ptr<PrintDialog> TestPrintDialog::openDialog(bool withPortrait)
+std::unique_ptr<PrintDialog> TestPrintDialog::openDialog(bool withPortrait, const QImage &portrait)
 {
     if (withPortrait) {
-        window->pixmap = QPixmap::fromImage(testPortrait());
+        window->pixmap = QPixmap::fromImage(portrait);
         window->scene.showPortrait(window->pixmap);
     }
     auto dialog = std::make_unique<PrintDialog>(window.get());
@@ -398,12 +413,23 @@ void TestPrintDialog::mediaErrorWrittenOnceAndBlocksPrinting()
     QCOMPARE(dialog->pages.size(), 2);
     QVERIFY(printNow->isEnabled());
 
+    auto *label = child<QLabel>(dialog.get(), "page_num_label");
+    auto *prev = child<QToolButton>(dialog.get(), "prev_page_btn");
+    auto *next = child<QToolButton>(dialog.get(), "next_page_btn");
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 2"));
+    QVERIFY(prev->isEnabled());
+
+    // A failed layout leaves nothing to page through.
     auto *big = child<QSpinBox>(dialog.get(), "print_16_20_spin");
     big->setValue(1);
     QVERIFY(errors->isVisible());
     QVERIFY(!view->isVisible());
     QVERIFY(!printNow->isEnabled());
     QVERIFY(!printDialog->isEnabled());
+    QCOMPARE(label->text(), QStringLiteral("No pages"));
+    QVERIFY(!prev->isEnabled());
+    QVERIFY(!next->isEnabled());
     big->setValue(2);
     big->setValue(3);
     QCOMPARE(errors->toPlainText(), QStringLiteral("Media size is too small to fit the largest portrait."));
@@ -418,7 +444,9 @@ void TestPrintDialog::mediaErrorWrittenOnceAndBlocksPrinting()
     QVERIFY(view->isVisible());
     QVERIFY(printNow->isEnabled());
     QVERIFY(printDialog->isEnabled());
-    QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of 2"));
+    QCOMPARE(label->text(), QStringLiteral("Page 1 of 2"));
+    QVERIFY(!prev->isEnabled());
+    QVERIFY(next->isEnabled());
 
     big->setValue(1);
     QCOMPARE(errors->toPlainText(), QStringLiteral("Media size is too small to fit the largest portrait."));
@@ -542,6 +570,117 @@ void TestPrintDialog::printActionOpensChosenDialog()
         QCOMPARE(opened, expected);
         QCOMPARE(parent, window.get());
     }
+}
+
+void TestPrintDialog::resolutionBesideEachCount_data()
+{
+    QTest::addColumn<QSize>("portrait");
+    QTest::addColumn<QStringList>("texts"); // 16x20, 11x14, 8x10, 5x7
+    QTest::addColumn<QList<bool>>("soft");
+    QTest::newRow("1600 x 2000") << QSize(1600, 2000)
+                                 << QStringList{"100 ppi", "142 ppi", "200 ppi", "285 ppi"}
+                                 << QList<bool>{true, true, false, false};
+    QTest::newRow("6000 x 7500") << QSize(6000, 7500)
+                                 << QStringList{"375 ppi", "535 ppi", "750 ppi", "1071 ppi"}
+                                 << QList<bool>{false, false, false, false};
+}
+
+void TestPrintDialog::resolutionBesideEachCount()
+{
+    QFETCH(QSize, portrait);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<bool>, soft);
+    QImage picture(portrait, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    auto dialog = openDialog(true, picture);
+    const char *names[] = {"ppi_16_20_lbl", "ppi_11_14_lbl", "ppi_8_10_lbl", "ppi_5_7_lbl"};
+    const char *spins[] = {"print_16_20_spin", "print_11_14_spin", "print_8_10_spin", "print_5_7_spin"};
+    auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("counts_grid"));
+    QVERIFY(grid);
+    for (int i = 0; i < 4; ++i) {
+        auto *label = child<QLabel>(dialog.get(), names[i]);
+        QVERIFY(label);
+        QCOMPARE(label->text(), texts.at(i));
+        QVERIFY(!label->accessibleName().isEmpty());
+        // Beside its count, in the same row.
+        int row, column, labelRow, labelColumn, span;
+        grid->getItemPosition(grid->indexOf(child<QWidget>(dialog.get(), spins[i])), &row, &column, &span, &span);
+        grid->getItemPosition(grid->indexOf(label), &labelRow, &labelColumn, &span, &span);
+        QCOMPARE(QPoint(labelColumn, labelRow), QPoint(column + 1, row));
+        // Below 150 ppi: bold, in the warning colour for this background,
+        // with a tool tip that says why.
+        const QColor window = label->palette().color(QPalette::Window);
+        QCOMPARE(label->font().bold(), soft.at(i));
+        QCOMPARE(label->palette().color(QPalette::WindowText) == lf::warningTextColor(window), soft.at(i));
+        QCOMPARE(label->toolTip().contains(QStringLiteral("soft")), soft.at(i));
+        QVERIFY(!label->toolTip().isEmpty());
+    }
+
+    // A dark palette: the warning keeps its contrast there too.
+    QPalette dark = dialog->palette();
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dialog->setPalette(dark);
+    for (int i = 0; i < 4; ++i) {
+        auto *label = child<QLabel>(dialog.get(), names[i]);
+        const QColor text = label->palette().color(QPalette::WindowText);
+        QCOMPARE(text == lf::warningTextColor(QColor(0x35, 0x35, 0x35)), soft.at(i));
+        QVERIFY(lf::contrastRatio(text, QColor(0x35, 0x35, 0x35)) >= 4.5);
+    }
+}
+
+void TestPrintDialog::opensNoSmallerThanItsForm_data()
+{
+    QTest::addColumn<QSize>("saved");
+    QTest::newRow("the simple dialog's size") << QSize(465, 449);
+    QTest::newRow("tiny") << QSize(100, 80);
+    QTest::newRow("larger than the form") << QSize(1000, 900);
+}
+
+void TestPrintDialog::opensNoSmallerThanItsForm()
+{
+    QFETCH(QSize, saved);
+    QSettings().setValue(QStringLiteral("printer/size"), saved);
+    auto dialog = openDialog();
+    // The form's own 753 x 727 at least, however small the saved size.
+    QCOMPARE(dialog->size(), saved.expandedTo(QSize(753, 727)));
+    // The shared key is left as it was.
+    QCOMPARE(QSettings().value(QStringLiteral("printer/size")).toSize(), saved);
+}
+
+void TestPrintDialog::noPrinterInstalled()
+{
+    if (!qEnvironmentVariableIsSet("LF_TEST_NO_PRINTER")) {
+        // Qt lists the printers of a process once: look in a process of its
+        // own whose CUPS server has no queue at all (a socket nobody serves).
+        QTemporaryDir cups;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), cups.filePath(QStringLiteral("cups.sock")));
+        environment.insert(QStringLiteral("LF_TEST_NO_PRINTER"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noPrinterInstalled")});
+        QVERIFY(process.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestPrintDialog::noPrinterInstalled()")), qPrintable(output));
+        return;
+    }
+    QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+    auto dialog = openDialog();
+    QCOMPARE(child<QComboBox>(dialog.get(), "printer_combo")->count(), 0);
+    QCOMPARE(child<QComboBox>(dialog.get(), "media_name_combo")->count(), 0);
+    // The pane says why, and how to add one.
+    auto *notice = child<QLabel>(dialog.get(), "no_printer_lbl");
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("No printer is installed")));
+    QVERIFY(notice->text().contains(QStringLiteral("add the printer")));
+    QVERIFY(!notice->accessibleName().isEmpty());
+    // The layout still runs on the saved medium (a Letter sheet).
+    setCounts(dialog.get(), 0, 0, 2, 0);
+    QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of 2"));
+    QVERIFY(child<QWidget>(dialog.get(), "graphics_view")->isVisible());
 }
 
 void TestPrintDialog::pageSizeAndCustomEntries()
@@ -729,7 +868,7 @@ void TestPrintDialog::savedCustomSizeComesBack()
     {
         QSettings store;
         store.beginGroup(QStringLiteral("printer"));
-        store.setValue(QStringLiteral("size"), QSize(800, 700));
+        store.setValue(QStringLiteral("size"), QSize(800, 760));
         store.setValue(QStringLiteral("model"), qEnvironmentVariable("LF_CUPS_QUEUE"));
         store.setValue(QStringLiteral("paper_format"), QStringLiteral("Custom size"));
         store.setValue(QStringLiteral("media_width"), 1000);
@@ -741,7 +880,7 @@ void TestPrintDialog::savedCustomSizeComesBack()
         store.endGroup();
     }
     auto dialog = openDialog();
-    QCOMPARE(dialog->size(), QSize(800, 700));
+    QCOMPARE(dialog->size(), QSize(800, 760));
     QCOMPARE(child<QComboBox>(dialog.get(), "printer_combo")->currentText(), qEnvironmentVariable("LF_CUPS_QUEUE"));
     QCOMPARE(child<QComboBox>(dialog.get(), "media_name_combo")->currentText(), QStringLiteral("Custom size"));
     QCOMPARE(dialog->mediaWidth, 1000);
@@ -809,6 +948,59 @@ void TestPrintDialog::previewAgreesWithPaper()
         }
         QVERIFY(compared > 2000);
     }
+}
+
+void TestPrintDialog::printNowAfterPrintToFile()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString queue = qEnvironmentVariable("LF_CUPS_QUEUE");
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    printers->setCurrentIndex(printers->findText(queue));
+    chooseCustomSize(dialog.get(), 610, 770, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+
+    // First to a file, through the system dialog.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("proof.pdf"));
+    lf::test::answerNextModal([pdf](QWidget *w) {
+        if (auto *entries = w->findChild<QComboBox *>(QStringLiteral("printers")))
+            entries->setCurrentIndex(entries->count() - 1); // print to file
+        if (auto *name = w->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(pdf);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray proof = file.readAll();
+    file.close();
+    QVERIFY(proof.startsWith("%PDF"));
+    const QDateTime written = QFileInfo(pdf).lastModified();
+    QCOMPARE(QSettings().value(QStringLiteral("printer/output_file_name")).toString(), pdf);
+
+    // Then "Print now!" with the queue shown: the system dialog comes first,
+    // on the queue, and the job reaches the queue; the proof is untouched.
+    const QSet<QString> before = lf::test::pdfFiles();
+    QString shownOn = QStringLiteral("(not shown)");
+    lf::test::answerNextModal([&shownOn](QWidget *w) {
+        if (auto *system = qobject_cast<QPrintDialog *>(w)) {
+            shownOn = system->printer()->outputFormat() == QPrinter::PdfFormat ? system->printer()->outputFileName()
+                                                                               : system->printer()->printerName();
+        }
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QCOMPARE(shownOn, queue);
+    const lf::test::PdfDocument printed = lf::test::waitForPdf(before, [](const lf::test::PdfDocument &doc) {
+        return doc.pages == 1 && aboutSize(doc.pageSizes.value(0), QSize(610, 770));
+    });
+    QVERIFY2(!printed.path.isEmpty(), "\"Print now!\" did not reach the queue");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), proof);
+    QCOMPARE(QFileInfo(pdf).lastModified(), written);
+    QCOMPARE(QSettings().value(QStringLiteral("printer/output_format")).toInt(), int(QPrinter::NativeFormat));
 }
 
 LF_TEST_MAIN(TestPrintDialog)

@@ -7,16 +7,21 @@
 #include "support/urlcatcher.h"
 
 #include "browser/mainwindow.h"
+#include "printing/printresolution.h"
 #include "printing/simpleprintdialog.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -82,6 +87,9 @@ private slots:
     void portraitLargerThanPaper();
     void zeroCountsPrintOneEmptyPage();
     void returnInACountPressesPrint();
+    void resolutionBesideEachCount_data();
+    void resolutionBesideEachCount();
+    void runThatCannotBeginSaysSo();
 
 private:
     std::unique_ptr<SimplePrintDialog> openDialog();
@@ -152,6 +160,17 @@ void TestSimplePrintDialog::form()
         QCOMPARE(QPoint(column, row), QPoint(cell.column, cell.row));
         grid->getItemPosition(grid->indexOf(spin), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QPoint(column, row), QPoint(cell.column + 1, cell.row));
+    }
+
+    // Each size's resolution right of its count.
+    for (const Cell &cell : cells) {
+        const QString name = QString::fromLatin1(cell.spin).replace(QStringLiteral("print_"), QStringLiteral("ppi_"))
+                                 .replace(QStringLiteral("_spin"), QStringLiteral("_lbl"));
+        auto *ppi = dialog->findChild<QLabel *>(name);
+        QVERIFY2(ppi, qPrintable(name));
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(ppi), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QPoint(column, row), QPoint(cell.column + 2, cell.row));
     }
 
     // Cancel closes the dialog.
@@ -315,6 +334,82 @@ void TestSimplePrintDialog::returnInACountPressesPrint()
     QVERIFY(systemDialogCame);
     QCOMPARE(window->print_8x10, 5);
     QVERIFY(catcher.urls.isEmpty());
+}
+
+void TestSimplePrintDialog::resolutionBesideEachCount_data()
+{
+    QTest::addColumn<QSize>("portrait");
+    QTest::addColumn<QStringList>("texts"); // 16x20, 11x14, 8x10, 5x7
+    QTest::addColumn<QList<bool>>("soft");
+    QTest::newRow("1600 x 2000") << QSize(1600, 2000)
+                                 << QStringList{"100 ppi", "142 ppi", "200 ppi", "285 ppi"}
+                                 << QList<bool>{true, true, false, false};
+    QTest::newRow("6000 x 7500") << QSize(6000, 7500)
+                                 << QStringList{"375 ppi", "535 ppi", "750 ppi", "1071 ppi"}
+                                 << QList<bool>{false, false, false, false};
+}
+
+void TestSimplePrintDialog::resolutionBesideEachCount()
+{
+    QFETCH(QSize, portrait);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<bool>, soft);
+    QImage picture(portrait, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    window->pixmap = QPixmap::fromImage(picture);
+    window->scene.showPortrait(window->pixmap);
+    auto dialog = openDialog();
+    const char *names[] = {"ppi_16_20_lbl", "ppi_11_14_lbl", "ppi_8_10_lbl", "ppi_5_7_lbl"};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = dialog->findChild<QLabel *>(QLatin1String(names[i]));
+        QVERIFY(label);
+        QCOMPARE(label->text(), texts.at(i));
+        QVERIFY(!label->accessibleName().isEmpty());
+        QCOMPARE(label->font().bold(), soft.at(i));
+        QCOMPARE(label->palette().color(QPalette::WindowText)
+                     == lf::warningTextColor(label->palette().color(QPalette::Window)),
+                 soft.at(i));
+        QCOMPARE(label->toolTip().contains(QStringLiteral("soft")), soft.at(i));
+    }
+}
+
+void TestSimplePrintDialog::runThatCannotBeginSaysSo()
+{
+    // The user prints to a file on a drive that goes away once the system
+    // dialog is confirmed: the file cannot be opened, and the dialog says so.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("drive"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString pdf = folder + QStringLiteral("/portrait.pdf");
+    auto dialog = openDialog();
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    QString title, text;
+    bool answered = false;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *printDialog = qobject_cast<QPrintDialog *>(w);
+        if (!printDialog)
+            return;
+        if (auto *entries = w->findChild<QComboBox *>(QStringLiteral("printers")))
+            entries->setCurrentIndex(entries->count() - 1); // print to file
+        if (auto *name = w->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(pdf);
+        lf::test::answerNextModal([&](QWidget *box) {
+            if (auto *message = qobject_cast<QMessageBox *>(box)) {
+                title = message->windowTitle();
+                text = message->text();
+                message->accept();
+            }
+        });
+        printDialog->accept();
+        answered = printDialog->result() == QDialog::Accepted;
+        QDir(folder).removeRecursively();
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("print_btn")), Qt::LeftButton);
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("Printing failed"));
+    QVERIFY2(text.contains(pdf), qPrintable(text));
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(dialog->isVisible());
 }
 
 LF_TEST_MAIN(TestSimplePrintDialog)

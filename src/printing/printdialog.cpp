@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -184,8 +185,12 @@ void PrintDialog::loadPrinterProfile()
 {
     const PrinterProfile profile = lf::loadPrinterProfile(size());
     // The size key is shared with the much smaller simple print dialog: never
-    // open smaller than this form needs.
-    resize(profile.size.expandedTo(minimumSizeHint()));
+    // open smaller than this form is laid out for (the preview needs the
+    // room), as far as the screen has it.
+    QSize formSize = size().expandedTo(minimumSizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        formSize = formSize.boundedTo(screen->availableSize()).expandedTo(minimumSizeHint());
+    resize(profile.size.expandedTo(formSize));
     printerName = profile.model;
     paperFormat = profile.paperFormat;
     mediaWidth = profile.mediaWidth;
