@@ -959,6 +959,42 @@ Open the Settings dialog and select an existing directory.
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintRun</name>
@@ -1188,6 +1224,34 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
