@@ -115,14 +115,14 @@ PrintDialog::PrintDialog(QWidget *parent)
     // being filled; start clean so it is written once for the user.
     ui->errors_browser->clear();
 
-    if (!hasPortrait()) {
-        showNothingToPrint();
-        return;
-    }
     if (printers.isEmpty())
         showNoPrinter();
     else
         ui->no_printer_lbl->hide();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
     QTimer::singleShot(42, Qt::CoarseTimer, this, [this] {
         relayout();
         drawPreview();
