@@ -794,7 +794,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Media &amp;unit:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,7 +905,27 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+17"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Page preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -935,7 +960,22 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+186"/>
+        <location filename="../src/printing/printdialog.cpp" line="+158"/>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -950,7 +990,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -959,47 +1004,21 @@ Open the Settings dialog and select an existing directory.
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>16&quot;x20&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11&quot;x14&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8&quot;x10&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5&quot;x7&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No printer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+136"/>
+        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (part %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1182,7 +1201,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;8&quot;x10&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1197,7 +1221,22 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+13"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,46 +1251,33 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
+        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+31"/>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16&quot;x20&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11&quot;x14&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8&quot;x10&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5&quot;x7&quot; print resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -809,7 +809,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Format</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>No printer</source>
+        <translation>Kein Drucker</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Media &amp;unit:</source>
         <translation>Medien&amp;einheit:</translation>
     </message>
@@ -915,7 +920,27 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;5&quot;x7&quot;:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+17"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation>Druckauflösung 16&quot;x20&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation>Druckauflösung 11&quot;x14&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation>Druckauflösung 8&quot;x10&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation>Druckauflösung 5&quot;x7&quot;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Page preview</source>
         <translation>Seitenvorschau</translation>
     </message>
@@ -950,7 +975,22 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+186"/>
+        <location filename="../src/printing/printdialog.cpp" line="+158"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Nur %1 Pixel des Porträts pro Zoll Papier: In dieser Größe wird der Druck unscharf. Ein scharfer Druck braucht %2 ppi oder mehr; wählen Sie eine kleinere Größe oder ein Bild mit mehr Pixeln.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 Pixel des Porträts pro Zoll Papier in dieser Größe.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -965,7 +1005,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
+        <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie das Druckcenter erneut. Bis dahin kann &lt;i&gt;Druckdialog&lt;/i&gt; in eine PDF-Datei drucken.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -978,7 +1023,17 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+136"/>
+        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (part %2 of %3)</source>
+        <translation>%1 (Teil %2 von %3)</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -1161,7 +1216,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>1&amp;6&quot;x20&quot;:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation>Druckauflösung 16&quot;x20&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;8&quot;x10&quot;:</source>
         <translation>&amp;8&quot;x10&quot;:</translation>
     </message>
@@ -1176,7 +1236,22 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;5&quot;x7&quot;:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+13"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation>Druckauflösung 8&quot;x10&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation>Druckauflösung 11&quot;x14&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation>Druckauflösung 5&quot;x7&quot;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -1191,12 +1266,27 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
+        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+31"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Nur %1 Pixel des Porträts pro Zoll Papier: In dieser Größe wird der Druck unscharf. Ein scharfer Druck braucht %2 ppi oder mehr; wählen Sie eine kleinere Größe oder ein Bild mit mehr Pixeln.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 Pixel des Porträts pro Zoll Papier in dieser Größe.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>

@@ -809,7 +809,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Format</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>No printer</source>
+        <translation>Aucune imprimante</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Media &amp;unit:</source>
         <translation>&amp;Unité du support&#xa0;:</translation>
     </message>
@@ -915,7 +920,27 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;5&quot;x7&quot;&#xa0;:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+17"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 16&quot;x20&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 11&quot;x14&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 8&quot;x10&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 5&quot;x7&quot;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Page preview</source>
         <translation>Aperçu de la page</translation>
     </message>
@@ -950,7 +975,22 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+186"/>
+        <location filename="../src/printing/printdialog.cpp" line="+158"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Seulement %1 pixels du portrait par pouce de papier&#xa0;: à ce format, le tirage sera flou. Un tirage net demande %2&#xa0;ppp ou plus&#xa0;; choisissez un format plus petit ou une image de plus de pixels.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 pixels du portrait par pouce de papier à ce format.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -965,7 +1005,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
+        <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez le Centre d&apos;impression. D&apos;ici là, &lt;i&gt;Dialogue d&apos;impression&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -978,7 +1023,17 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+136"/>
+        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (part %2 of %3)</source>
+        <translation>%1 (partie %2 sur %3)</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
@@ -1161,7 +1216,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>1&amp;6&quot;x20&quot;&#xa0;:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>16&quot;x20&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 16&quot;x20&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;8&quot;x10&quot;:</source>
         <translation>&amp;8&quot;x10&quot;&#xa0;:</translation>
     </message>
@@ -1176,7 +1236,22 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;5&quot;x7&quot;&#xa0;:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+13"/>
+        <source>8&quot;x10&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 8&quot;x10&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>11&quot;x14&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 11&quot;x14&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5&quot;x7&quot; print resolution</source>
+        <translation>Résolution d&apos;impression 5&quot;x7&quot;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -1191,12 +1266,27 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+24"/>
+        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+31"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Seulement %1 pixels du portrait par pouce de papier&#xa0;: à ce format, le tirage sera flou. Un tirage net demande %2&#xa0;ppp ou plus&#xa0;; choisissez un format plus petit ou une image de plus de pixels.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 pixels du portrait par pouce de papier à ce format.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>
