@@ -94,6 +94,8 @@ void TestColourPrint::profiledPortraitPrints()
         QSKIP("no CUPS server (CUPS_SERVER and LF_CUPS_QUEUE unset; scripts/test starts one as root)");
     QSettings store(dir.filePath(QStringLiteral("cups.ini")), QSettings::IniFormat);
     store.beginGroup(QStringLiteral("printer"));
+    // Saved with this queue: "Print now!" goes straight to it.
+    store.setValue(QStringLiteral("model"), queue);
     store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
     store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
     store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
