@@ -37,7 +37,7 @@ enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColum
 constexpr int chainPauseMs = 451;
 // What a file transfer may hold in memory before it is written, and the
 // pieces it is written in.
-constexpr qint64 fileReadBufferBytes = 16 * 1024 * 1024;
+constexpr qint64 fileReadBufferBytes = 8 * 1024 * 1024;
 constexpr qint64 fileWriteChunkBytes = 1024 * 1024;
 // Written data is handed to the disk in steps of this size while the
 // transfer runs, so the durable save at the end has little left to wait for.
