@@ -26,6 +26,7 @@ private slots:
     void firstRunDefaults();
     void closeWritesEveryKey();
     void restoresGeometryAndRecord();
+    void keyringPasswordIsReadOnFirstUse();
     void helpFileUrl_data();
     void helpFileUrl();
     void helpActionOpensHelpPage();
@@ -85,6 +86,32 @@ void TestMainWindow::closeWritesEveryKey()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("never-in-the-file"));
     QVERIFY(PasswordVault::formOf(store.value("settings/password").toString()) != PasswordVault::Form::Plain);
+}
+
+void TestMainWindow::keyringPasswordIsReadOnFirstUse()
+{
+    {
+        QSettings store;
+        store.setValue("settings/password", PasswordVault().protect(QStringLiteral("kept-secret")));
+        if (PasswordVault::formOf(store.value("settings/password").toString()) != PasswordVault::Form::Keyring)
+            QSKIP("no keyring on this session bus (scripts/test provides one)");
+    }
+    {
+        // Closed before anything asked for the password: the stored one stays.
+        MainWindow w;
+        QVERIFY(w.password.isEmpty());
+        w.show();
+        QVERIFY(w.close());
+    }
+    MainWindow w;
+    w.readPasswordNow();
+    QCOMPARE(w.password, QStringLiteral("kept-secret"));
+
+    // A password given meanwhile is not overwritten by the stored one.
+    MainWindow typed;
+    typed.password = QStringLiteral("typed");
+    typed.readPasswordNow();
+    QCOMPARE(typed.password, QStringLiteral("typed"));
 }
 
 void TestMainWindow::restoresGeometryAndRecord()

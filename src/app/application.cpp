@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/firstpaintprobe.h"
 #include "browser/mainwindow.h"
 
 #include <QApplication>
@@ -9,8 +10,11 @@
 #include <QTranslator>
 #include <QtPlugin>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 // The icon engine of every PNG icon (src/app/paletteiconengine.h).
 Q_IMPORT_PLUGIN(PaletteIconEnginePlugin)
@@ -100,11 +104,19 @@ int runApplication(int argc, char *argv[])
         break;
     }
 
+    // The window's first text waits for the system's font configuration,
+    // which takes as long to read as the application object takes to start;
+    // it is read meanwhile on a thread of its own (the font library is
+    // thread-safe), and Qt's font database finds it ready.
+    std::thread fontConfiguration([] { FcInit(); });
+
     setApplicationIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(LF_APP_ID));
     QApplication app(argc, argv);
     installTranslations();
+    fontConfiguration.join();
     MainWindow window;
+    probeFirstPaint(&window);
     window.show();
     return app.exec();
 }

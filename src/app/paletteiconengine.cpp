@@ -3,6 +3,8 @@
 
 #include "app/paletteiconengine.h"
 
+#include "app/resourceimage.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIconEnginePlugin>
@@ -103,7 +105,16 @@ void PaletteIconEngine::addEntry(const QPixmap &pixmap, QIcon::Mode mode, QIcon:
     QPixmap pm = pixmap;
     pm.setDevicePixelRatio(1.0);
     const bool artwork = fileName.startsWith(QLatin1String(":/images/"));
-    entries.append(Entry{pm, mode, state, fileName, artwork});
+    entries.append(Entry{pm, pm.size(), mode, state, fileName, artwork});
+}
+
+const QPixmap &PaletteIconEngine::loaded(const Entry &entry)
+{
+    if (entry.pixmap.isNull() && !entry.fileName.isEmpty()) {
+        entry.pixmap = QPixmap::fromImage(lf::readPng(entry.fileName));
+        entry.pixmap.setDevicePixelRatio(1.0);
+    }
+    return entry.pixmap;
 }
 
 void PaletteIconEngine::addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state)
@@ -119,8 +130,12 @@ void PaletteIconEngine::addFile(const QString &fileName, const QSize &, QIcon::M
         const bool known = std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) {
             return e.fileName == name && e.mode == mode && e.state == state;
         });
-        if (!known)
-            addEntry(QPixmap(name), mode, state, name);
+        if (known)
+            continue;
+        // The header alone gives the size; the pixels wait for a paint.
+        const QSize size = lf::pngSize(name);
+        if (size.isValid())
+            entries.append(Entry{QPixmap(), size, mode, state, name, name.startsWith(QLatin1String(":/images/"))});
     }
 }
 
@@ -139,7 +154,7 @@ const PaletteIconEngine::Entry *PaletteIconEngine::bestEntry(const QSize &pixels
                     best = &e;
                     continue;
                 }
-                const QSize a = e.pixmap.size(), b = best->pixmap.size();
+                const QSize a = e.size, b = best->size;
                 const bool aCovers = a.width() >= pixels.width() && a.height() >= pixels.height();
                 const bool bCovers = b.width() >= pixels.width() && b.height() >= pixels.height();
                 const qint64 areaA = qint64(a.width()) * a.height(), areaB = qint64(b.width()) * b.height();
@@ -158,7 +173,7 @@ QSize PaletteIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon::
     const Entry *e = bestEntry(size, mode, state);
     if (!e)
         return QSize();
-    const QSize own = e->pixmap.size();
+    const QSize own = e->size;
     if (own.width() <= size.width() && own.height() <= size.height())
         return own;
     return own.scaled(size, Qt::KeepAspectRatio);
@@ -174,7 +189,7 @@ QPixmap PaletteIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
     const QSize target = actualSize(size, mode, state);
 
     const QString cacheKey = QStringLiteral("lf-icon:%1:%2x%3:%4:%5:%6")
-                                 .arg(e->pixmap.cacheKey())
+                                 .arg(loaded(*e).cacheKey())
                                  .arg(target.width())
                                  .arg(target.height())
                                  .arg(int(generatedMode ? mode : e->mode))
@@ -184,7 +199,7 @@ QPixmap PaletteIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
     if (QPixmapCache::find(cacheKey, &result))
         return result;
 
-    QImage image = e->pixmap.toImage();
+    QImage image = loaded(*e).toImage();
     if (image.size() != target)
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (e->artwork)
@@ -238,8 +253,8 @@ QList<QSize> PaletteIconEngine::availableSizes(QIcon::Mode mode, QIcon::State st
 {
     QList<QSize> sizes;
     for (const Entry &e : entries) {
-        if (e.mode == mode && e.state == state && !sizes.contains(e.pixmap.size()))
-            sizes.append(e.pixmap.size());
+        if (e.mode == mode && e.state == state && !sizes.contains(e.size))
+            sizes.append(e.size);
     }
     return sizes;
 }

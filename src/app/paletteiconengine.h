@@ -40,9 +40,12 @@ public:
     static QImage recolourInk(const QImage &image, const QColor &ink);
 
 private:
+    // A file's image is read when it is first drawn: a form's icons are
+    // made at start-up, most (menus, the @2x images) are never drawn.
     struct Entry
     {
-        QPixmap pixmap; // device pixel ratio 1: sizes are pixels
+        mutable QPixmap pixmap; // device pixel ratio 1: sizes are pixels
+        QSize size;             // of the image, known before it is read
         QIcon::Mode mode;
         QIcon::State state;
         QString fileName;
@@ -50,6 +53,7 @@ private:
     };
     const Entry *bestEntry(const QSize &pixels, QIcon::Mode mode, QIcon::State state) const;
     void addEntry(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state, const QString &fileName);
+    static const QPixmap &loaded(const Entry &entry);
 
     QList<Entry> entries;
 };

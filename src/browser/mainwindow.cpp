@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // The default portrait folder, created at start when it is missing so that a
@@ -88,6 +90,38 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
+namespace {
+
+// Reads every form but the keyring's at once and leaves that one for
+// MainWindow::readPasswordNow().
+class DeferKeyringCodec : public PasswordCodec
+{
+public:
+    QString protect(const QString &clearPassword) override { return vault.protect(clearPassword); }
+    QString reveal(const QString &storedValue) override
+    {
+        if (PasswordVault::formOf(storedValue) == PasswordVault::Form::Keyring) {
+            deferred = storedValue;
+            return QString();
+        }
+        return vault.reveal(storedValue);
+    }
+    bool isProtected(const QString &storedValue) const override { return vault.isProtected(storedValue); }
+
+    PasswordVault vault;
+    QString deferred;
+};
+
+} // namespace
+
+void MainWindow::readPasswordNow()
+{
+    // A password set meanwhile (by a dialog, an import) stays.
+    const QString stored = std::exchange(unreadPassword, QString());
+    if (!stored.isEmpty() && password.isEmpty())
+        password = PasswordVault().reveal(stored);
+}
+
 void MainWindow::loadSettings()
 {
     QSettings store;
@@ -96,11 +130,15 @@ void MainWindow::loadSettings()
     move(store.value(QStringLiteral("pos"), pos()).toPoint());
     ui->splitter->restoreState(store.value(QStringLiteral("split")).toByteArray());
     store.endGroup();
-    lf::readSettingsRecord(store, *this);
+    DeferKeyringCodec codec;
+    lf::readSettingsRecord(store, *this, codec);
+    unreadPassword = codec.deferred;
 }
 
 void MainWindow::saveSettings()
 {
+    // Written back unread, an unchanged password would look cleared.
+    readPasswordNow();
     QSettings store;
     store.beginGroup(QStringLiteral("main_window"));
     store.setValue(QStringLiteral("pos"), pos());

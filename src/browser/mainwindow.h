@@ -60,6 +60,11 @@ public:
 
     void loadSettings();
     void saveSettings();
+    // A password kept in the keyring is read when it is first needed, not
+    // while the window starts: the keyring takes longer to answer than the
+    // window takes to appear. Whatever reads `password` from outside this
+    // window's own code (the download and settings dialogs) calls this first.
+    void readPasswordNow();
 
     // The edge of a list thumbnail, in screen pixels.
     static constexpr int kThumbnailEdge = 64;
@@ -137,4 +142,5 @@ private:
     QMutex thumbnailMutex;
     std::vector<ThumbnailResult> thumbnailResults; // made, not yet shown
     bool thumbnailDrainPosted = false;
+    QString unreadPassword; // the stored form of a password not read yet
 };

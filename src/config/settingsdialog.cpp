@@ -38,6 +38,7 @@ void SettingsDialog::showRecord(const QStringList &keys)
 {
     if (!mainWindow)
         return;
+    mainWindow->readPasswordNow();
     const SettingsRecord &record = *mainWindow;
     auto wanted = [&keys](const char *key) {
         return keys.isEmpty() || keys.contains(QStringLiteral("settings/") + QLatin1String(key));

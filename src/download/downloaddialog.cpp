@@ -108,6 +108,7 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     showFiles(true);
 
     accountId = mainWindow->account_id;
+    mainWindow->readPasswordNow();
     accountPassword = mainWindow->password;
     networkManager = new QNetworkAccessManager(this);
     portraitDir = QDir(mainWindow->portrait_dir);

@@ -1,5 +1,6 @@
 #include "preview/portraitscene.h"
 
+#include "app/resourceimage.h"
 #include "browser/mainwindow.h"
 #include "preview/framegeometry.h"
 #include "preview/portraitrectitem.h"
@@ -12,7 +13,7 @@
 PortraitScene::PortraitScene(MainWindow *owner_)
     : owner(owner_)
 {
-    framePen.setBrush(QBrush(QPixmap(QStringLiteral(":/images/checkerboard.png"))));
+    framePen.setBrush(QBrush(QPixmap::fromImage(lf::readPng(QStringLiteral(":/images/checkerboard.png")))));
     framePen.setCosmetic(true);
     framePen.setWidth(3);
 }
