@@ -1,9 +1,14 @@
-// A print run to PDF: 99 x 5x7, 99 x 11x14 and 99 x 8x10 from a 24-megapixel
-// portrait on a 24-inch roll. Figures: the time of the run, and the file size
-// against the sum of the distinct embedded images (each source region is cut
-// once, so the file should hold about one copy of each).
+// A Print Center run to PDF: 99 x 5x7, 99 x 11x14 and 99 x 8x10 from a
+// 24-megapixel portrait on a 24-inch roll, through the function "Print now!"
+// calls (lf::runPrintCenterJob) with printer-state keys that send it to a PDF
+// file. Figures: the number of distinct images the PDF embeds against the
+// distinct source regions of the order (each region should be embedded once
+// and drawn by reference in every cell), the file size against the sum of
+// those distinct images, and the time of the run.
+#include "support/benchsupport.h"
 #include "printing/pagelayoutplanner.h"
 #include "printing/printrenderer.h"
+#include "printing/printrun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -46,9 +52,12 @@ struct RunResult
     double seconds = 0;
     qint64 fileBytes = 0;
     qint64 distinctImageBytes = 0;
+    qint64 oneCopyBytes = 0; // one image of each distinct pixel size
     int imageUses = 0;
     int distinctImages = 0;
     int pages = 0;
+    int expectedImages = 0;
+    bool printed = false;
 };
 RunResult result;
 
@@ -75,6 +84,7 @@ void measureImages(const QString &pdf)
     process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     process.waitForFinished(600000);
     QSet<int> seen;
+    QSet<QPair<int, int>> dimensions;
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
@@ -87,8 +97,28 @@ void measureImages(const QString &pdf)
             continue;
         seen.insert(object);
         result.distinctImageBytes += parseSize(f[14]);
+        const QPair<int, int> pixels(f[3].toInt(), f[4].toInt());
+        if (!dimensions.contains(pixels)) {
+            dimensions.insert(pixels);
+            result.oneCopyBytes += parseSize(f[14]);
+        }
     }
     result.distinctImages = int(seen.size());
+}
+
+// The distinct source regions the order's sizes cut from an image that tall:
+// the whole image, or a full-height strip of the size's aspect.
+int distinctRegions(const PortraitCounts &counts, int imageHeight)
+{
+    QSet<QPair<int, int>> regions;
+    for (int i = 0; i < PortraitSizeCount; ++i) {
+        if (counts[size_t(i)] == 0)
+            continue;
+        const PortraitSize &size = PortraitSizes[size_t(i)];
+        const QRect region = lf::portraitSourceRegion(QSize(size.width, size.height), imageHeight);
+        regions.insert(region.isNull() ? qMakePair(-1, -1) : qMakePair(region.x(), region.width()));
+    }
+    return int(regions.size());
 }
 
 void BM_PrintRunToPdf(benchmark::State &state)
@@ -96,17 +126,30 @@ void BM_PrintRunToPdf(benchmark::State &state)
     const QPixmap image = portrait24mp();
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 99, 99, 99};
+    result.expectedImages = distinctRegions(counts, image.height()); // before the planner takes the counts
     planner.layOut(counts, 1728, 10000);
-    const PrintMedium medium{1728, 10000, true, 1, 0};
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    PrintJob job;
+    job.pages = planner.pages;
+    job.medium = PrintMedium{1728, 10000, true, 1, 0};
+    job.image = image;
+    job.frames = true;
+    result.pages = int(job.pages.size());
+
+    // The printer state a PDF printer leaves after a run, so "Print now!"
+    // goes straight to the file without the system dialog.
+    QSettings store(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        lf::paintPages(printer, planner.pages, medium, image, true, &result.pages);
+        lf::savePrinterState(store, printer);
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        result.printed = lf::runPrintCenterJob(store, QString(), false, job) == PrintRunStatus::Printed;
         result.seconds = timer.nsecsElapsed() / 1e9;
     }
     result.fileBytes = QFileInfo(pdf).size();
@@ -120,19 +163,27 @@ BENCHMARK(BM_PrintRunToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    lf::bench::useHomeFolder(home.path());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double ratio = result.distinctImageBytes > 0 ? double(result.fileBytes) / result.distinctImageBytes : 0;
-    std::printf("FIGURE printrun_pdf_size: %.1f MB = %.2f x the %d distinct embedded images (%.1f MB; "
+    // Against one copy of each distinct image: a job that embeds a copy per
+    // cell is as large as the sum of its embedded images, not as one copy.
+    const double ratio = result.oneCopyBytes > 0 ? double(result.fileBytes) / result.oneCopyBytes : 0;
+    const bool printed = result.printed && result.imageUses > 0;
+    if (!result.printed)
+        std::printf("bench_printrun: the Print Center run did not print\n");
+    std::printf("FIGURE printrun_distinct_images: %d distinct images embedded for %d image uses "
+                "(target: <= %d, one per distinct source region) %s\n",
+                result.distinctImages, result.imageUses, result.expectedImages,
+                printed && result.distinctImages <= result.expectedImages ? "PASS" : "MISS");
+    std::printf("FIGURE printrun_pdf_size: %.1f MB = %.2f x one copy of each differently sized image (%.1f MB; "
                 "%d image uses on %d pages) (target: <= 1.5 x) %s\n",
-                result.fileBytes / 1e6, ratio, result.distinctImages, result.distinctImageBytes / 1e6,
-                result.imageUses, result.pages, ratio > 0 && ratio <= 1.5 ? "PASS" : "MISS");
+                result.fileBytes / 1e6, ratio, result.oneCopyBytes / 1e6, result.imageUses, result.pages, printed && ratio > 0 && ratio <= 1.5 ? "PASS" : "MISS");
     std::printf("FIGURE printrun_pdf_time: %.2f s for 297 cells from a 24 MP portrait (target: <= 5 s) %s\n",
-                result.seconds, result.seconds <= 5.0 ? "PASS" : "MISS");
+                result.seconds, printed && result.seconds <= 5.0 ? "PASS" : "MISS");
     return 0;
 }
