@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -53,6 +55,15 @@ struct Session
     }
     // Idle: no transfer runs and no pause is pending.
     bool waitIdle() { return QTest::qWaitFor([this] { return download->isEnabled(); }, netTimeout); }
+    // Nothing on the wire once what was queued has run: no reply of the
+    // dialog's is still running (an idle dialog has no timer that could send).
+    bool nothingInFlight()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QList<QNetworkReply *> replies = dialog->findChildren<QNetworkReply *>();
+        return std::none_of(replies.begin(), replies.end(), [](QNetworkReply *r) { return r->isRunning(); });
+    }
     bool checked(int row) const { return table->item(row, 0)->checkState() == Qt::Checked; }
     QString text() const { return pane->toPlainText(); }
 
@@ -335,7 +346,7 @@ void TestDownloadDialog::downloadWithoutCheckedRowOnlyRescans()
     s.download->click();
     QVERIFY(!s.table->isHidden());
     QVERIFY(s.window->isFileListed(QStringLiteral("added.jpg")));
-    QTest::qWait(100);
+    QVERIFY(s.nothingInFlight());
     QCOMPARE(empty.log().size(), requests); // nothing was sent
 }
 
@@ -498,7 +509,9 @@ void TestDownloadDialog::untrustedCertificateIsRefusedBeforeLogin()
     QVERIFY2(text.contains(QStringLiteral("\nError #6, the SSL/TLS handshake failed")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("certificate")), qPrintable(text)); // the TLS error lines
     QCOMPARE(s.table->rowCount(), 0);
-    QTest::qWait(200);
+    // The refused handshake is the connection's last word.
+    QTRY_VERIFY(service.log().mid(before).contains(QStringLiteral("tls-failed")));
+    QVERIFY(s.nothingInFlight());
     for (const QString &line : service.log().mid(before))
         QVERIFY2(!line.startsWith(QLatin1String("request")) && !line.startsWith(QLatin1String("login")),
                  qPrintable(line));
@@ -514,7 +527,7 @@ void TestDownloadDialog::missingPortraitDirectorySendsNothing()
                                       "Open the Settings dialog and select an existing directory.\n")
                            .arg(missing));
     QVERIFY(s.download->isEnabled());
-    QTest::qWait(200);
+    QVERIFY(s.nothingInFlight());
     QCOMPARE(service.log().size(), before);
 }
 
@@ -575,7 +588,9 @@ void TestDownloadDialog::closingDuringTransferAbandonsIt()
     writeFile(QDir(portraits->path()).filePath(QStringLiteral("meanwhile.jpg")), "m");
     s.dialog->reject();
     s.dialog.reset();
-    QTest::qWait(300);
+    // The dialog took its transfer with it; whatever it had queued runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(!s.window->isFileListed(QStringLiteral("meanwhile.jpg"))); // no rescan on close
     QCOMPARE(entries(portraits->path()), QStringList{"meanwhile.jpg"}); // no partial file
 }
@@ -613,7 +628,7 @@ void TestDownloadDialog::loginIsNeverSentInClear()
     s.open();
     QVERIFY2(s.text().startsWith(QStringLiteral("The service address http://127.0.0.1:")), qPrintable(s.text()));
     QVERIFY(s.download->isEnabled());
-    QTest::qWait(300);
+    QVERIFY(s.nothingInFlight());
     QCOMPARE(service.log().size(), before);
 }
 

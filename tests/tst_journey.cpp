@@ -428,6 +428,9 @@ void TestJourney::journey()
     QCOMPARE(again.size(), geometry.size());
     QCOMPARE(child<QSplitter>(&again, "splitter")->saveState(), split);
     QCOMPARE(again.account_id, account);
+    // The keyring is read when the password is first needed, not at start.
+    QVERIFY(again.password.isEmpty());
+    again.readPasswordNow();
     QCOMPARE(again.password, secret);
     QCOMPARE(again.portrait_dir, portraitDir);
     QVERIFY(again.show_crop_frame && again.advanced_print_dialog);
@@ -465,10 +468,14 @@ int main(int argc, char *argv[])
     if (!haveX)
         qWarning("journey: %s", qPrintable(x.error()));
     lf::test::setTestIdentity();
-    QApplication app(argc, argv);
-    TestJourney tc;
-    if (!haveX)
-        return 1;
-    return QTest::qExec(&tc, argc, argv);
+    int status = 1;
+    {
+        QApplication app(argc, argv);
+        TestJourney tc;
+        if (haveX)
+            status = QTest::qExec(&tc, argc, argv);
+    }
+    lf::test::removeUserFolders();
+    return status;
 }
 #include "tst_journey.moc"

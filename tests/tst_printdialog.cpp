@@ -184,8 +184,14 @@ std::unique_ptr<PrintDialog> TestPrintDialog::openDialog(bool withPortrait, cons
     }
     auto dialog = std::make_unique<PrintDialog>(window.get());
     dialog->show();
-    // The first layout runs once the dialog is on screen.
-    QTest::qWait(80);
+    // The first layout runs on a timer once the dialog is on screen; the
+    // widget layouts it asks for (the preview takes the error pane's place)
+    // follow as posted events.
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        QTest::qFail("the dialog was never shown", __FILE__, __LINE__);
+    if (withPortrait && !QTest::qWaitFor([&] { return dialog->layoutValid || dialog->errorShown; }))
+        QTest::qFail("the first layout never ran", __FILE__, __LINE__);
+    QCoreApplication::sendPostedEvents();
     return dialog;
 }
 
@@ -806,8 +812,9 @@ void TestPrintDialog::firstStartThenPrintNow()
             }
         });
         watcher.start();
+        // A system dialog would be modal: it could only open and be seen
+        // within the click.
         QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
-        QTest::qWait(50);
     }
     QCOMPARE(shown, QString());
     QVERIFY2(!lf::test::waitForPdf(before, matches).path.isEmpty(), "\"Print now!\" printed nothing");

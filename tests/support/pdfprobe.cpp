@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 namespace lf::test {
 
@@ -125,7 +125,7 @@ QString waitForCupsPdf(const QString &title, int timeoutMs)
             if (ok)
                 return path;
         }
-        QThread::msleep(200);
+        QTest::qWait(200); // the event loop keeps running while cups-pdf writes
     }
     return QString();
 }

@@ -5,6 +5,7 @@
 // the PDF files that the queue writes.
 
 #include "support/modaldriver.h"
+#include "support/pdfprobe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,11 +35,6 @@ inline QString cupsUnavailableReason()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         return QStringLiteral("pdfinfo/pdftoppm missing");
     return QString();
-}
-
-inline QString cupsPdfDir()
-{
-    return qEnvironmentVariable("LF_CUPS_PDF_DIR");
 }
 
 inline QSet<QString> pdfFiles()
@@ -98,6 +94,7 @@ inline QList<PdfDocument> newPdfs(const QSet<QString> &before)
 template<typename Match>
 PdfDocument waitForPdf(const QSet<QString> &before, Match matches, int timeoutMs = 60000)
 {
+    // Each look reads every new file with poppler: a few looks a second.
     QElapsedTimer clock;
     clock.start();
     do {

@@ -32,6 +32,12 @@ QString isolateUserFolders()
     return homeDir->path();
 }
 
+void removeUserFolders()
+{
+    delete homeDir; // QTemporaryDir removes the folder and its contents
+    homeDir = nullptr;
+}
+
 QString testHome()
 {
     return isolateUserFolders();
