@@ -428,10 +428,8 @@ void TestJourney::journey()
     QCOMPARE(again.size(), geometry.size());
     QCOMPARE(child<QSplitter>(&again, "splitter")->saveState(), split);
     QCOMPARE(again.account_id, account);
-    // The keyring is read when the password is first needed, not at start.
-    QVERIFY(again.password.isEmpty());
-    again.readPasswordNow();
-    QCOMPARE(again.password, secret);
+    // Read from the keyring once the window has been painted.
+    QTRY_COMPARE(again.password, secret);
     QCOMPARE(again.portrait_dir, portraitDir);
     QVERIFY(again.show_crop_frame && again.advanced_print_dialog);
     QCOMPARE(again.print_16x20, 0);

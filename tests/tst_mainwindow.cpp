@@ -107,6 +107,11 @@ void TestMainWindow::keyringPasswordIsReadOnFirstUse()
     w.readPasswordNow();
     QCOMPARE(w.password, QStringLiteral("kept-secret"));
 
+    // Shown, the window reads it by itself once it has been painted.
+    MainWindow shown;
+    shown.show();
+    QTRY_COMPARE(shown.password, QStringLiteral("kept-secret"));
+
     // A password given meanwhile is not overwritten by the stored one.
     MainWindow typed;
     typed.password = QStringLiteral("typed");

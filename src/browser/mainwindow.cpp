@@ -98,13 +98,15 @@ class DeferKeyringCodec : public PasswordCodec
 {
 public:
     QString protect(const QString &clearPassword) override { return vault.protect(clearPassword); }
-    QString reveal(const QString &storedValue) override
+    QString reveal(const QString &storedValue, QString *problem = nullptr) override
     {
         if (PasswordVault::formOf(storedValue) == PasswordVault::Form::Keyring) {
             deferred = storedValue;
+            if (problem)
+                problem->clear();
             return QString();
         }
-        return vault.reveal(storedValue);
+        return vault.reveal(storedValue, problem);
     }
     bool isProtected(const QString &storedValue) const override { return vault.isProtected(storedValue); }
 
@@ -119,7 +121,27 @@ void MainWindow::readPasswordNow()
     // A password set meanwhile (by a dialog, an import) stays.
     const QString stored = std::exchange(unreadPassword, QString());
     if (!stored.isEmpty() && password.isEmpty())
-        password = PasswordVault().reveal(stored);
+        password = PasswordVault().reveal(stored, &passwordProblem);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Once the window has been painted for the first time, the keyring is
+    // read, so that a password it cannot give is reported at start.
+    if (event->type() == QEvent::Paint && !unreadPassword.isEmpty() && !passwordReadQueued) {
+        passwordReadQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (unreadPassword.isEmpty())
+                    return;
+                readPasswordNow();
+                if (!passwordProblem.isEmpty())
+                    statusBar()->showMessage(passwordProblem, 10000);
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::loadSettings()

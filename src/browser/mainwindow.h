@@ -60,9 +60,10 @@ public:
 
     void loadSettings();
     void saveSettings();
-    // A password kept in the keyring is read when it is first needed, not
-    // while the window starts: the keyring takes longer to answer than the
-    // window takes to appear. Whatever reads `password` from outside this
+    // A password kept in the keyring is read once the window has been
+    // painted, or earlier when something needs it, not while the window
+    // starts: the keyring takes longer to answer than the window takes to
+    // appear. Whatever reads `password` or `passwordProblem` from outside this
     // window's own code (the download and settings dialogs) calls this first.
     void readPasswordNow();
 
@@ -70,6 +71,7 @@ public:
     static constexpr int kThumbnailEdge = 64;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -143,4 +145,5 @@ private:
     std::vector<ThumbnailResult> thumbnailResults; // made, not yet shown
     bool thumbnailDrainPosted = false;
     QString unreadPassword; // the stored form of a password not read yet
+    bool passwordReadQueued = false;
 };
