@@ -49,6 +49,9 @@ void TestPasswordUnavailable::keyringAwayIsToldAndNoLoginIsSent()
 
     MainWindow window;
     QCOMPARE(window.password, QString());
+    // The keyring is asked once the window has been painted.
+    window.show();
+    QTRY_VERIFY(!window.statusBar()->currentMessage().isEmpty());
     const QString said = window.statusBar()->currentMessage();
     QVERIFY2(said.startsWith("The saved password could not be read from the keyring: "), qPrintable(said));
     QVERIFY(said.size() > int(qstrlen("The saved password could not be read from the keyring: .")));
