@@ -1,7 +1,8 @@
 // A Print Center run to PDF: 99 x 5x7, 99 x 11x14 and 99 x 8x10 from a
-// 24-megapixel portrait on a 24-inch roll, through the function "Print now!"
-// calls (lf::runPrintCenterJob) with printer-state keys that send it to a PDF
-// file. Figures: the number of distinct images the PDF embeds against the
+// 24-megapixel portrait on a 24-inch roll, painted by the Print Center's own
+// job painter (lf::printJob, what lf::runPrintCenterJob runs once the system
+// print dialog has chosen "Print to file") on a printer prepared as the run
+// prepares it. Figures: the number of distinct images the PDF embeds against the
 // distinct source regions of the order (each region should be embedded once
 // and drawn by reference in every cell), the file size against the sum of
 // those distinct images, and the time of the run.
@@ -22,7 +23,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -137,19 +138,17 @@ void BM_PrintRunToPdf(benchmark::State &state)
     job.frames = true;
     result.pages = int(job.pages.size());
 
-    // The printer state a PDF printer leaves after a run, so "Print now!"
-    // goes straight to the file without the system dialog.
-    QSettings store(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        lf::savePrinterState(store, printer);
-    }
+    // "Print now!" never sends a run to a file without the system dialog,
+    // so the printer is the one that dialog leaves for a PDF file.
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        result.printed = lf::runPrintCenterJob(store, QString(), false, job) == PrintRunStatus::Printed;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QSizeF(job.medium.width, job.medium.height), QPageSize::Point, QString(),
+                                      QPageSize::FuzzyMatch));
+        result.printed = lf::printJob(printer, job) == PrintRunStatus::Printed;
         result.seconds = timer.nsecsElapsed() / 1e9;
     }
     result.fileBytes = QFileInfo(pdf).size();
