@@ -57,9 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries the program links come from dpkg-shlibdeps; these are loaded
 # at run time and so invisible to it: libsecret (the credential store's
 # client, opened by qtkeychain), Qt's platform plugins, Qt's print
-# support with its CUPS plugin, and Qt's TIFF and WebP readers. (libheif,
-# for HEIC and HEIF, is linked and so found by dpkg-shlibdeps.)
+# support with its CUPS plugin, Qt's TIFF and WebP readers, and libheif for
+# HEIC and HEIF (opened when the first such picture is read).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, qt6-qpa-plugins, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, qt6-qpa-plugins, qt6-image-formats-plugins, libheif1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, cups-client, qt6-translations-l10n")
 include(CPack)

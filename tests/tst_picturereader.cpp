@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -133,6 +134,7 @@ private slots:
     void formatPreviews();
     void cannotShow_data();
     void cannotShow();
+    void heifWithoutLinkingLibheif();
     void largePicturePreviewsAndPrints();
     void openDialogShowsCameraNames();
 
@@ -356,6 +358,21 @@ void TestPictureReader::cannotShow()
     QVERIFY(p.window.scene.croppedPixmap().isNull());
     if (QTest::currentDataTag() == QLatin1String("text named photo.jpg"))
         QTRY_VERIFY_WITH_TIMEOUT(p.status().isEmpty(), 8000); // shown for 5 seconds
+}
+
+void TestPictureReader::heifWithoutLinkingLibheif()
+{
+    // This test links libheif for its fixtures, so the reader would find it
+    // loaded anyway; the core check program links only the core, as the
+    // program does, and must open libheif itself.
+    QTemporaryDir dir;
+    const QString heic = dir.filePath(QStringLiteral("IMG_0003.HEIC"));
+    QVERIFY(writeHeic(heic, plain(QSize(64, 80), QColor(40, 200, 60))));
+    QProcess check;
+    check.start(QStringLiteral(LF_CORE_CHECK_PATH), {QStringLiteral("-platform"), QStringLiteral("offscreen"), heic});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.readAllStandardOutput().trimmed(), QByteArray("64x80"));
+    QCOMPARE(check.exitCode(), 0);
 }
 
 void TestPictureReader::largePicturePreviewsAndPrints()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
@@ -41,15 +42,25 @@ void MainWindow::rescanPortraits()
     // Every row has room for its thumbnail from the start, so the rows keep
     // their height as the thumbnails come in.
     const QIcon placeholder = placeholderIcon();
-    for (const QFileInfo &entry : entries) {
-        const bool link = entry.isSymLink();
-        const QString canonical = link ? entry.canonicalFilePath() : canonicalDir + entry.fileName();
-        auto *item = new QListWidgetItem(link ? QFileInfo(canonical).fileName() : entry.fileName());
-        item->setData(CanonicalPathRole, canonical);
-        item->setData(AbsolutePathRole, entry.absoluteFilePath());
-        item->setIcon(placeholder);
-        ui->job_list->addItem(item);
+    QString absoluteDir = dir.absolutePath();
+    if (!absoluteDir.endsWith(QLatin1Char('/')))
+        absoluteDir += QLatin1Char('/');
+    {
+        // The view is told once, by the reset below, rather than row by row:
+        // the list was cleared above, so nothing else follows its rows.
+        const QSignalBlocker quiet(ui->job_list->model());
+        for (const QFileInfo &entry : entries) {
+            const bool link = entry.isSymLink();
+            const QString name = entry.fileName();
+            const QString canonical = link ? entry.canonicalFilePath() : canonicalDir + name;
+            auto *item = new QListWidgetItem(link ? QFileInfo(canonical).fileName() : name);
+            item->setData(CanonicalPathRole, canonical);
+            item->setData(AbsolutePathRole, absoluteDir + name);
+            item->setIcon(placeholder);
+            ui->job_list->addItem(item);
+        }
     }
+    ui->job_list->reset();
     updateEmptyHint();
     // The thumbnails wait for the list's next paint: never before the
     // window first shows.

@@ -2,7 +2,7 @@
 // Qt image-format plugin built into the program: picturereader.cpp imports
 // it, so every QImageReader of a program that reads pictures finds it, in
 // the build tree, the tests and the installed program alike, with nothing to
-// install beside the program but libheif itself.
+// install beside the program but libheif itself, which it opens on first use.
 #define QT_STATICPLUGIN
 
 #include <QByteArray>
@@ -11,21 +11,89 @@
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
+#include <QLibrary>
 
 #include <libheif/heif.h>
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
+// libheif is opened when the first HEIC or HEIF picture is read rather than
+// linked: with its codecs it is a dozen libraries that would otherwise be
+// mapped and relocated at every start of a program that seldom reads HEIF.
+struct HeifLibrary
+{
+    decltype(&::heif_context_alloc) context_alloc = nullptr;
+    decltype(&::heif_context_free) context_free = nullptr;
+    decltype(&::heif_context_get_primary_image_handle) context_get_primary_image_handle = nullptr;
+    decltype(&::heif_context_read_from_memory_without_copy) context_read_from_memory_without_copy = nullptr;
+    decltype(&::heif_decode_image) decode_image = nullptr;
+    decltype(&::heif_decoding_options_alloc) decoding_options_alloc = nullptr;
+    decltype(&::heif_decoding_options_free) decoding_options_free = nullptr;
+    decltype(&::heif_image_get_height) image_get_height = nullptr;
+    decltype(&::heif_image_get_plane_readonly) image_get_plane_readonly = nullptr;
+    decltype(&::heif_image_get_width) image_get_width = nullptr;
+    decltype(&::heif_image_handle_get_height) image_handle_get_height = nullptr;
+    decltype(&::heif_image_handle_get_nclx_color_profile) image_handle_get_nclx_color_profile = nullptr;
+    decltype(&::heif_image_handle_get_raw_color_profile) image_handle_get_raw_color_profile = nullptr;
+    decltype(&::heif_image_handle_get_raw_color_profile_size) image_handle_get_raw_color_profile_size = nullptr;
+    decltype(&::heif_image_handle_get_width) image_handle_get_width = nullptr;
+    decltype(&::heif_image_handle_has_alpha_channel) image_handle_has_alpha_channel = nullptr;
+    decltype(&::heif_image_handle_release) image_handle_release = nullptr;
+    decltype(&::heif_image_release) image_release = nullptr;
+    decltype(&::heif_init) init = nullptr;
+    decltype(&::heif_nclx_color_profile_free) nclx_color_profile_free = nullptr;
+    bool loaded = false;
+};
+
+const HeifLibrary &heif()
+{
+    static const HeifLibrary library = [] {
+        HeifLibrary l;
+        QLibrary file(QStringLiteral("heif"), LIBHEIF_NUMERIC_VERSION >> 24);
+        if (!file.load())
+            return l;
+        bool all = true;
+        const auto resolve = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(file.resolve(name));
+            all = all && function;
+        };
+        resolve(l.context_alloc, "heif_context_alloc");
+        resolve(l.context_free, "heif_context_free");
+        resolve(l.context_get_primary_image_handle, "heif_context_get_primary_image_handle");
+        resolve(l.context_read_from_memory_without_copy, "heif_context_read_from_memory_without_copy");
+        resolve(l.decode_image, "heif_decode_image");
+        resolve(l.decoding_options_alloc, "heif_decoding_options_alloc");
+        resolve(l.decoding_options_free, "heif_decoding_options_free");
+        resolve(l.image_get_height, "heif_image_get_height");
+        resolve(l.image_get_plane_readonly, "heif_image_get_plane_readonly");
+        resolve(l.image_get_width, "heif_image_get_width");
+        resolve(l.image_handle_get_height, "heif_image_handle_get_height");
+        resolve(l.image_handle_get_nclx_color_profile, "heif_image_handle_get_nclx_color_profile");
+        resolve(l.image_handle_get_raw_color_profile, "heif_image_handle_get_raw_color_profile");
+        resolve(l.image_handle_get_raw_color_profile_size, "heif_image_handle_get_raw_color_profile_size");
+        resolve(l.image_handle_get_width, "heif_image_handle_get_width");
+        resolve(l.image_handle_has_alpha_channel, "heif_image_handle_has_alpha_channel");
+        resolve(l.image_handle_release, "heif_image_handle_release");
+        resolve(l.image_release, "heif_image_release");
+        resolve(l.init, "heif_init");
+        resolve(l.nclx_color_profile_free, "heif_nclx_color_profile_free");
+        l.loaded = all && l.init(nullptr).code == heif_error_Ok;
+        return l;
+    }();
+    return library;
+}
+
 struct HeifDeleter
 {
-    void operator()(heif_context *c) const { heif_context_free(c); }
-    void operator()(const heif_image_handle *h) const { heif_image_handle_release(h); }
-    void operator()(const heif_image *i) const { heif_image_release(i); }
-    void operator()(heif_decoding_options *o) const { heif_decoding_options_free(o); }
-    void operator()(heif_color_profile_nclx *n) const { heif_nclx_color_profile_free(n); }
+    void operator()(heif_context *c) const { heif().context_free(c); }
+    void operator()(const heif_image_handle *h) const { heif().image_handle_release(h); }
+    void operator()(const heif_image *i) const { heif().image_release(i); }
+    void operator()(heif_decoding_options *o) const { heif().decoding_options_free(o); }
+    void operator()(heif_color_profile_nclx *n) const { heif().nclx_color_profile_free(n); }
 };
 template <typename T>
 using HeifPtr = std::unique_ptr<T, HeifDeleter>;
@@ -34,14 +102,14 @@ using HeifPtr = std::unique_ptr<T, HeifDeleter>;
 // coded colour descriptions (nclx) that name a space QColorSpace knows.
 QColorSpace declaredColorSpace(const heif_image_handle *handle)
 {
-    const size_t iccSize = heif_image_handle_get_raw_color_profile_size(handle);
+    const size_t iccSize = heif().image_handle_get_raw_color_profile_size(handle);
     if (iccSize > 0) {
         QByteArray icc(qsizetype(iccSize), Qt::Uninitialized);
-        if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok)
+        if (heif().image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok)
             return QColorSpace::fromIccProfile(icc);
     }
     heif_color_profile_nclx *raw = nullptr;
-    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok || !raw)
+    if (heif().image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok || !raw)
         return QColorSpace();
     const HeifPtr<heif_color_profile_nclx> nclx(raw);
     if (nclx->transfer_characteristics != heif_transfer_characteristic_IEC_61966_2_1)
@@ -58,10 +126,14 @@ class HeifHandler : public QImageIOHandler
 public:
     static bool canRead(QIODevice *device)
     {
-        const QByteArray head = device->peek(32);
-        return head.size() >= 12
-               && heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size()))
-                      == heif_filetype_yes_supported;
+        // An ISO media file whose major brand is one of HEIF's, told by its
+        // first box alone so that probing a file never opens libheif.
+        const QByteArray head = device->peek(12);
+        if (head.size() < 12 || head.mid(4, 4) != "ftyp")
+            return false;
+        static const QByteArrayList brands{"heic", "heix", "heim", "heis", "hevc", "hevx",
+                                           "hevm", "hevs", "mif1", "msf1"};
+        return brands.contains(head.mid(8, 4));
     }
 
     bool canRead() const override
@@ -76,22 +148,22 @@ public:
     {
         if (!open())
             return false;
-        HeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
+        HeifPtr<heif_decoding_options> options(heif().decoding_options_alloc());
         options->convert_hdr_to_8bit = 1;
         heif_image *raw = nullptr;
         // Rotation, mirroring and cropping of the file are applied here.
-        if (heif_decode_image(handle.get(), &raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get())
+        if (heif().decode_image(handle.get(), &raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get())
                 .code
             != heif_error_Ok)
             return false;
         const HeifPtr<const heif_image> decoded(raw);
-        const int width = heif_image_get_width(decoded.get(), heif_channel_interleaved);
-        const int height = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+        const int width = heif().image_get_width(decoded.get(), heif_channel_interleaved);
+        const int height = heif().image_get_height(decoded.get(), heif_channel_interleaved);
         int stride = 0;
-        const uint8_t *pixels = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+        const uint8_t *pixels = heif().image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
         if (!pixels || width <= 0 || height <= 0)
             return false;
-        const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+        const bool alpha = heif().image_handle_has_alpha_channel(handle.get());
         QImage result;
         if (!allocateImage(QSize(width, height), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888, &result))
             return false;
@@ -108,7 +180,7 @@ public:
     {
         if (option != Size || !const_cast<HeifHandler *>(this)->open())
             return QVariant();
-        return QSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+        return QSize(heif().image_handle_get_width(handle.get()), heif().image_handle_get_height(handle.get()));
     }
 
 private:
@@ -119,19 +191,18 @@ private:
             return true;
         if (!device())
             return false;
-        // Reference-counted: the program keeps libheif set up once any
-        // picture has been opened, since handlers come and go per picture.
-        static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
-        if (!initialised)
+        // Set up once for the program's life, since handlers come and go
+        // per picture.
+        if (!heif().loaded)
             return false;
         data = device()->readAll();
-        context.reset(heif_context_alloc());
-        if (heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr)
+        context.reset(heif().context_alloc());
+        if (heif().context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr)
                 .code
             != heif_error_Ok)
             return false;
         heif_image_handle *primary = nullptr;
-        if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+        if (heif().context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
             return false;
         handle.reset(primary);
         return true;
