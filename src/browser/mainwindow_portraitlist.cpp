@@ -2,6 +2,7 @@
 // each with its thumbnail, and the hint that shows while there are none.
 #include "browser/mainwindow.h"
 
+#include "browser/portraitlisting.h"
 #include "browser/thumbnailcache.h"
 #include "ui_mainwindow.h"
 
@@ -32,7 +33,7 @@ void MainWindow::rescanPortraits()
         updateEmptyHint();
         return;
     }
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    const QList<PortraitEntry> entries = lf::listPortraitEntries(dir.path());
     // Resolving a path walks and reads every component of it; only a link
     // needs that, since an ordinary entry's canonical path is the
     // directory's own followed by the entry's name.
@@ -49,10 +50,10 @@ void MainWindow::rescanPortraits()
         // The view is told once, by the reset below, rather than row by row:
         // the list was cleared above, so nothing else follows its rows.
         const QSignalBlocker quiet(ui->job_list->model());
-        for (const QFileInfo &entry : entries) {
-            const bool link = entry.isSymLink();
-            const QString name = entry.fileName();
-            const QString canonical = link ? entry.canonicalFilePath() : canonicalDir + name;
+        for (const PortraitEntry &entry : entries) {
+            const bool link = entry.link;
+            const QString &name = entry.name;
+            const QString canonical = link ? QFileInfo(absoluteDir + name).canonicalFilePath() : canonicalDir + name;
             auto *item = new QListWidgetItem(link ? QFileInfo(canonical).fileName() : name);
             item->setData(CanonicalPathRole, canonical);
             item->setData(AbsolutePathRole, absoluteDir + name);
