@@ -149,7 +149,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -237,7 +237,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -504,7 +504,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,22 +960,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+158"/>
-        <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../src/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1002,6 +987,24 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+2"/>
         <source>No pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintResolution</name>
+    <message>
+        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1122,7 +1125,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,22 +1259,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+54"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>

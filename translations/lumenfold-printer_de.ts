@@ -151,7 +151,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -249,7 +249,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
@@ -519,7 +519,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -975,22 +975,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+158"/>
-        <source>%1 ppi</source>
-        <translation>%1 ppi</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation>Nur %1 Pixel des Porträts pro Zoll Papier: In dieser Größe wird der Druck unscharf. Ein scharfer Druck braucht %2 ppi oder mehr; wählen Sie eine kleinere Größe oder ein Bild mit mehr Pixeln.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation>%1 Pixel des Porträts pro Zoll Papier in dieser Größe.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../src/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -1018,6 +1003,24 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+2"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>PrintResolution</name>
+    <message>
+        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Nur %1 Pixel des Porträts pro Zoll Papier: In dieser Größe wird der Druck unscharf. Ein scharfer Druck braucht %2 ppi oder mehr; wählen Sie eine kleinere Größe oder ein Bild mit mehr Pixeln.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 Pixel des Porträts pro Zoll Papier in dieser Größe.</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1140,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
     </message>
@@ -1271,22 +1274,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 ppi</source>
-        <translation>%1 ppi</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation>Nur %1 Pixel des Porträts pro Zoll Papier: In dieser Größe wird der Druck unscharf. Ein scharfer Druck braucht %2 ppi oder mehr; wählen Sie eine kleinere Größe oder ein Bild mit mehr Pixeln.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation>%1 Pixel des Porträts pro Zoll Papier in dieser Größe.</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+54"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>

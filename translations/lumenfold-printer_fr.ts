@@ -151,7 +151,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+151"/>
+        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -249,7 +249,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
@@ -519,7 +519,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+60"/>
+        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -975,22 +975,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+158"/>
-        <source>%1 ppi</source>
-        <translation>%1 ppp</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation>Seulement %1 pixels du portrait par pouce de papier&#xa0;: à ce format, le tirage sera flou. Un tirage net demande %2&#xa0;ppp ou plus&#xa0;; choisissez un format plus petit ou une image de plus de pixels.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation>%1 pixels du portrait par pouce de papier à ce format.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../src/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -1018,6 +1003,24 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+2"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
+    </message>
+</context>
+<context>
+    <name>PrintResolution</name>
+    <message>
+        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <source>%1 ppi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
+        <translation>Seulement %1 pixels du portrait par pouce de papier&#xa0;: à ce format, le tirage sera flou. Un tirage net demande %2&#xa0;ppp ou plus&#xa0;; choisissez un format plus petit ou une image de plus de pixels.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pixels of the portrait per inch of paper at this size.</source>
+        <translation>%1 pixels du portrait par pouce de papier à ce format.</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1140,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+51"/>
+        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
     </message>
@@ -1271,22 +1274,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>%1 ppi</source>
-        <translation>%1 ppp</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only %1 pixels of the portrait per inch of paper: this size will print soft. A sharp print needs %2 ppi or more; choose a smaller size or a picture with more pixels.</source>
-        <translation>Seulement %1 pixels du portrait par pouce de papier&#xa0;: à ce format, le tirage sera flou. Un tirage net demande %2&#xa0;ppp ou plus&#xa0;; choisissez un format plus petit ou une image de plus de pixels.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 pixels of the portrait per inch of paper at this size.</source>
-        <translation>%1 pixels du portrait par pouce de papier à ce format.</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+54"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>

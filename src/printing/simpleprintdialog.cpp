@@ -49,23 +49,7 @@ ResolutionLabels SimplePrintDialog::resolutionLabels() const
 void SimplePrintDialog::showResolutions()
 {
     // What each size gets from the crop that is printed (empty without one).
-    const ResolutionLabels labels = resolutionLabels();
-    for (int i = 0; i < PortraitSizeCount; ++i) {
-        const int ppi = lf::effectivePpi(image.size(), i);
-        if (ppi <= 0) {
-            lf::showResolution(labels[i], QString(), QString(), false);
-            continue;
-        }
-        const bool soft = lf::isSoftPrint(ppi);
-        lf::showResolution(labels[i], tr("%1 ppi").arg(ppi),
-                           soft ? tr("Only %1 pixels of the portrait per inch of paper: this size will print soft. "
-                                     "A sharp print needs %2 ppi or more; choose a smaller size or a picture with "
-                                     "more pixels.")
-                                      .arg(ppi)
-                                      .arg(lf::SoftPrintPpi)
-                                : tr("%1 pixels of the portrait per inch of paper at this size.").arg(ppi),
-                           soft);
-    }
+    lf::showResolutions(resolutionLabels(), image.size());
 }
 
 void SimplePrintDialog::changeEvent(QEvent *event)
