@@ -68,6 +68,7 @@ private slots:
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
     void refreshRescans();
+    void longListCompleteWhereverItIsRead();
 };
 
 void TestPortraitList::listsFilesSortedCaseSensitively()
@@ -425,6 +426,33 @@ void TestPortraitList::refreshRescans()
     QCOMPARE(texts(jobList(window)), QStringList({"b.png"}));
     refresh->trigger();
     QCOMPARE(texts(jobList(window)), QStringList({"a.png", "b.png"}));
+}
+
+void TestPortraitList::longListCompleteWhereverItIsRead()
+{
+    // A long list starts with the rows a screen holds and gets the rest once
+    // painted; whatever reads the list before then sees all of it.
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 150; ++i) {
+        names << QStringLiteral("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
+        writePicture(dir.filePath(names.last()));
+    }
+    {
+        MainWindow hidden;
+        hidden.portrait_dir = dir.path();
+        hidden.rescanPortraits();
+        QVERIFY(hidden.isFileListed(QStringLiteral("p149.png")));
+        QCOMPARE(texts(jobList(hidden)), names);
+    }
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    QTRY_COMPARE(texts(jobList(window)), names);
+    QCOMPARE(jobList(window)->currentRow(), 0);
+    // The first row's picture, read once the window has painted.
+    QTRY_COMPARE(window.pixmap.size(), QSize(40, 50));
 }
 
 LF_TEST_MAIN(TestPortraitList)

@@ -75,6 +75,15 @@ MainWindow::MainWindow(QWidget *parent)
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);
     rescanPortraits();
+    // A window that is not shown by the time events are handled (a test's)
+    // reads its picture at once; a shown one after its first paint.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible())
+                startDeferredPicture();
+        },
+        Qt::QueuedConnection);
     setWindowIcon(QIcon(QStringLiteral(":/images/lflogo.png")));
 }
 
@@ -205,6 +214,7 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
     // Whatever is still being read for an earlier selection is dropped.
     ++pictureGeneration;
     picturePending = false;
+    deferredPicture = {};
     if (!current) {
         scene.clear();
         return;
@@ -214,10 +224,17 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
 
 void MainWindow::startPicture(const QString &path, const QString &name)
 {
-    const int generation = pictureGeneration;
     picturePending = true;
     // Nothing to print until the picture itself is read.
     pixmap = QPixmap();
+    // The first portrait is read once the window has painted: decoding it
+    // beside the window's own start only slows that start down.
+    if (!windowPainted) {
+        deferredPicture = {path, name};
+        return;
+    }
+    deferredPicture = {};
+    const int generation = pictureGeneration;
     // Before the window first shows the view has no size of its own yet.
     const QSize fitInto = ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640))
                           * ui->graphics_view->devicePixelRatioF();
@@ -310,10 +327,20 @@ void MainWindow::fitPreview()
     ui->graphics_view->show();
 }
 
+void MainWindow::startDeferredPicture()
+{
+    windowPainted = true;
+    if (deferredPicture.first.isEmpty())
+        return;
+    const auto [path, name] = deferredPicture;
+    startPicture(path, name);
+}
+
 void MainWindow::waitForPicture()
 {
     if (!picturePending)
         return;
+    startDeferredPicture();
     // Each decode posts its result before it ends: once they are done, the
     // picture is among this window's posted calls.
     picturePool.waitForDone();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/portraitlisting.h"
 #include "picture/picturereader.h"
 #include "preview/portraitscene.h"
 #include "settings/settingsstore.h"
@@ -131,6 +132,11 @@ private:
     QIcon placeholderIcon() const;
     QIcon notAPictureIcon() const;
     void updateEmptyHint();
+    QListWidgetItem *portraitItem(const PortraitEntry &entry) const;
+    // Adds the rows held back while the window first shows.
+    void completeListing();
+    // Starts the reads held back until the window's first paint.
+    void startDeferredPicture();
 
     Ui::MainWindow *ui;
     QLabel *emptyHint = nullptr;
@@ -141,6 +147,12 @@ private:
     bool picturePending = false;
     std::atomic<int> listingGeneration{0}; // the newest rescan
     bool thumbnailsQueued = true;          // the listing's thumbnails are started
+    static constexpr int kFirstShownRows = 48; // more than a screen holds at any size
+    QList<PortraitEntry> heldBackRows;     // listed, not yet in the list
+    bool windowPainted = false;            // the list has painted once (or never will)
+    QPair<QString, QString> deferredPicture; // path and name to read after that paint
+    QString listedCanonicalDir;
+    QString listedAbsoluteDir;
     QMutex thumbnailMutex;
     std::vector<ThumbnailResult> thumbnailResults; // made, not yet shown
     bool thumbnailDrainPosted = false;

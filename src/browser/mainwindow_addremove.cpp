@@ -108,6 +108,7 @@ bool moveToTrash(const QString &path)
 
 void MainWindow::deleteSelectedPortraits()
 {
+    completeListing(); // a Select All may have been pressed before the rest was in
     const QList<QListWidgetItem *> selected = ui->job_list->selectedItems();
     if (selected.isEmpty())
         return;

@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,7 @@ constexpr qint64 kThumbnailBudgetNs = 8'000'000;
 void MainWindow::rescanPortraits()
 {
     ++listingGeneration;
+    heldBackRows.clear();
     ui->job_list->clear();
     const QDir dir(portrait_dir);
     if (!dir.exists() || !dir.isReadable()) {
@@ -37,31 +41,34 @@ void MainWindow::rescanPortraits()
     // Resolving a path walks and reads every component of it; only a link
     // needs that, since an ordinary entry's canonical path is the
     // directory's own followed by the entry's name.
-    QString canonicalDir = dir.canonicalPath();
-    if (!canonicalDir.endsWith(QLatin1Char('/')))
-        canonicalDir += QLatin1Char('/');
-    // Every row has room for its thumbnail from the start, so the rows keep
-    // their height as the thumbnails come in.
-    const QIcon placeholder = placeholderIcon();
-    QString absoluteDir = dir.absolutePath();
-    if (!absoluteDir.endsWith(QLatin1Char('/')))
-        absoluteDir += QLatin1Char('/');
+    listedCanonicalDir = dir.canonicalPath();
+    if (!listedCanonicalDir.endsWith(QLatin1Char('/')))
+        listedCanonicalDir += QLatin1Char('/');
+    listedAbsoluteDir = dir.absolutePath();
+    if (!listedAbsoluteDir.endsWith(QLatin1Char('/')))
+        listedAbsoluteDir += QLatin1Char('/');
+    // Before the window first shows, only the rows a screen can hold are
+    // made: the rest follow once the list has painted, so a long list does
+    // not keep the window from showing. Everything that reads the list
+    // completes it first (completeListing).
+    const qsizetype now = isVisible() ? entries.size() : std::min<qsizetype>(entries.size(), kFirstShownRows);
     {
         // The view is told once, by the reset below, rather than row by row:
         // the list was cleared above, so nothing else follows its rows.
         const QSignalBlocker quiet(ui->job_list->model());
-        for (const PortraitEntry &entry : entries) {
-            const bool link = entry.link;
-            const QString &name = entry.name;
-            const QString canonical = link ? QFileInfo(absoluteDir + name).canonicalFilePath() : canonicalDir + name;
-            auto *item = new QListWidgetItem(link ? QFileInfo(canonical).fileName() : name);
-            item->setData(CanonicalPathRole, canonical);
-            item->setData(AbsolutePathRole, absoluteDir + name);
-            item->setIcon(placeholder);
-            ui->job_list->addItem(item);
-        }
+        for (qsizetype i = 0; i < now; ++i)
+            ui->job_list->addItem(portraitItem(entries[i]));
     }
     ui->job_list->reset();
+    heldBackRows = entries.mid(now);
+    if (!heldBackRows.isEmpty()) {
+        // A window that is never painted (a test's) gets its rows anyway.
+        const int listing = listingGeneration;
+        QTimer::singleShot(250, this, [this, listing] {
+            if (listing == listingGeneration)
+                completeListing();
+        });
+    }
     updateEmptyHint();
     // The thumbnails wait for the list's next paint: never before the
     // window first shows.
@@ -72,8 +79,34 @@ void MainWindow::rescanPortraits()
         ui->job_list->setCurrentRow(0, QItemSelectionModel::SelectCurrent);
 }
 
+QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
+{
+    const QString &name = entry.name;
+    const QString canonical =
+        entry.link ? QFileInfo(listedAbsoluteDir + name).canonicalFilePath() : listedCanonicalDir + name;
+    auto *item = new QListWidgetItem(entry.link ? QFileInfo(canonical).fileName() : name);
+    item->setData(CanonicalPathRole, canonical);
+    item->setData(AbsolutePathRole, listedAbsoluteDir + name);
+    // Every row has room for its thumbnail from the start, so the rows keep
+    // their height as the thumbnails come in.
+    item->setIcon(placeholderIcon());
+    return item;
+}
+
+void MainWindow::completeListing()
+{
+    if (heldBackRows.isEmpty())
+        return;
+    const QList<PortraitEntry> rows = std::move(heldBackRows);
+    heldBackRows.clear();
+    for (const PortraitEntry &entry : rows)
+        ui->job_list->addItem(portraitItem(entry));
+}
+
 bool MainWindow::isFileListed(const QString &fileName) const
 {
+    // Completing the list changes no row that was shown, only adds the rest.
+    const_cast<MainWindow *>(this)->completeListing();
     return !ui->job_list->findItems(fileName, Qt::MatchExactly).isEmpty();
 }
 
@@ -116,8 +149,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->job_list->viewport()) {
         if (event->type() == QEvent::Resize)
             updateEmptyHint();
-        else if (event->type() == QEvent::Paint && !thumbnailsQueued) {
+        else if (event->type() == QEvent::Paint && !windowPainted)
+            QMetaObject::invokeMethod(this, &MainWindow::startDeferredPicture, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && !thumbnailsQueued) {
             thumbnailsQueued = true;
+            // The rest of the rows first, so that every row gets its thumbnail.
+            QMetaObject::invokeMethod(this, &MainWindow::completeListing, Qt::QueuedConnection);
             QMetaObject::invokeMethod(this, &MainWindow::startThumbnails, Qt::QueuedConnection);
         }
     }
