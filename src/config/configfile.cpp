@@ -50,7 +50,7 @@ bool isPlainValueType(quint32 typeId)
     case QMetaType::QLineF:
     case QMetaType::QPoint:
     case QMetaType::QPointF:
-    case QMetaType::QColor: // spec, then five 16-bit components
+    case QMetaType::QColor: // colour model, then five 16-bit components
         return true;
     default:
         return false;
@@ -219,14 +219,14 @@ public:
         case QMetaType::QDateTime: {
             qint64 julianDay = 0;
             quint32 msecs = 0;
-            qint8 spec = 0;
-            in >> julianDay >> msecs >> spec;
+            qint8 timeSpec = 0;
+            in >> julianDay >> msecs >> timeSpec;
             if (!ok())
                 return false;
-            if (spec == Qt::OffsetFromUTC) {
+            if (timeSpec == Qt::OffsetFromUTC) {
                 qint32 offset = 0;
                 in >> offset;
-            } else if (spec == Qt::TimeZone) {
+            } else if (timeSpec == Qt::TimeZone) {
                 // A zone: its IANA id, or "OffsetFromUtc" and its fields.
                 if (!readString(&text))
                     return false;
@@ -239,7 +239,7 @@ public:
                     if (!ok() || !readString(&text))
                         return false;
                 }
-            } else if (spec != Qt::LocalTime && spec != Qt::UTC) {
+            } else if (timeSpec != Qt::LocalTime && timeSpec != Qt::UTC) {
                 return fail(QDataStream::ReadCorruptData);
             }
             break;
