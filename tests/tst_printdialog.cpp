@@ -1,6 +1,7 @@
 // The Print Center: its form, the medium fields and units, layout and preview
 // on every edit, the error pane, the saved profile, and print runs through
 // the real CUPS queue read back from the PDF files it writes.
+#include "support/resolutionlabels.h"
 #include "support/modaldriver.h"
 #include "support/printoutput.h"
 #include "support/testmain.h"
@@ -580,15 +581,7 @@ void TestPrintDialog::printActionOpensChosenDialog()
 
 void TestPrintDialog::resolutionBesideEachCount_data()
 {
-    QTest::addColumn<QSize>("portrait");
-    QTest::addColumn<QStringList>("texts"); // 16x20, 11x14, 8x10, 5x7
-    QTest::addColumn<QList<bool>>("soft");
-    QTest::newRow("1600 x 2000") << QSize(1600, 2000)
-                                 << QStringList{"100 ppi", "142 ppi", "200 ppi", "285 ppi"}
-                                 << QList<bool>{true, true, false, false};
-    QTest::newRow("6000 x 7500") << QSize(6000, 7500)
-                                 << QStringList{"375 ppi", "535 ppi", "750 ppi", "1071 ppi"}
-                                 << QList<bool>{false, false, false, false};
+    lf::test::addResolutionRows();
 }
 
 void TestPrintDialog::resolutionBesideEachCount()
@@ -599,27 +592,18 @@ void TestPrintDialog::resolutionBesideEachCount()
     QImage picture(portrait, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     auto dialog = openDialog(true, picture);
-    const char *names[] = {"ppi_16_20_lbl", "ppi_11_14_lbl", "ppi_8_10_lbl", "ppi_5_7_lbl"};
+    lf::test::checkResolutionLabels(dialog.get(), texts, soft);
+    const char *const *names = lf::test::resolutionLabelNames;
     const char *spins[] = {"print_16_20_spin", "print_11_14_spin", "print_8_10_spin", "print_5_7_spin"};
     auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("counts_grid"));
     QVERIFY(grid);
     for (int i = 0; i < 4; ++i) {
         auto *label = child<QLabel>(dialog.get(), names[i]);
-        QVERIFY(label);
-        QCOMPARE(label->text(), texts.at(i));
-        QVERIFY(!label->accessibleName().isEmpty());
         // Beside its count, in the same row.
         int row, column, labelRow, labelColumn, span;
         grid->getItemPosition(grid->indexOf(child<QWidget>(dialog.get(), spins[i])), &row, &column, &span, &span);
         grid->getItemPosition(grid->indexOf(label), &labelRow, &labelColumn, &span, &span);
         QCOMPARE(QPoint(labelColumn, labelRow), QPoint(column + 1, row));
-        // Below 150 ppi: bold, in the warning colour for this background,
-        // with a tool tip that says why.
-        const QColor window = label->palette().color(QPalette::Window);
-        QCOMPARE(label->font().bold(), soft.at(i));
-        QCOMPARE(label->palette().color(QPalette::WindowText) == lf::warningTextColor(window), soft.at(i));
-        QCOMPARE(label->toolTip().contains(QStringLiteral("soft")), soft.at(i));
-        QVERIFY(!label->toolTip().isEmpty());
     }
 
     // A dark palette: the warning keeps its contrast there too.

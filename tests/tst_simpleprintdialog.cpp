@@ -1,6 +1,7 @@
 // The simple print dialog: its form, what Print stores before the system
 // print dialog, the paper mismatch message, and runs through the real CUPS
 // queue read back from the PDF files it writes.
+#include "support/resolutionlabels.h"
 #include "support/modaldriver.h"
 #include "support/printoutput.h"
 #include "support/testmain.h"
@@ -338,15 +339,7 @@ void TestSimplePrintDialog::returnInACountPressesPrint()
 
 void TestSimplePrintDialog::resolutionBesideEachCount_data()
 {
-    QTest::addColumn<QSize>("portrait");
-    QTest::addColumn<QStringList>("texts"); // 16x20, 11x14, 8x10, 5x7
-    QTest::addColumn<QList<bool>>("soft");
-    QTest::newRow("1600 x 2000") << QSize(1600, 2000)
-                                 << QStringList{"100 ppi", "142 ppi", "200 ppi", "285 ppi"}
-                                 << QList<bool>{true, true, false, false};
-    QTest::newRow("6000 x 7500") << QSize(6000, 7500)
-                                 << QStringList{"375 ppi", "535 ppi", "750 ppi", "1071 ppi"}
-                                 << QList<bool>{false, false, false, false};
+    lf::test::addResolutionRows();
 }
 
 void TestSimplePrintDialog::resolutionBesideEachCount()
@@ -359,18 +352,7 @@ void TestSimplePrintDialog::resolutionBesideEachCount()
     window->pixmap = QPixmap::fromImage(picture);
     window->scene.showPortrait(window->pixmap);
     auto dialog = openDialog();
-    const char *names[] = {"ppi_16_20_lbl", "ppi_11_14_lbl", "ppi_8_10_lbl", "ppi_5_7_lbl"};
-    for (int i = 0; i < 4; ++i) {
-        auto *label = dialog->findChild<QLabel *>(QLatin1String(names[i]));
-        QVERIFY(label);
-        QCOMPARE(label->text(), texts.at(i));
-        QVERIFY(!label->accessibleName().isEmpty());
-        QCOMPARE(label->font().bold(), soft.at(i));
-        QCOMPARE(label->palette().color(QPalette::WindowText)
-                     == lf::warningTextColor(label->palette().color(QPalette::Window)),
-                 soft.at(i));
-        QCOMPARE(label->toolTip().contains(QStringLiteral("soft")), soft.at(i));
-    }
+    lf::test::checkResolutionLabels(dialog.get(), texts, soft);
 }
 
 void TestSimplePrintDialog::runThatCannotBeginSaysSo()
