@@ -167,7 +167,6 @@ double bareDecode(const Photo &photo, double *peakRatio)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::fprintf(stderr, "bare %.0f\n", ms);
     benchmark::DoNotOptimize(image.constBits());
     *peakRatio = image.isNull() ? 0 : double(peakBytes() - before) / double(image.sizeInBytes());
     return image.size() == photo.upright ? ms : -1;
@@ -202,8 +201,7 @@ void BM_SelectPhotograph(benchmark::State &state)
 
         const bool bareFirst = round++ % 2 == 0;
         double bareRatio = 0;
-        if (bareFirst)
-            s.decodeMs.push_back(bareDecode(photo, &bareRatio));
+        double bareMs = bareFirst ? bareDecode(photo, &bareRatio) : 0;
 
         const qint64 before = startPeak();
         const int paintsBefore = paints.count;
@@ -212,7 +210,6 @@ void BM_SelectPhotograph(benchmark::State &state)
         list->setCurrentRow(1);
         const bool shown = waitUntil([&] { return paints.count > paintsBefore; }, 120000);
         const double ms = timer.nsecsElapsed() / 1e6;
-        std::fprintf(stderr, "total %.0f\n", ms);
         const qint64 peak = peakBytes() - before;
         if (!shown) {
             state.SkipWithError("the photograph was not painted at full size");
@@ -223,12 +220,13 @@ void BM_SelectPhotograph(benchmark::State &state)
         state.SetIterationTime(ms / 1e3);
 
         if (!bareFirst)
-            s.decodeMs.push_back(bareDecode(photo, &bareRatio));
-        s.decodePeakRatio.push_back(bareRatio);
-        if (s.decodeMs.back() < 0) {
+            bareMs = bareDecode(photo, &bareRatio);
+        if (bareMs < 0) {
             state.SkipWithError("QImageReader did not decode the photograph upright");
             return;
         }
+        s.decodeMs.push_back(bareMs);
+        s.decodePeakRatio.push_back(bareRatio);
     }
     state.counters["decode_ms"] = median(s.decodeMs);
     state.counters["peak_x"] = median(s.peakRatio);
@@ -258,9 +256,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    for (const auto &[megapixels, s] : samples) {
-        if (s.selectMs.empty() || s.decodeMs.empty())
+    int status = 0;
+    for (const int megapixels : {24, 100}) {
+        const Samples &s = samples[megapixels];
+        if (s.selectMs.empty() || s.decodeMs.empty()) {
+            // A run that measured nothing has not met its target.
+            std::printf("FIGURE select_%dmp_photo_vs_decode: no measurement (target: <= 1.15x) MISS\n", megapixels);
+            status = 1;
             continue;
+        }
         std::printf("# %d MP: selection %.0f ms, QImageReader decode %.0f ms; peak %.2fx (decode alone %.2fx) of "
                     "the %.0f MiB picture\n",
                     megapixels, median(s.selectMs), median(s.decodeMs), median(s.peakRatio),
@@ -273,5 +277,5 @@ int main(int argc, char **argv)
                     "x picture", 2.5, "<= 2.5x the decoded picture");
     }
     delete workDir;
-    return 0;
+    return status;
 }

@@ -118,6 +118,7 @@ private slots:
     void roundTripKeepsTypes();
     void damagedFiles_data();
     void damagedFiles();
+    void anotherProgramsTypeRefusedByName();
     void everyShortenedFileFails();
     void sequentialSource();
     void duplicateKeyKeepsLaterValue();
@@ -196,6 +197,14 @@ void TestConfigFile::roundTripKeepsTypes()
         {"g/rect", QRect(1, 2, 3, 4)},
         {"g/invalid", QVariant()},
         {"g/bytelist", QVariant::fromValue(QByteArrayList{"x", "y"})},
+        {"g/date", QDate(2026, 12, 21)},
+        {"g/time", QTime(13, 14, 15, 16)},
+        {"g/local", QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::LocalTime)},
+        {"g/utc", QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC)},
+        {"g/offset", QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::OffsetFromUTC, 3600)},
+        {"g/zone", QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone("Europe/Berlin"))},
+        {"g/fixedzone", QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone(-5 * 3600))},
+        {"g/url", QUrl("https://example.com/a?b")},
     };
     QVariantMap back;
     const QByteArray bytes = write(config);
@@ -352,6 +361,20 @@ void TestConfigFile::storeProtectsPasswordHoweverSpelt()
         QCOMPARE(PasswordVault().reveal(stored), QString("s3cret"));
         store.clear();
     }
+}
+
+void TestConfigFile::anotherProgramsTypeRefusedByName()
+{
+    // A type of another program's own: its id, the null flag, its name.
+    const QByteArray bytes =
+        Bytes().u32(1).str("k").type(QMetaType::User).u32(11).raw(QByteArray("Acme::Shoe", 11)).u32(7).data;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVariantMap config;
+    QString refused;
+    QVERIFY(!lf::readConfigFile(&buffer, &config, &refused));
+    QCOMPARE(refused, QStringLiteral("Acme::Shoe"));
 }
 
 LF_TEST_MAIN(TestConfigFile)

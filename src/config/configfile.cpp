@@ -231,7 +231,10 @@ public:
                 if (!readString(&text))
                     return false;
                 if (text == QLatin1String("OffsetFromUtc")) {
+                    // Its id, offset, name, abbreviation, territory, comment.
                     qint32 number = 0;
+                    if (!readString(&text))
+                        return false;
                     in >> number;
                     if (!ok() || !readString(&text) || !readString(&text))
                         return false;
@@ -282,13 +285,14 @@ public:
         refusedType = type.isValid() && type.name() ? QString::fromLatin1(type.name())
                                                     : QStringLiteral("#%1").arg(typeId);
         if (typeId == QMetaType::User) {
-            // Another program's own type: its name follows the id.
-            const QByteArray head = device->peek(8);
-            if (head.size() == 8) {
-                const quint32 length = (quint32(uchar(head[4])) << 24) | (quint32(uchar(head[5])) << 16)
-                    | (quint32(uchar(head[6])) << 8) | quint32(uchar(head[7]));
+            // Another program's own type: its name follows the id and the
+            // null flag.
+            const QByteArray head = device->peek(9);
+            if (head.size() == 9) {
+                const quint32 length = (quint32(uchar(head[5])) << 24) | (quint32(uchar(head[6])) << 16)
+                    | (quint32(uchar(head[7])) << 8) | quint32(uchar(head[8]));
                 if (length > 1 && length <= 256) {
-                    const QByteArray name = device->peek(8 + length).mid(8, length - 1);
+                    const QByteArray name = device->peek(9 + length).mid(9, length - 1);
                     if (name.size() == qsizetype(length - 1))
                         refusedType = QString::fromLatin1(name);
                 }

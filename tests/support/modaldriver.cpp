@@ -25,6 +25,7 @@ public:
         , m_answer(answer)
         , m_timeoutMs(timeoutMs)
         , m_function(QTest::currentTestFunction())
+        , m_dataTag(QTest::currentDataTag())
     {
         m_clock.start();
         m_timer.setInterval(10);
@@ -43,7 +44,8 @@ private:
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (m_timedOut) {
-            if (m_function != QTest::currentTestFunction()) {
+            // Another test, or another row of the same one: not ours to close.
+            if (m_function != QTest::currentTestFunction() || m_dataTag != QTest::currentDataTag()) {
                 finish();
             } else if (modal && modal->isVisible()) {
                 finish();
@@ -76,6 +78,7 @@ private:
     std::function<void(QWidget *)> m_answer;
     int m_timeoutMs;
     QByteArray m_function;
+    QByteArray m_dataTag;
     QElapsedTimer m_clock;
     QTimer m_timer;
     bool m_timedOut = false;

@@ -136,7 +136,9 @@ QStringList waitForCupsPdfParts(const QString &title, int parts, int timeoutMs)
     const QDir dir(cupsPdfDir());
     // cups-pdf writes the title's spaces and brackets as underscores:
     // "<title>__part_2_of_3-job_17.pdf".
-    const QRegularExpression partName(QRegularExpression::escape(title)
+    QString written = title;
+    written.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QRegularExpression partName(QRegularExpression::escape(written)
                                       + QStringLiteral("[\\W_]*part_(\\d+)_of_%1\\b").arg(parts));
     QMap<int, QString> found;
     while (found.size() < parts && !deadline.hasExpired()) {
@@ -152,7 +154,7 @@ QStringList waitForCupsPdfParts(const QString &title, int parts, int timeoutMs)
                 found.insert(match.captured(1).toInt(), path);
         }
         if (found.size() < parts)
-            QThread::msleep(200);
+            QTest::qWait(200); // cups-pdf writes in its own time; events go on meanwhile
     }
     return found.values();
 }
