@@ -282,15 +282,9 @@ void MainWindow::startPicture(const QString &path, const QString &name)
         if (generation != pictureGeneration)
             return;
         PictureResult result{generation, true, path, name, QSize(), PictureReader::read(path)};
-        // Converted here so that the window takes the pixels as they are.
-        QImage &image = result.read.image;
-        if (!image.isNull()) {
-            const QImage::Format format =
-                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-            if (image.format() != format)
-                image.convertTo(format);
-            result.fullSize = image.size();
-        }
+        // The reader gives the display format already: the window takes the
+        // pixels as they are.
+        result.fullSize = result.read.image.size();
         if (generation != pictureGeneration)
             return;
         QMetaObject::invokeMethod(
