@@ -5,14 +5,14 @@
 // through 50 portraits of 24 megapixels. Each figure is printed at the end as
 // a FIGURE line.
 #include "support/benchsupport.h"
-#include "app/application.h"
-#include "browser/mainwindow.h"
-#include "browser/thumbnailcache.h"
-#include "preview/portraitrectitem.h"
-#include "preview/portraitscene.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
+#include "core/browser/thumbnailcache.h"
+#include "ui/preview/portraitrectitem.h"
+#include "ui/preview/portraitscene.h"
 
 #include <QGraphicsPixmapItem>
-#include "preview/portraitview.h"
+#include "ui/preview/portraitview.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 // pause the server sees between two files of a chain: from one file's last
 // byte to the next request, at most 480 ms (the dialog waits 451 ms).
 #include "support/benchsupport.h"
-#include "browser/mainwindow.h"
-#include "download/downloaddialog.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/download/downloaddialog.h"
 
 #include <benchmark/benchmark.h>
 

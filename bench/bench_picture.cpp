@@ -7,9 +7,9 @@
 #include "support/benchsupport.h"
 #include "support/picturefixtures.h"
 
-#include "app/application.h"
-#include "browser/mainwindow.h"
-#include "preview/portraitview.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/preview/portraitview.h"
 
 #include <benchmark/benchmark.h>
 

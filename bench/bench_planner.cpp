@@ -1,7 +1,7 @@
 // Layout planner speed: 99 portraits of each size on a 120 x 139-inch roll
 // (8640 x 10000 points) and on a 24-inch roll, the planner against the plain
 // transcription of its rules, with identical pages required.
-#include "printing/pagelayoutplanner.h"
+#include "core/printing/pagelayoutplanner.h"
 #include "../tests/support/referenceplanner.h"
 
 #include <benchmark/benchmark.h>

@@ -7,9 +7,9 @@
 // Target: median at most 16 ms (one frame at 60 Hz) for each.
 
 #include "support/benchsupport.h"
-#include "app/application.h"
-#include "browser/mainwindow.h"
-#include "printing/printdialog.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/printing/printdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 // and drawn by reference in every cell), the file size against the sum of
 // those distinct images, and the time of the run.
 #include "support/benchsupport.h"
-#include "printing/pagelayoutplanner.h"
-#include "printing/printrenderer.h"
-#include "printing/printrun.h"
+#include "core/printing/pagelayoutplanner.h"
+#include "core/printing/printrenderer.h"
+#include "ui/printing/printrun.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,8 +22,8 @@
 
 #include "support/benchsupport.h"
 #include "support/xserver.h"
-#include "app/application.h"
-#include "settings/passwordvault.h"
+#include "ui/app/application.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,1 +1,1 @@
-target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/config/configfile.cpp)
+target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/core/config/configfile.cpp)

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the configuration file reader: it must never
 // crash or allocate beyond what the input could hold, and whatever it
 // accepts must survive being written and read again.
-#include "config/configfile.h"
+#include "core/config/configfile.h"
 
 #include <QBuffer>
 

@@ -1,1 +1,1 @@
-target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/download/filelistparser.cpp)
+target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/core/download/filelistparser.cpp)

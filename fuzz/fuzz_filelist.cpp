@@ -1,7 +1,7 @@
 // Feeds arbitrary answers to the file list parser. The input is given to it
 // without a terminating NUL of its own (a fresh QByteArray adds one); any read
 // past the answer's end, overflow or undefined behaviour fails the run.
-#include "download/filelistparser.h"
+#include "core/download/filelistparser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
-#include "about/aboutdialog.h"
-#include "about/contact.h"
-#include "browser/mainwindow.h"
+#include "ui/about/aboutdialog.h"
+#include "ui/about/contact.h"
+#include "ui/browser/mainwindow.h"
 
 #include <QDesktopServices>
 #include <QLabel>

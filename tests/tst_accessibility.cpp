@@ -5,7 +5,7 @@
 #include "support/everywindow.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
+#include "ui/browser/mainwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

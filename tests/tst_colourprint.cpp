@@ -6,8 +6,8 @@
 #include "support/picturefixtures.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "printing/printrun.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/printing/printrun.h"
 
 #include <QPrinter>
 #include <QSettings>

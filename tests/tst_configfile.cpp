@@ -2,9 +2,9 @@
 // files, which must fail cleanly without allocating what they claim.
 #include "support/testmain.h"
 
-#include "config/configfile.h"
-#include "config/configstore.h"
-#include "settings/passwordvault.h"
+#include "core/config/configfile.h"
+#include "ui/config/configstore.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -3,11 +3,11 @@
 // through a real view with real mouse events.
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "preview/framegeometry.h"
-#include "preview/portraitrectitem.h"
-#include "preview/portraitscene.h"
-#include "preview/portraitview.h"
+#include "ui/browser/mainwindow.h"
+#include "core/preview/framegeometry.h"
+#include "ui/preview/portraitrectitem.h"
+#include "ui/preview/portraitscene.h"
+#include "ui/preview/portraitview.h"
 
 #include <QAction>
 #include <QDir>

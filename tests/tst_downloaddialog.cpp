@@ -1,7 +1,7 @@
 // The download dialog end to end against the bundled portrait service over
 // real TLS on 127.0.0.1: listing, the download chain, failures, the views.
-#include "browser/mainwindow.h"
-#include "download/downloaddialog.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/download/downloaddialog.h"
 #include "support/modaldriver.h"
 #include "support/portraitservice.h"
 #include "support/testmain.h"

@@ -1,6 +1,6 @@
 // The file list parser: tag search, outcomes, every entry check and its
 // message, the C number and date rules.
-#include "download/filelistparser.h"
+#include "core/download/filelistparser.h"
 #include "support/testmain.h"
 
 #include <QProcess>

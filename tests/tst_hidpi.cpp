@@ -7,13 +7,13 @@
 // reach.
 #include "support/testmain.h"
 
-#include "about/aboutdialog.h"
-#include "app/paletteiconengine.h"
-#include "browser/mainwindow.h"
-#include "config/settingsdialog.h"
-#include "download/downloaddialog.h"
-#include "printing/printdialog.h"
-#include "printing/simpleprintdialog.h"
+#include "ui/about/aboutdialog.h"
+#include "ui/app/paletteiconengine.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/config/settingsdialog.h"
+#include "ui/download/downloaddialog.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -8,14 +8,14 @@
 #include "support/testmain.h"
 #include "support/xserver.h"
 
-#include "app/application.h"
-#include "browser/mainwindow.h"
-#include "download/downloaddialog.h"
-#include "preview/portraitrectitem.h"
-#include "printing/pagelayoutplanner.h"
-#include "printing/printdialog.h"
-#include "settings/passwordvault.h"
-#include "config/settingsdialog.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/download/downloaddialog.h"
+#include "ui/preview/portraitrectitem.h"
+#include "core/printing/pagelayoutplanner.h"
+#include "ui/printing/printdialog.h"
+#include "ui/settings/passwordvault.h"
+#include "ui/config/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The login message: the exact bytes of the body, where it is sent, and
 // which authorities its TLS connection trusts.
-#include "download/servicemessages.h"
-#include "download/servicetls.h"
+#include "core/download/servicemessages.h"
+#include "ui/download/servicetls.h"
 #include "support/portraitservice.h"
 #include "support/testmain.h"
 

@@ -2,9 +2,9 @@
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
-#include "app/help.h"
-#include "browser/mainwindow.h"
-#include "settings/passwordvault.h"
+#include "ui/app/help.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 // The network error texts and the report built from a real failed reply.
-#include "download/networkerrors.h"
+#include "core/download/networkerrors.h"
 #include "support/testmain.h"
 
 #include <QNetworkAccessManager>

@@ -3,7 +3,7 @@
 // over thousands of random orders and media.
 #include "support/testmain.h"
 
-#include "printing/pagelayoutplanner.h"
+#include "core/printing/pagelayoutplanner.h"
 #include "support/referenceplanner.h"
 
 #include <QRandomGenerator>

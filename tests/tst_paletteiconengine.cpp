@@ -3,7 +3,7 @@
 // follows a dark palette, its colours and other programs' pictures stay.
 #include "support/testmain.h"
 
-#include "app/paletteiconengine.h"
+#include "ui/app/paletteiconengine.h"
 
 #include <QApplication>
 #include <QIcon>

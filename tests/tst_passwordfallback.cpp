@@ -2,8 +2,8 @@
 // per-user key and still never reaches the settings file in clear.
 #include "support/testmain.h"
 
-#include "settings/passwordvault.h"
-#include "settings/settingsstore.h"
+#include "ui/settings/passwordvault.h"
+#include "core/settings/settingsstore.h"
 
 #include <QFile>
 #include <QSettings>

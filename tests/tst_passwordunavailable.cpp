@@ -5,10 +5,10 @@
 #include "support/portraitservice.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "config/settingsdialog.h"
-#include "download/downloaddialog.h"
-#include "settings/passwordvault.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/config/settingsdialog.h"
+#include "ui/download/downloaddialog.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -8,11 +8,11 @@
 #include "support/picturefixtures.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "picture/picturereader.h"
-#include "preview/framegeometry.h"
-#include "preview/portraitrectitem.h"
-#include "printing/printrun.h"
+#include "ui/browser/mainwindow.h"
+#include "core/picture/picturereader.h"
+#include "core/preview/framegeometry.h"
+#include "ui/preview/portraitrectitem.h"
+#include "ui/printing/printrun.h"
 
 #include <QAbstractItemModel>
 #include <QFileDialog>

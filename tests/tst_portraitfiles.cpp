@@ -3,7 +3,7 @@
 #include "support/modaldriver.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
+#include "ui/browser/mainwindow.h"
 
 #include <QAction>
 #include <QDir>

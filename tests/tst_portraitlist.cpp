@@ -2,11 +2,11 @@
 // under which names and paths, and the preview of its first row.
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "browser/thumbnailcache.h"
-#include "preview/framegeometry.h"
-#include "preview/portraitrectitem.h"
-#include "preview/portraitscene.h"
+#include "ui/browser/mainwindow.h"
+#include "core/browser/thumbnailcache.h"
+#include "core/preview/framegeometry.h"
+#include "ui/preview/portraitrectitem.h"
+#include "ui/preview/portraitscene.h"
 
 #include <QDir>
 #include <QFile>

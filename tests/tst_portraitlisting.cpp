@@ -2,7 +2,7 @@
 // Qt's own listing with the filter and sort the portrait list has always used.
 #include "support/testmain.h"
 
-#include "browser/portraitlisting.h"
+#include "core/browser/portraitlisting.h"
 
 #include <QDir>
 #include <QFile>

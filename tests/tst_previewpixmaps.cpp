@@ -3,7 +3,7 @@
 // per size and orientation.
 #include "support/testmain.h"
 
-#include "printing/previewpixmaps.h"
+#include "core/printing/previewpixmaps.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,11 +6,11 @@
 #include "support/printoutput.h"
 #include "support/testmain.h"
 
-#include "browser/mainwindow.h"
-#include "printing/previewcellitem.h"
-#include "printing/printresolution.h"
-#include "printing/printdialog.h"
-#include "printing/simpleprintdialog.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/printing/previewcellitem.h"
+#include "core/printing/printresolution.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -3,8 +3,8 @@
 // applied to and read back from a real QPrinter.
 #include "support/testmain.h"
 
-#include "printing/printerprofile.h"
-#include "printing/printrun.h"
+#include "core/printing/printerprofile.h"
+#include "ui/printing/printrun.h"
 
 #include <QPrinter>
 #include <QSettings>

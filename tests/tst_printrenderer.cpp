@@ -6,9 +6,9 @@
 #include "support/pdfprobe.h"
 #include "support/testmain.h"
 
-#include "printing/pagelayoutplanner.h"
-#include "printing/printrenderer.h"
-#include "printing/printrun.h"
+#include "core/printing/pagelayoutplanner.h"
+#include "core/printing/printrenderer.h"
+#include "ui/printing/printrun.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // backgrounds.
 #include "support/testmain.h"
 
-#include "printing/pagelayoutplanner.h"
-#include "printing/printresolution.h"
+#include "core/printing/pagelayoutplanner.h"
+#include "core/printing/printresolution.h"
 
 #include <QColor>
 #include <QSize>

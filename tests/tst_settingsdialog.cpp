@@ -6,11 +6,11 @@
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
-#include "app/help.h"
-#include "browser/mainwindow.h"
-#include "config/configfile.h"
-#include "config/settingsdialog.h"
-#include "settings/passwordvault.h"
+#include "ui/app/help.h"
+#include "ui/browser/mainwindow.h"
+#include "core/config/configfile.h"
+#include "ui/config/settingsdialog.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QCheckBox>
 #include <QColor>

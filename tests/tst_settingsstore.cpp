@@ -2,8 +2,8 @@
 // kept out of the settings file (in the keyring, sealed, or migrated from plain).
 #include "support/testmain.h"
 
-#include "settings/passwordvault.h"
-#include "settings/settingsstore.h"
+#include "ui/settings/passwordvault.h"
+#include "core/settings/settingsstore.h"
 
 #include <QFile>
 #include <QSettings>

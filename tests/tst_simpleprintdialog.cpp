@@ -7,9 +7,9 @@
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
-#include "browser/mainwindow.h"
-#include "printing/printresolution.h"
-#include "printing/simpleprintdialog.h"
+#include "ui/browser/mainwindow.h"
+#include "core/printing/printresolution.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QComboBox>
 #include <QDir>

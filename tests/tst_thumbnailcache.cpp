@@ -3,7 +3,7 @@
 // unchanged and a new thumbnail when it changes.
 #include "support/testmain.h"
 
-#include "browser/thumbnailcache.h"
+#include "core/browser/thumbnailcache.h"
 
 #include <QDateTime>
 #include <QDir>

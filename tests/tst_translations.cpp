@@ -8,8 +8,8 @@
 #include "support/everywindow.h"
 #include "support/testmain.h"
 
-#include "app/application.h"
-#include "browser/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

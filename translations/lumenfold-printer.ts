@@ -24,7 +24,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/about/aboutdialog.cpp" line="+29"/>
+        <location filename="../src/ui/about/aboutdialog.cpp" line="+29"/>
         <source>Visit: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -142,14 +142,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+64"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="+64"/>
         <source>
 Error #%1, %2.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -258,12 +258,12 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,7 +271,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+27"/>
+        <location filename="../src/core/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -456,7 +456,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,7 +477,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation type="unfinished"></translation>
@@ -504,7 +504,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,7 +517,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>NetworkErrors</name>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="-56"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="-56"/>
         <source>the remote server refused the connection (the server is not accepting requests)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -690,7 +690,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
         <source>it did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -718,7 +718,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,7 +960,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+219"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,7 +993,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PrintResolution</name>
     <message>
-        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <location filename="../src/ui/printing/resolutionlabels.cpp" line="+40"/>
         <source>%1 ppi</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1011,7 +1011,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+54"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1125,7 +1125,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,7 +1254,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>

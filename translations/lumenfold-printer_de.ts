@@ -24,7 +24,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/about/aboutdialog.cpp" line="+29"/>
+        <location filename="../src/ui/about/aboutdialog.cpp" line="+29"/>
         <source>Visit: %1</source>
         <translation>Website: %1</translation>
     </message>
@@ -142,7 +142,7 @@
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+64"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="+64"/>
         <source>
 Error #%1, %2.
 </source>
@@ -151,7 +151,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -270,12 +270,12 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -283,7 +283,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+27"/>
+        <location filename="../src/core/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation>Der Dateieintrag %1 hat kein %2-Tag.</translation>
     </message>
@@ -468,7 +468,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -490,7 +490,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Bitte bestätigen Sie das Löschen der folgenden Dateien:
@@ -519,7 +519,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -532,7 +532,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>NetworkErrors</name>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="-56"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="-56"/>
         <source>the remote server refused the connection (the server is not accepting requests)</source>
         <translation>der entfernte Server hat die Verbindung abgelehnt (der Server nimmt keine Anfragen an)</translation>
     </message>
@@ -705,7 +705,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
         <source>it did not answer within %1 seconds</source>
         <translation>er hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
@@ -733,7 +733,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -975,7 +975,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+219"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -1008,7 +1008,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintResolution</name>
     <message>
-        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <location filename="../src/ui/printing/resolutionlabels.cpp" line="+40"/>
         <source>%1 ppi</source>
         <translation>%1 ppi</translation>
     </message>
@@ -1026,7 +1026,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+54"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -1140,7 +1140,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
     </message>
@@ -1269,7 +1269,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/about/aboutdialog.cpp" line="+29"/>
+        <location filename="../src/ui/about/aboutdialog.cpp" line="+29"/>
         <source>Visit: %1</source>
         <translation>Site web&#xa0;: %1</translation>
     </message>
@@ -142,7 +142,7 @@
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="+64"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="+64"/>
         <source>
 Error #%1, %2.
 </source>
@@ -151,7 +151,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+152"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+152"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -270,12 +270,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/download/downloaddialog.cpp" line="+27"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+27"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../src/download/downloaddialog.cpp" line="+0"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+0"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -283,7 +283,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>FileListParser</name>
     <message>
-        <location filename="../src/download/filelistparser.cpp" line="+27"/>
+        <location filename="../src/core/download/filelistparser.cpp" line="+27"/>
         <source>The file entry %1 has no %2 tag.</source>
         <translation>L&apos;entrée de fichier %1 n&apos;a pas de balise %2.</translation>
     </message>
@@ -468,7 +468,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -490,7 +490,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Images (%1);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Veuillez confirmer la suppression des fichiers suivants&#xa0;:
@@ -519,7 +519,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -532,7 +532,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>NetworkErrors</name>
     <message>
-        <location filename="../src/download/networkerrors.cpp" line="-56"/>
+        <location filename="../src/core/download/networkerrors.cpp" line="-56"/>
         <source>the remote server refused the connection (the server is not accepting requests)</source>
         <translation>le serveur distant a refusé la connexion (il n&apos;accepte pas de requêtes)</translation>
     </message>
@@ -705,7 +705,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
         <source>it did not answer within %1 seconds</source>
         <translation>il n’a pas répondu dans les %1 secondes</translation>
     </message>
@@ -733,7 +733,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -975,7 +975,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/printing/printdialog.cpp" line="+219"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+219"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -1008,7 +1008,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintResolution</name>
     <message>
-        <location filename="../src/printing/resolutionlabels.cpp" line="+40"/>
+        <location filename="../src/ui/printing/resolutionlabels.cpp" line="+40"/>
         <source>%1 ppi</source>
         <translation>%1 ppp</translation>
     </message>
@@ -1026,7 +1026,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/printing/printrun.cpp" line="+54"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+54"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -1140,7 +1140,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
     </message>
@@ -1269,7 +1269,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/printing/simpleprintdialog.cpp" line="+29"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+29"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>

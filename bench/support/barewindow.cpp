@@ -1,7 +1,7 @@
 // The start-up benchmark's baseline: an empty QMainWindow of the main
 // window's size, on Qt Widgets alone, shown and painted, with the same
 // first-paint probe as the program.
-#include "app/firstpaintprobe.h"
+#include "ui/app/firstpaintprobe.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/pagelayoutplanner.h"
+#include "core/printing/pagelayoutplanner.h"
 
 namespace lf::test {
 

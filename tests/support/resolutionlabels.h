@@ -3,7 +3,7 @@
 // What both print dialogs show beside their counts: the table of portraits
 // and the resolutions expected for them, and the check of the four labels.
 
-#include "printing/printresolution.h"
+#include "core/printing/printresolution.h"
 
 #include <QDialog>
 #include <QLabel>

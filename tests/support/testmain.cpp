@@ -1,6 +1,6 @@
 #include "support/testmain.h"
 
-#include "app/application.h"
+#include "ui/app/application.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -8,8 +8,8 @@
 //       and portrait folder are written through the program's own settings
 //       record (the password protected as the program keeps it) when the
 //       store has no account yet, so a user's later changes are kept.
-#include "app/application.h"
-#include "settings/passwordvault.h"
+#include "ui/app/application.h"
+#include "ui/settings/passwordvault.h"
 
 #include <QCommandLineParser>
 #include <QDir>

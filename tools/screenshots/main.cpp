@@ -7,13 +7,13 @@
 // Settings and portraits live in a temporary home, never the user's; the
 // script gives it a private session bus, so no credential store is touched.
 
-#include "about/aboutdialog.h"
-#include "app/application.h"
-#include "browser/mainwindow.h"
-#include "config/settingsdialog.h"
-#include "download/downloaddialog.h"
-#include "printing/printdialog.h"
-#include "printing/simpleprintdialog.h"
+#include "ui/about/aboutdialog.h"
+#include "ui/app/application.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/config/settingsdialog.h"
+#include "ui/download/downloaddialog.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,0 +1,53 @@
+#include "core/browser/portraitlisting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace lf {
+
+QList<PortraitEntry> listPortraitEntries(const QString &directory)
+{
+    QList<PortraitEntry> entries;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(directory).constData());
+    if (!dir)
+        return entries;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue; // hidden, and "." and ".."
+        bool link = e->d_type == DT_LNK;
+        bool file = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN || link) {
+            struct stat st;
+            if (!link && ::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                link = true;
+            // A link counts as what it points at; a broken one as nothing.
+            file = ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!file || ::faccessat(dirFd, e->d_name, R_OK, 0) != 0)
+            continue;
+        entries.append({QFile::decodeName(e->d_name), link});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const PortraitEntry &a, const PortraitEntry &b) { return a.name.compare(b.name) < 0; });
+#else
+    const QFileInfoList infos = QDir(directory).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &info : infos)
+        entries.append({info.fileName(), info.isSymLink()});
+#endif
+    return entries;
+}
+
+} // namespace lf

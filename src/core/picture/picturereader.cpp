@@ -1,0 +1,266 @@
+#include "core/picture/picturereader.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtPlugin>
+
+#include <algorithm>
+
+// HEIC and HEIF (heifimageplugin.cpp). Imported here so that every program
+// that reads pictures through this reader has it, for every QImageReader.
+Q_IMPORT_PLUGIN(HeifImagePlugin)
+
+namespace {
+
+// Qt refuses images above 128 MiB by default, a 34 megapixel photograph.
+// Set as the program loads, before any reader runs: room for the largest
+// picture at 16 bits a channel (8 bytes a pixel), the deepest format read.
+constexpr int allocationLimitMiB = int(PictureReader::maxPixels * 8 / (1024 * 1024)) + 1;
+[[maybe_unused]] const bool allocationLimitSet = [] {
+    QImageReader::setAllocationLimit(allocationLimitMiB);
+    return true;
+}();
+
+// The first bytes of picture formats that exist, whether or not a reader for
+// them is installed: such a file is a picture of a format without support,
+// anything else is not a picture at all.
+bool looksLikeAPicture(const QByteArray &head)
+{
+    static const QByteArray signatures[] = {
+        QByteArrayLiteral("\xFF\xD8\xFF"),                 // JPEG
+        QByteArrayLiteral("\x89PNG\r\n\x1A\n"),          // PNG
+        QByteArrayLiteral("GIF87a"),                       // GIF
+        QByteArrayLiteral("GIF89a"),
+        QByteArrayLiteral("II*\0"),                        // TIFF, and raw formats built on it
+        QByteArrayLiteral("MM\0*"),
+        QByteArrayLiteral("8BPS"),                         // Photoshop
+        QByteArrayLiteral("\xFF\x0A"),                     // JPEG XL codestream
+        QByteArrayLiteral("\x76\x2F\x31\x01"),             // OpenEXR
+        QByteArrayLiteral("\0\0\0\x0CjP  \r\n\x87\n"),     // JPEG 2000
+        QByteArrayLiteral("\0\0\0\x0CJXL \r\n\x87\n"),     // JPEG XL container
+    };
+    for (const QByteArray &signature : signatures)
+        if (head.startsWith(signature))
+            return true;
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return true;
+    // ISO base media files (HEIF, AVIF): a "ftyp" box naming an image brand.
+    if (head.mid(4, 4) == "ftyp") {
+        const QByteArray brand = head.mid(8, 4);
+        for (const char *image : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1", "avif", "avis"})
+            if (brand == image)
+                return true;
+    }
+    return false;
+}
+
+PictureFailure whyNoReader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PictureFailure::Unreadable;
+    return looksLikeAPicture(file.read(16)) ? PictureFailure::UnsupportedFormat : PictureFailure::NotAPicture;
+}
+
+// Runs fn(firstRow, rowCount) over bands of the image's rows in parallel
+// and waits for all: colour conversion of a large photograph would
+// otherwise take about as long as its decode. A pool of its own, since
+// readers may themselves run on the global pool and must not wait there for
+// work queued behind them.
+template <typename Fn>
+void forEachBand(int height, const Fn &fn)
+{
+    static QThreadPool pool;
+    const int bands = std::clamp(std::min(pool.maxThreadCount() + 1, height / 64), 1, 64);
+    const int rows = (height + bands - 1) / bands;
+    QSemaphore done;
+    for (int band = 1; band < bands; ++band) {
+        const int first = band * rows;
+        const int count = std::max(0, std::min(rows, height - first));
+        pool.start([&fn, &done, first, count] {
+            if (count > 0)
+                fn(first, count);
+            done.release();
+        });
+    }
+    fn(0, std::min(rows, height));
+    done.acquire(bands - 1);
+}
+
+// Converts the image's pixels to sRGB in place, band by band.
+void convertToSRgb(QImage &image)
+{
+    const QColorSpace source = image.colorSpace();
+    const QColorSpace sRgb(QColorSpace::SRgb);
+    if (!source.isValid() || source == sRgb)
+        return;
+    const QColorTransform transform = source.transformationToColorSpace(sRgb);
+    uchar *bits = image.bits(); // detaches: the image is ours alone from here
+    const qsizetype stride = image.bytesPerLine();
+    const QImage::Format format = image.format();
+    const int width = image.width();
+    forEachBand(image.height(), [&](int first, int count) {
+        // A view on the band's rows, sharing the image's memory.
+        QImage band(bits + first * stride, width, count, stride, format);
+        band.setColorSpace(source);
+        band.applyColorTransform(transform);
+    });
+    image.setColorSpace(sRgb);
+}
+
+// The formats the screen and the PDF engine take as they are: 8 bits a
+// channel, premultiplied when transparent. Deeper, grey and other formats
+// would be converted by every paint or by QPixmap, into a second full copy.
+QImage::Format displayFormat(const QImage &image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+bool isDeep(QImage::Format format)
+{
+    return format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+           || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
+}
+
+// The picture turned a quarter clockwise after mirroring it horizontally
+// and/or vertically as asked: dst(x, y) = src(h ? W-1-y : y, v ? x : H-1-x).
+// Covers every orientation with a quarter turn (mirror and flip together
+// make the anticlockwise turn). Tiles keep reads and writes in the cache;
+// bands of rows run in parallel, so the turn costs a fraction of the decode.
+QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
+{
+    const int w = src.width();
+    const int h = src.height();
+    QImage dst(h, w, src.format());
+    if (dst.isNull())
+        return dst;
+    const uchar *srcBits = src.constBits();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar *dstBits = dst.bits();
+    const qsizetype dstStride = dst.bytesPerLine();
+    constexpr int tile = 64;
+    forEachBand(w, [&](int first, int count) {
+        for (int y0 = first; y0 < first + count; y0 += tile) {
+            const int y1 = std::min(y0 + tile, first + count);
+            for (int x0 = 0; x0 < h; x0 += tile) {
+                const int x1 = std::min(x0 + tile, h);
+                for (int x = x0; x < x1; ++x) {
+                    const int sy = vertically ? x : h - 1 - x;
+                    const auto *line = reinterpret_cast<const quint32 *>(srcBits + sy * srcStride);
+                    for (int y = y0; y < y1; ++y) {
+                        const int sx = horizontally ? w - 1 - y : y;
+                        reinterpret_cast<quint32 *>(dstBits + y * dstStride)[x] = line[sx];
+                    }
+                }
+            }
+        }
+    });
+    dst.setColorSpace(src.colorSpace());
+    dst.setDotsPerMeterX(src.dotsPerMeterY());
+    dst.setDotsPerMeterY(src.dotsPerMeterX());
+    return dst;
+}
+
+// Stands the picture (of a 32-bit format) upright as its file says.
+// Applied here rather than by Qt's auto-transform, which drops the colour
+// space on the quarter turns (every portrait shot upright) in Qt 6.4, and
+// turns on one thread only.
+void applyOrientation(QImage &image, QImageIOHandler::Transformations orientation)
+{
+    const bool horizontally = orientation & QImageIOHandler::TransformationMirror;
+    const bool vertically = orientation & QImageIOHandler::TransformationFlip;
+    if (orientation & QImageIOHandler::TransformationRotate90) {
+        QImage turned = turnedQuarter(image, horizontally, vertically);
+        if (!turned.isNull())
+            image = std::move(turned);
+        else
+            image = QImage(); // no memory for the turned copy
+    } else if (horizontally || vertically) {
+        image = std::move(image).mirrored(horizontally, vertically); // in place
+    }
+}
+
+} // namespace
+
+PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
+{
+    PictureRead result;
+    QImageReader reader(path);
+    reader.setAutoTransform(false); // applyOrientation does it
+    if (!reader.canRead()) {
+        result.failure = whyNoReader(path);
+        return result;
+    }
+    // The size as stored, before the orientation is applied.
+    const QSize stored = reader.size();
+    if (stored.isValid() && qint64(stored.width()) * stored.height() > maxPixels) {
+        result.failure = PictureFailure::TooLarge;
+        return result;
+    }
+    const QImageIOHandler::Transformations orientation = reader.transformation();
+    if (fitInto.isValid() && stored.isValid()) {
+        QSize box = fitInto;
+        if (orientation & QImageIOHandler::TransformationRotate90)
+            box.transpose();
+        if (stored.width() > box.width() || stored.height() > box.height())
+            reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (reader.error() == QImageReader::UnsupportedFormatError)
+            result.failure = PictureFailure::UnsupportedFormat;
+        else if (stored.isValid() && QImage(stored, QImage::Format_ARGB32).isNull())
+            result.failure = PictureFailure::TooLarge; // no memory for even one copy
+        else
+            result.failure = PictureFailure::Unreadable;
+        return result;
+    }
+    const QImage::Format target = displayFormat(image);
+    // Deep pictures are converted at their own precision, then reduced;
+    // others are reduced first, so the conversion touches 4 bytes a pixel.
+    if (isDeep(image.format()))
+        convertToSRgb(image);
+    if (image.format() != target)
+        image.convertTo(target);
+    convertToSRgb(image);
+    applyOrientation(image, orientation);
+    if (image.isNull()) {
+        result.failure = PictureFailure::TooLarge;
+        return result;
+    }
+    result.image = std::move(image);
+    return result;
+}
+
+QString PictureReader::failureText(PictureFailure failure)
+{
+    switch (failure) {
+    case PictureFailure::None:
+        return QString();
+    case PictureFailure::NotAPicture:
+        return tr("it is not a picture");
+    case PictureFailure::UnsupportedFormat:
+        return tr("its picture format is not supported");
+    case PictureFailure::TooLarge:
+        return tr("it is too large for memory");
+    case PictureFailure::Unreadable:
+        return tr("it cannot be read");
+    }
+    return QString();
+}
+
+QString PictureReader::cannotShowMessage(const QString &fileName, PictureFailure failure)
+{
+    return tr("Cannot show %1: %2.").arg(fileName, failureText(failure));
+}
+
+QStringList PictureReader::nameFilters()
+{
+    return {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+            QStringLiteral("*.bmp"), QStringLiteral("*.tif"), QStringLiteral("*.tiff"),
+            QStringLiteral("*.webp"), QStringLiteral("*.heic"), QStringLiteral("*.heif")};
+}

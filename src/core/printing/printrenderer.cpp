@@ -1,0 +1,173 @@
+#include "core/printing/printrenderer.h"
+#include "core/printing/printrenderer_p.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
+#include <QPagedPaintDevice>
+#include <QTransform>
+
+namespace lf {
+
+PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
+{
+    const QRect bounds = PageLayoutPlanner::cellBounds(page);
+    const int boundW = bounds.isNull() ? 0 : bounds.width();
+    const int boundH = bounds.isNull() ? 0 : bounds.height();
+    PagePlacement placement;
+    placement.pageSize = QSize(medium.width, medium.roll ? boundH : medium.height);
+    placement.offset.setX((medium.width - boundW) * medium.horzAlignment / 2);
+    placement.offset.setY(medium.roll ? 0 : (medium.height - boundH) * medium.vertAlignment / 2);
+    return placement;
+}
+
+QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium)
+{
+    QList<PageList> groups;
+    QSize groupSize;
+    for (const PrintPage &page : pages) {
+        if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
+            continue;
+        const QSize size = placePage(page, medium).pageSize;
+        if (groups.isEmpty() || size != groupSize) {
+            groups.append(PageList());
+            groupSize = size;
+        }
+        groups.last().append(page);
+    }
+    return groups;
+}
+
+QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
+{
+    const int w = cellSize.width();
+    const int h = cellSize.height();
+    if (w <= 0 || h <= 0)
+        return QRect();
+    const double g = h > w ? double(w) / h : double(h) / w;
+    if (g > 0.79)
+        return QRect();
+    const int sx = int((0.8 - g) * 0.5 * imageHeight + 0.5);
+    const int sw = int(imageHeight * g + 0.5);
+    return QRect(sx, 0, sw, imageHeight);
+}
+
+PortraitRegions::PortraitRegions(const QPixmap &image)
+    : whole(image)
+{
+}
+
+const QPixmap &PortraitRegions::forCell(const QSize &cellSize)
+{
+    const QRect region = portraitSourceRegion(cellSize, whole.height());
+    if (region.isNull() || whole.isNull())
+        return whole;
+    const quint64 key = (quint64(quint32(region.x())) << 32) | quint32(region.width());
+    auto it = strips.find(key);
+    if (it == strips.end())
+        it = strips.insert(key, whole.copy(region));
+    return it.value();
+}
+
+namespace {
+
+void drawCellImage(QPainter &painter, const QRect &cell, const QPixmap &pixmap, const QRectF &source)
+{
+    const int x = cell.x();
+    const int y = cell.y();
+    const int w = cell.width();
+    const int h = cell.height();
+    if (w > h) {
+        // A turned portrait: its top edge runs along the cell's left side.
+        const QTransform saved = painter.worldTransform();
+        painter.translate(x, y + h);
+        painter.rotate(-90);
+        painter.drawPixmap(QRectF(0, 0, h, w), pixmap, source);
+        painter.setWorldTransform(saved);
+    } else {
+        painter.drawPixmap(QRectF(x, y, w, h), pixmap, source);
+    }
+}
+
+} // namespace
+
+void drawCuttingFrame(QPainter &painter, const QRect &cell)
+{
+    painter.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine));
+    painter.setBrush(QBrush(Qt::transparent, Qt::SolidPattern));
+    painter.drawRects(&cell, 1);
+}
+
+void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames)
+{
+    drawCellImage(painter, cell, regions.forCell(cell.size()), QRectF());
+    if (frames)
+        drawCuttingFrame(painter, cell);
+}
+
+void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image, int imageHeight,
+                      bool frames)
+{
+    const QRect region = portraitSourceRegion(cell.size(), imageHeight);
+    drawCellImage(painter, cell, image, region.isNull() ? QRectF() : QRectF(region));
+    if (frames)
+        drawCuttingFrame(painter, cell);
+}
+
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
+                        const QPixmap &image, bool frames, int *pagesSent)
+{
+    return detail::paintPages(printer, pages, medium, image, frames, pagesSent, {});
+}
+
+namespace detail {
+
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
+                        const QPixmap &image, bool frames, int *pagesSent,
+                        const std::function<void()> &onBegun)
+{
+    PortraitRegions regions(image);
+    QPainter painter;
+    int sent = 0;
+    if (pagesSent)
+        *pagesSent = 0;
+    for (const PrintPage &page : pages) {
+        // A roll page without cells has no length: there is nothing to feed.
+        if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
+            continue;
+        const PagePlacement placement = placePage(page, medium);
+        QPageLayout layout(QPageSize(QSizeF(placement.pageSize), QPageSize::Point, QString(),
+                                     QPageSize::FuzzyMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        layout.setMode(QPageLayout::FullPageMode);
+        printer.setPageLayout(layout);
+        if (sent == 0) {
+            if (!painter.begin(&printer))
+                return PaintOutcome::CouldNotBegin;
+            // Without it the PDF engine draws a one-point pen as a 0.1-pixel
+            // hairline, and the cutting frames all but vanish on paper.
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (onBegun)
+                onBegun();
+        } else {
+            printer.newPage();
+        }
+        // The painter keeps the viewport of the page it began on; pages of
+        // another length (a roll) need their own.
+        painter.setViewport(printer.pageLayout().fullRectPixels(printer.logicalDpiX()));
+        painter.setWindow(QRect(QPoint(0, 0), placement.pageSize));
+        for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
+            drawPortraitCell(painter, page[i].translated(placement.offset), regions, frames);
+        ++sent;
+        if (pagesSent)
+            *pagesSent = sent;
+    }
+    if (sent > 0)
+        painter.end();
+    return PaintOutcome::Painted;
+}
+
+} // namespace detail
+} // namespace lf

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/printing/pagelayoutplanner.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// The medium that a run prints on, in points.
+struct PrintMedium
+{
+    int width = 612;
+    int height = 792;       // sheet height; on a roll the last height entered
+    bool roll = false;
+    int horzAlignment = 0;  // 0 left, 1 center, 2 right
+    int vertAlignment = 0;  // 0 top, 1 center, 2 bottom (ignored on a roll)
+
+    // The simple print dialog's medium: sheets of the given paper, centred.
+    static PrintMedium centredSheets(const QSize &paper)
+    {
+        return {paper.width(), paper.height(), false, 1, 1};
+    }
+};
+
+// Where one planned page goes on paper: the printed page size (on a roll as
+// long as its cells) and the offset of the block of cells.
+struct PagePlacement
+{
+    QSize pageSize;
+    QPoint offset;
+};
+
+namespace lf {
+
+// Page size and offsets of a planned page on a medium, as both the print run
+// and the Print Center preview use them (integer arithmetic, truncating).
+PagePlacement placePage(const PrintPage &page, const PrintMedium &medium);
+
+// The pages of a run grouped as a printer queue must be given them: each
+// group a run of consecutive pages of one printed size. A queue applies one
+// media size to a whole job, so each group is a job of its own there. Roll
+// pages without cells are left out (there is nothing to feed).
+QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium);
+
+// The source region of the image for a cell: an empty rectangle for the whole
+// image (aspect above 0.79), else the centred full-height strip with the
+// cell's aspect. imageHeight is the image's height in pixels (Hp).
+QRect portraitSourceRegion(const QSize &cellSize, int imageHeight);
+
+// The image of a run cut once per distinct source region: the whole image,
+// the 11x14 strip and the 5x7 strip are each one pixmap, drawn whole, so the
+// PDF engine embeds each only once however many cells show it.
+class PortraitRegions
+{
+public:
+    explicit PortraitRegions(const QPixmap &image);
+
+    const QPixmap &image() const { return whole; }
+    // The pixmap to draw whole into a cell of that size.
+    const QPixmap &forCell(const QSize &cellSize);
+
+private:
+    QPixmap whole;
+    QHash<quint64, QPixmap> strips; // by source x and width
+};
+
+// Paints one cell at cell (already shifted by the page offsets): the region
+// for its shape stretched into it, turned by -90 degrees about the cell's
+// bottom-left corner when wider than tall, then the cutting frame when frames
+// is on. The painter's world transform is unchanged afterwards.
+void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames);
+
+// The same with the image and a source sub-rectangle per draw. Same pixels,
+// but a PDF printer embeds one copy of the image per cell: for one-off draws.
+void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image, int imageHeight,
+                      bool frames);
+
+// The cutting frame alone: a black one-point outline of the cell.
+void drawCuttingFrame(QPainter &painter, const QRect &cell);
+
+// How painting a run ended.
+enum class PaintOutcome {
+    Painted,      // every page with something to print was sent (possibly none)
+    CouldNotBegin // the printer refused to start (gone, unwritable file, ...)
+};
+
+// Paints the pages on a prepared printer: per page sets the page size W x P,
+// zero margins, full page, portrait; begins painting on the first page sent
+// and calls newPage for later ones; sets the painter window to the page in
+// points and draws every cell. A roll page without cells is not sent (its
+// used length is 0); a sheet page without cells prints blank. pagesSent, when
+// given, receives the number of printed pages.
+PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
+                        const QPixmap &image, bool frames, int *pagesSent = nullptr);
+
+} // namespace lf

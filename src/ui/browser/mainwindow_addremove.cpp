@@ -1,0 +1,143 @@
+// Adding pictures to the portrait directory and deleting portraits from it.
+#include "ui/browser/mainwindow.h"
+
+#include "core/picture/picturereader.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+void MainWindow::on_action_open_triggered()
+{
+    addPictures();
+}
+
+void MainWindow::on_open_btn_clicked()
+{
+    addPictures();
+}
+
+void MainWindow::on_delete_btn_clicked()
+{
+    deleteSelectedPortraits();
+}
+
+void MainWindow::on_action_delete_triggered()
+{
+    deleteSelectedPortraits();
+}
+
+void MainWindow::addPictures()
+{
+    const QString openDirKey = QStringLiteral("open/dir");
+    const QString startDir = QSettings().value(openDirKey, QStringLiteral(".")).toString();
+
+    const QFileInfo portraitDir(portrait_dir);
+    if (!portraitDir.isDir() || !portraitDir.isWritable()) {
+        QMessageBox box(QMessageBox::Critical, tr("Configuration problem"),
+                        tr("The portrait directory does not exist or is not writable:\n") + portrait_dir,
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+
+    // Cameras name their files in capitals (IMG_0001.JPG) and some file
+    // dialogs match patterns case-sensitively: every pattern in both cases.
+    QStringList patterns = PictureReader::nameFilters();
+    for (const QString &pattern : PictureReader::nameFilters())
+        patterns.append(pattern.toUpper());
+    QFileDialog dialog(this, tr("Select an Image File"), startDir,
+                       tr("Images (%1);;All files (*.*)").arg(patterns.join(QLatin1Char(' '))));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+
+    const QDir target(portrait_dir);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &file = files.at(i);
+        const QFileInfo info(file);
+        // Pictures on removable media are copied, since the medium goes
+        // away; anything else is linked where it lies. Neither overwrites:
+        // a name already present is left as it is.
+        if (info.canonicalFilePath().startsWith(QLatin1String("/media/")))
+            QFile::copy(file, target.filePath(info.fileName()));
+        else
+            QFile::link(file, target.filePath(info.fileName() + QLatin1String(".lnk")));
+        if (i == 0)
+            QSettings().setValue(openDirKey, info.absolutePath());
+    }
+    if (!files.isEmpty())
+        rescanPortraits();
+}
+
+namespace {
+
+// QFile::moveToTrash, guarded: where the home's trash cannot be made (its
+// data folder missing) Qt 6.4 files the entry under "files" of the working
+// directory. The data folder is made first, and an entry that still lands
+// outside a trash is put back and counts as not trashed.
+bool moveToTrash(const QString &path)
+{
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return false;
+    const QFileInfo entry(inTrash);
+    const QDir files = entry.dir();
+    const QString trash = QFileInfo(files.absolutePath()).dir().dirName();
+    const QString trashParent = QFileInfo(QFileInfo(files.absolutePath()).absolutePath()).dir().dirName();
+    const bool inATrash = files.dirName() == QLatin1String("files")
+                          && (trash == QLatin1String("Trash") || trash.startsWith(QLatin1String(".Trash-"))
+                              || trashParent == QLatin1String(".Trash"));
+    if (inATrash)
+        return true;
+    QFile::rename(inTrash, path);
+    QFile::remove(files.absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(entry.fileName())));
+    return false;
+}
+
+} // namespace
+
+void MainWindow::deleteSelectedPortraits()
+{
+    completeListing(); // a Select All may have been pressed before the rest was in
+    const QList<QListWidgetItem *> selected = ui->job_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+
+    if (confirm_del) {
+        // Two whole sentences: a plural ending pasted in cannot be translated.
+        QString text = selected.size() >= 2 ? tr("Please confirm deletion of the following files:\n")
+                                            : tr("Please confirm deletion of the following file:\n");
+        for (qsizetype i = 0; i < selected.size(); ++i) {
+            const QString path = selected.at(i)->data(AbsolutePathRole).toString();
+            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+            text += slash > 0 ? path.mid(slash + 1) : path;
+            if (i + 1 < selected.size())
+                text += QLatin1String(", ");
+        }
+        QMessageBox box(QMessageBox::Question, tr("Deleting files"), text,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+
+    for (const QListWidgetItem *item : selected) {
+        const QString path = item->data(AbsolutePathRole).toString();
+        // To the desktop's trash, so a portrait deleted by mistake can be
+        // put back; removed for good only where there is no trash.
+        if (moveToTrash(path))
+            statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()), 5000);
+        else if (!QFile::remove(path))
+            statusBar()->showMessage(tr("Can't remove: %1").arg(path), 1000);
+    }
+    rescanPortraits();
+}

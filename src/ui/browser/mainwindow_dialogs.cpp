@@ -1,0 +1,67 @@
+// The main window's commands that open a dialog: print, download, settings, About.
+#include "ui/browser/mainwindow.h"
+
+#include "ui/about/aboutdialog.h"
+#include "ui/config/settingsdialog.h"
+#include "ui/download/downloaddialog.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/simpleprintdialog.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::on_action_settings_triggered()
+{
+    const QString previousDir = portrait_dir;
+    const bool previousCropFrame = show_crop_frame;
+    {
+        SettingsDialog dialog(this);
+        dialog.exec();
+    }
+    // Cancel can change the record too (an import), so the flow runs either way.
+    ui->menubar->setVisible(show_menu);
+    if (portrait_dir != previousDir) {
+        rescanPortraits();
+    } else if (show_crop_frame != previousCropFrame) {
+        QListWidgetItem *current = ui->job_list->currentItem();
+        on_job_list_currentItemChanged(current, current);
+    }
+}
+
+void MainWindow::on_settings_btn_clicked()
+{
+    on_action_settings_triggered();
+}
+
+void MainWindow::on_action_help_about_triggered()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::on_download_btn_clicked()
+{
+    DownloadDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::on_action_download_Center_triggered()
+{
+    on_download_btn_clicked();
+}
+
+void MainWindow::on_print_btn_clicked()
+{
+    on_action_print_triggered();
+}
+
+void MainWindow::on_action_print_triggered()
+{
+    // The dialogs lay out and print the picture itself, not its stand-in.
+    waitForPicture();
+    if (advanced_print_dialog) {
+        PrintDialog dialog(this);
+        dialog.exec();
+    } else {
+        SimplePrintDialog dialog(this);
+        dialog.exec();
+    }
+}

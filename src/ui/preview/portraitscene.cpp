@@ -1,0 +1,135 @@
+#include "ui/preview/portraitscene.h"
+
+#include "ui/app/resourceimage.h"
+#include "ui/browser/mainwindow.h"
+#include "core/preview/framegeometry.h"
+#include "ui/preview/portraitrectitem.h"
+
+#include <QBrush>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QImage>
+
+PortraitScene::PortraitScene(MainWindow *owner_)
+    : owner(owner_)
+{
+    framePen.setBrush(QBrush(QPixmap::fromImage(lf::readPng(QStringLiteral(":/images/checkerboard.png")))));
+    framePen.setCosmetic(true);
+    framePen.setWidth(3);
+}
+
+void PortraitScene::rememberFrame()
+{
+    if (frame && !key.isEmpty())
+        remembered.insert(key, {pictureSize, frame->rect()});
+}
+
+void PortraitScene::clear()
+{
+    rememberFrame();
+    QGraphicsScene::clear();
+    frame = nullptr;
+    pixmapItem = nullptr;
+    key.clear();
+    pictureSize = QSize();
+    previewShown = false;
+}
+
+void PortraitScene::showPortrait(const QPixmap &pixmap)
+{
+    show(pixmap, pixmap.size(), QString());
+}
+
+void PortraitScene::showPortrait(const QPixmap &pixmap, const QString &key_)
+{
+    show(pixmap, pixmap.size(), key_);
+}
+
+void PortraitScene::showPreview(const QPixmap &preview, const QSize &fullSize, const QString &key_)
+{
+    show(preview, fullSize, key_);
+    previewShown = true;
+}
+
+bool PortraitScene::replacePreview(const QPixmap &pixmap, const QString &key_)
+{
+    if (!previewShown || !pixmapItem || key_ != key || pixmap.size() != pictureSize)
+        return false;
+    pixmapItem->setPixmap(pixmap);
+    pixmapItem->setScale(1.0);
+    previewShown = false;
+    return true;
+}
+
+void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QString &key_)
+{
+    const QRect initial = lf::initialFrame(fullSize.width(), fullSize.height());
+    clear();
+    key = key_;
+    pictureSize = fullSize;
+    pixmapItem = addPixmap(pixmap);
+    pixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    if (pixmap.width() > 0 && pixmap.width() != fullSize.width())
+        pixmapItem->setScale(double(fullSize.width()) / pixmap.width());
+    if (owner && owner->show_crop_frame) {
+        frame = new PortraitRectItem(pixmapItem);
+        const auto found = key.isEmpty() ? remembered.constEnd() : remembered.constFind(key);
+        frame->setRect(found != remembered.constEnd() && found->picture == fullSize ? found->frame
+                                                                                    : QRectF(initial));
+        frame->setPen(framePen);
+        frame->setCursor(Qt::OpenHandCursor);
+        addItem(frame);
+        updateScreenPixel();
+    }
+    setSceneRect(0, 0, fullSize.width(), fullSize.height());
+}
+
+void PortraitScene::resetFrame()
+{
+    if (!key.isEmpty())
+        remembered.remove(key);
+    if (frame)
+        frame->setRect(lf::initialFrame(pictureSize.width(), pictureSize.height()));
+}
+
+void PortraitScene::updateScreenPixel(const QGraphicsView *view)
+{
+    if (!view) {
+        for (const QGraphicsView *v : views())
+            if (v->isVisible()) {
+                view = v;
+                break;
+            }
+    }
+    if (!frame || !view)
+        return;
+    const double scale = view->transform().m11();
+    if (scale > 0)
+        frame->setScreenPixel(1.0 / scale);
+}
+
+QPixmap PortraitScene::croppedPixmap() const
+{
+    if (!pixmapItem || previewShown)
+        return QPixmap();
+    const QPixmap picture = pixmapItem->pixmap();
+    const QRect crop = frame && owner && owner->show_crop_frame
+                           ? lf::frameCrop(frame->rect(), picture.size())
+                           : lf::centredCrop(picture.width(), picture.height());
+    return QPixmap::fromImage(picture.toImage().copy(crop));
+}
+
+void PortraitScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void PortraitScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void PortraitScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+}

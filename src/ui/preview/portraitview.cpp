@@ -1,0 +1,73 @@
+#include "ui/preview/portraitview.h"
+
+#include "ui/preview/portraitrectitem.h"
+#include "ui/preview/portraitscene.h"
+
+#include <QKeyEvent>
+
+PortraitView::PortraitView(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PortraitView::fitPicture()
+{
+    if (!scene())
+        return;
+    // The scene rectangle is the picture: the frame's grab band reaches
+    // past it and must not shrink the fit.
+    fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+    if (auto *portraits = qobject_cast<PortraitScene *>(scene()))
+        portraits->updateScreenPixel(this);
+}
+
+void PortraitView::resizeEvent(QResizeEvent *)
+{
+    fitPicture();
+}
+
+void PortraitView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    QGraphicsView::mousePressEvent(event);
+}
+
+void PortraitView::keyPressEvent(QKeyEvent *event)
+{
+    auto *portraits = qobject_cast<PortraitScene *>(scene());
+    PortraitRectItem *frame = portraits ? portraits->frame : nullptr;
+    if (!frame) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    // One screen pixel of this view, in picture pixels.
+    const double scale = transform().m11();
+    const double pixel = scale > 0 ? 1.0 / scale : 1.0;
+    const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 * pixel : pixel;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        frame->moveFrame(-step, 0);
+        break;
+    case Qt::Key_Right:
+        frame->moveFrame(step, 0);
+        break;
+    case Qt::Key_Up:
+        frame->moveFrame(0, -step);
+        break;
+    case Qt::Key_Down:
+        frame->moveFrame(0, step);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on many keyboards
+        frame->resizeFrame(frame->rect().width() + kResizeStepPixels * pixel);
+        break;
+    case Qt::Key_Minus:
+        frame->resizeFrame(frame->rect().width() - kResizeStepPixels * pixel);
+        break;
+    default:
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

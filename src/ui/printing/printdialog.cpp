@@ -1,0 +1,542 @@
+#include "ui/printing/printdialog.h"
+
+#include "ui/app/help.h"
+#include "ui/browser/mainwindow.h"
+#include "core/printing/mediaunits.h"
+#include "ui/printing/previewcellitem.h"
+#include "core/printing/printerprofile.h"
+#include "core/printing/printresolution.h"
+#include "ui/printing/printrun.h"
+#include "ui/printing/countspins.h"
+#include "ui_printdialog.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The planner's length of a roll: far more than any order needs.
+constexpr int RollLength = 10000;
+
+} // namespace
+
+PrintDialog::PrintDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::PrintDialog)
+{
+    updating = true;
+    errorShown = false;
+    ui->setupUi(this);
+    previewScene = new QGraphicsScene(this);
+    ui->errors_browser->hide();
+    currentPage = 0;
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    if (mainWindow && !mainWindow->pixmap.isNull()) {
+        image = mainWindow->scene.croppedPixmap();
+        previewImage = lf::previewResolution(image);
+    }
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
+    showResolutions();
+
+    loadPrinterProfile();
+    // What the profile says about a custom medium, before the nearest page
+    // size of the printer replaces it below.
+    const int savedWidth = mediaWidth;
+    const int savedHeight = mediaHeight;
+    const int savedRoll = roll;
+
+    ui->media_width_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    ui->media_height_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+
+    ui->media_unit_combo->setCurrentIndex(unit);
+    ui->horiz_alignment_combo->setCurrentIndex(horzAlignment);
+    ui->vert_alignment_combo->setCurrentIndex(vertAlignment);
+    ui->feed_type_combo->setCurrentIndex(roll);
+
+    lf::showRecordCounts(countSpins(), mainWindow);
+
+    const bool sheets = roll == 0;
+    ui->vert_alignment_combo->setEnabled(sheets);
+    ui->vert_alignment_lbl->setEnabled(sheets);
+    ui->media_height_lbl->setEnabled(sheets);
+    ui->media_height_spin->setEnabled(sheets);
+
+    printers = QPrinterInfo::availablePrinters();
+    for (const QPrinterInfo &printer : std::as_const(printers))
+        ui->printer_combo->addItem(printer.printerName());
+
+    printerIndex = printerName.isEmpty() ? 0 : ui->printer_combo->findText(printerName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (printerIndex >= printers.size())
+        printerIndex = -1;
+    ui->printer_combo->setCurrentIndex(printerIndex);
+    selectPrinter(printerIndex);
+    printerName = ui->printer_combo->currentText();
+
+    if (printerIndex >= 0) {
+        int entry = ui->media_name_combo->findText(paperFormat, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        // A saved name the printer does not offer (a first start's "Letter"
+        // on a driver that lists that paper as "ANSI A" or "US Letter") keeps
+        // the page size nearest to the saved medium, which selectPrinter has
+        // just chosen, rather than jumping to the printer's first page size.
+        if (entry < 0 || entry >= ui->media_name_combo->count())
+            entry = qMax(0, ui->media_name_combo->currentIndex());
+        if (entry == ui->media_name_combo->count() - 1) {
+            // A saved custom medium comes back as it was saved, not as the
+            // nearest page size chosen on the way.
+            mediaWidth = savedWidth;
+            mediaHeight = savedHeight;
+            ui->feed_type_combo->setCurrentIndex(savedRoll);
+            applyFeedType(savedRoll);
+        }
+        ui->media_name_combo->setCurrentIndex(entry);
+        applyMediaEntry(entry);
+    } else {
+        // No printer to take a medium from: the fields still show the
+        // medium that the layout and the preview use.
+        updateMediaFields();
+    }
+
+    ui->graphics_view->setScene(previewScene);
+    ui->graphics_view->setInteractive(false);
+
+    updating = false;
+    errorShown = false;
+    // The pane may hold the line of a layout tried while the fields were
+    // being filled; start clean so it is written once for the user.
+    ui->errors_browser->clear();
+
+    if (printers.isEmpty())
+        showNoPrinter();
+    else
+        ui->no_printer_lbl->hide();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    QTimer::singleShot(42, Qt::CoarseTimer, this, [this] {
+        relayout();
+        drawPreview();
+    });
+}
+
+PrintDialog::~PrintDialog()
+{
+    delete ui;
+}
+
+CountSpins PrintDialog::countSpins() const
+{
+    return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
+}
+
+ResolutionLabels PrintDialog::resolutionLabels() const
+{
+    return ResolutionLabels{ui->ppi_16_20_lbl, ui->ppi_11_14_lbl, ui->ppi_8_10_lbl, ui->ppi_5_7_lbl};
+}
+
+void PrintDialog::showResolutions()
+{
+    // What each size gets from the crop that is printed (empty without one).
+    lf::showResolutions(resolutionLabels(), image.size());
+}
+
+void PrintDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The warning colour is chosen for the palette's background.
+    if (event->type() == QEvent::PaletteChange)
+        showResolutions();
+}
+
+bool PrintDialog::hasPortrait() const
+{
+    // The main window keeps its last picture when its list empties, but the
+    // scene then shows nothing and there is no crop: nothing to print.
+    return mainWindow && !mainWindow->pixmap.isNull() && !image.isNull();
+}
+
+void PrintDialog::loadPrinterProfile()
+{
+    const PrinterProfile profile = lf::loadPrinterProfile(size());
+    // The size key is shared with the much smaller simple print dialog: never
+    // open smaller than this form is laid out for (the preview needs the
+    // room), as far as the screen has it.
+    QSize formSize = size().expandedTo(minimumSizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        formSize = formSize.boundedTo(screen->availableSize()).expandedTo(minimumSizeHint());
+    resize(profile.size.expandedTo(formSize));
+    printerName = profile.model;
+    paperFormat = profile.paperFormat;
+    mediaWidth = profile.mediaWidth;
+    mediaHeight = profile.mediaHeight;
+    unit = profile.units;
+    roll = profile.roll;
+    horzAlignment = profile.horzAlignment;
+    vertAlignment = profile.vertAlignment;
+}
+
+void PrintDialog::savePrinterProfile()
+{
+    lf::keepCountsInRecord(countSpins(), mainWindow);
+    PrinterProfile profile;
+    profile.size = size();
+    profile.model = ui->printer_combo->currentText();
+    profile.paperFormat = ui->media_name_combo->currentText();
+    profile.mediaWidth = mediaWidth;
+    profile.mediaHeight = mediaHeight;
+    profile.units = unit;
+    profile.roll = roll;
+    profile.horzAlignment = horzAlignment;
+    profile.vertAlignment = vertAlignment;
+    lf::savePrinterProfile(profile);
+}
+
+PrintMedium PrintDialog::medium() const
+{
+    return {mediaWidth, mediaHeight, roll == 1, horzAlignment, vertAlignment};
+}
+
+void PrintDialog::selectPrinter(int index)
+{
+    if (index < 0 || index >= printers.size())
+        return;
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->media_name_combo->clear();
+        const QList<QPageSize> sizes = printers.at(index).supportedPageSizes();
+        for (const QPageSize &pageSize : sizes)
+            ui->media_name_combo->addItem(pageSize.name());
+        ui->media_name_combo->addItem(tr("Custom size"));
+        printerName = printers.at(index).printerName();
+        printerIndex = index;
+    }
+    selectNearestPageSize();
+}
+
+void PrintDialog::selectNearestPageSize()
+{
+    int best = 0;
+    if (printerIndex >= 0 && printerIndex < printers.size()) {
+        const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
+        qint64 bestDistance = 1000000000;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QSize points = sizes.at(i).sizePoints();
+            const qint64 distance = qAbs(qint64(points.width()) - mediaWidth) + qAbs(qint64(points.height()) - mediaHeight);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+            if (distance == 0)
+                break;
+        }
+    }
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->media_name_combo->setCurrentIndex(best);
+    }
+    applyMediaEntry(best);
+}
+
+void PrintDialog::on_printer_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    selectPrinter(index);
+}
+
+void PrintDialog::on_media_name_combo_currentIndexChanged(int index)
+{
+    if (index < 0 || updating)
+        return;
+    applyMediaEntry(index);
+}
+
+void PrintDialog::applyMediaEntry(int index)
+{
+    if (printerIndex < 0 || printerIndex >= printers.size())
+        return;
+    const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
+    if (index < sizes.size()) {
+        ui->feed_type_combo->setEnabled(false);
+        ui->feed_type_lbl->setEnabled(false);
+        {
+            QScopedValueRollback<bool> guard(updating, true);
+            ui->feed_type_combo->setCurrentIndex(0);
+        }
+        applyFeedType(0);
+        ui->media_width_spin->setEnabled(false);
+        ui->media_width_lbl->setEnabled(false);
+        ui->media_height_spin->setEnabled(false);
+        ui->media_height_lbl->setEnabled(false);
+        const QSize points = sizes.at(index).sizePoints();
+        mediaWidth = points.width();
+        mediaHeight = points.height();
+    } else {
+        ui->feed_type_combo->setEnabled(true);
+        ui->feed_type_lbl->setEnabled(true);
+        ui->media_width_spin->setEnabled(true);
+        ui->media_width_lbl->setEnabled(true);
+        const bool sheets = ui->feed_type_combo->currentIndex() == 0;
+        ui->media_height_spin->setEnabled(sheets);
+        ui->media_height_lbl->setEnabled(sheets);
+    }
+    updateMediaFields();
+    relayout();
+}
+
+void PrintDialog::updateMediaFields()
+{
+    QScopedValueRollback<bool> guard(updating, true);
+    const lf::MediaUnitInfo &info = lf::mediaUnitInfo(unit);
+    ui->media_width_spin->setDecimals(info.decimals);
+    ui->media_width_spin->setMaximum(info.widthMaximum);
+    ui->media_width_spin->setValue(lf::pointsToUnit(mediaWidth, unit));
+    ui->media_height_spin->setDecimals(info.decimals);
+    ui->media_height_spin->setMaximum(info.heightMaximum);
+    ui->media_height_spin->setValue(lf::pointsToUnit(mediaHeight, unit));
+}
+
+void PrintDialog::on_media_unit_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    unit = index < 0 ? 0 : index;
+    updateMediaFields();
+}
+
+void PrintDialog::on_media_width_spin_valueChanged(double value)
+{
+    if (updating)
+        return;
+    mediaWidth = lf::unitToPoints(value, unit);
+    relayout();
+}
+
+void PrintDialog::on_media_height_spin_valueChanged(double value)
+{
+    if (updating)
+        return;
+    mediaHeight = lf::unitToPoints(value, unit);
+    relayout();
+}
+
+void PrintDialog::applyFeedType(int index)
+{
+    roll = index == 1 ? 1 : 0;
+    const bool sheets = roll == 0;
+    ui->vert_alignment_combo->setEnabled(sheets);
+    ui->vert_alignment_lbl->setEnabled(sheets);
+    ui->media_height_lbl->setEnabled(sheets);
+    ui->media_height_spin->setEnabled(sheets);
+}
+
+void PrintDialog::on_feed_type_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    applyFeedType(index);
+    relayout();
+    drawPreview();
+}
+
+void PrintDialog::on_horiz_alignment_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    horzAlignment = index < 0 ? 0 : index;
+    drawPreview();
+}
+
+void PrintDialog::on_vert_alignment_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    vertAlignment = index < 0 ? 0 : index;
+    drawPreview();
+}
+
+void PrintDialog::on_print_16_20_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_11_14_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_8_10_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::on_print_5_7_spin_textChanged(const QString &)
+{
+    relayout();
+}
+
+void PrintDialog::relayout()
+{
+    if (!hasPortrait())
+        return;
+    PortraitCounts counts = lf::spinCounts(countSpins());
+    const int height = ui->feed_type_combo->currentIndex() == 1 ? RollLength : mediaHeight;
+    const bool ok = planner.layOut(counts, mediaWidth, height);
+    pages = planner.pages;
+    if (!ok) {
+        layoutValid = false;
+        updatePageLabel();
+        showMediaError();
+        return;
+    }
+    layoutValid = true;
+    currentPage = 0;
+    updatePageLabel();
+    drawPreview();
+}
+
+void PrintDialog::showMediaError()
+{
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    if (!errorShown) {
+        ui->errors_browser->append(tr("Media size is too small to fit the largest portrait."));
+        errorShown = true;
+    }
+}
+
+void PrintDialog::showNothingToPrint()
+{
+    updatePageLabel();
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    ui->errors_browser->setPlainText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+}
+
+void PrintDialog::showNoPrinter()
+{
+    // The layout and the preview still work on the saved medium, but the
+    // empty lists need a word of why, and of what to do.
+    ui->no_printer_lbl->setText(
+        tr("<b>No printer is installed.</b> To add one, open the printer settings of your system (on most "
+           "desktops: Settings, then Printers), add the printer there and open the Print Center again. "
+           "Until then, <i>Print dialog</i> can print to a PDF file."));
+    ui->no_printer_lbl->show();
+}
+
+void PrintDialog::setPrintingEnabled(bool enabled)
+{
+    ui->print_dialog_btn->setEnabled(enabled);
+    ui->print_now_btn->setEnabled(enabled);
+}
+
+void PrintDialog::updatePageLabel()
+{
+    // A failed layout's partial pages are nothing to page through.
+    const int n = layoutValid ? int(pages.size()) : 0;
+    if (n > 0)
+        ui->page_num_label->setText(tr("Page %1 of %2").arg(currentPage + 1).arg(n));
+    else
+        ui->page_num_label->setText(tr("No pages"));
+    ui->prev_page_btn->setEnabled(n > 0 && currentPage > 0);
+    ui->next_page_btn->setEnabled(currentPage < n - 1);
+    setPrintingEnabled(n > 0 && layoutValid && hasPortrait());
+}
+
+void PrintDialog::on_next_page_btn_clicked()
+{
+    if (!layoutValid)
+        return;
+    if (currentPage < pages.size() - 1) {
+        ++currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void PrintDialog::on_prev_page_btn_clicked()
+{
+    if (!layoutValid)
+        return;
+    if (currentPage > 0) {
+        --currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void PrintDialog::drawPreview()
+{
+    if (!hasPortrait() || pages.isEmpty() || !layoutValid)
+        return;
+    ui->errors_browser->hide();
+    ui->graphics_view->show();
+
+    const PrintPage &page = pages.at(currentPage);
+    const PagePlacement placement = lf::placePage(page, medium());
+    previewScene->clear();
+    const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
+    previewScene->setSceneRect(paper);
+    previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
+    const bool frames = mainWindow->print_frames;
+    for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
+        previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewPixmaps.get(), frames));
+
+    ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
+    // The whole planned page, also on a roll where it is as long as its cells.
+    ui->graphics_view->fitInView(paper, Qt::KeepAspectRatio);
+}
+
+void PrintDialog::on_print_now_btn_clicked()
+{
+    printPages(false);
+}
+
+void PrintDialog::on_print_dialog_btn_clicked()
+{
+    printPages(true);
+}
+
+void PrintDialog::on_print_guide_btn_clicked()
+{
+    if (mainWindow)
+        mainWindow->openHelpFile(QByteArrayLiteral("guide.pdf"));
+}
+
+void PrintDialog::on_help_btn_clicked()
+{
+    lf::openHelpPage();
+}
+
+void PrintDialog::printPages(bool showDialog)
+{
+    // A stale or partial plan, or no portrait, must never reach the paper.
+    if (!hasPortrait() || !layoutValid || pages.isEmpty())
+        return;
+    PrintJob job;
+    job.pages = pages;
+    job.medium = medium();
+    job.image = image;
+    job.frames = mainWindow->print_frames;
+    QString target;
+    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target)) {
+    case PrintRunStatus::Printed:
+        savePrinterProfile();
+        break;
+    case PrintRunStatus::Failed:
+        PrintFailure::tell(this, target);
+        break;
+    case PrintRunStatus::Cancelled:
+        break;
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/printing/pagelayoutplanner.h"
+#include "core/printing/printrenderer.h"
+
+#include "ui/printing/countspins.h"
+#include "core/printing/previewpixmaps.h"
+#include "ui/printing/resolutionlabels.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QPrinterInfo>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class MainWindow;
+class QGraphicsScene;
+
+namespace Ui {
+class PrintDialog;
+}
+
+// The Print Center: printer, medium (a page size of the printer, or a custom
+// size on sheets or a roll), alignment and the four portrait counts, with a
+// page-by-page preview of the layout and the two print buttons.
+class PrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PrintDialog(QWidget *parent = nullptr);
+    ~PrintDialog() override;
+
+    void selectPrinter(int index);
+    void selectNearestPageSize();
+    void updateMediaFields();
+    void relayout();
+    void showMediaError();
+    void updatePageLabel();
+    void drawPreview();
+    void loadPrinterProfile();
+    void savePrinterProfile();
+    void printPages(bool showDialog);
+
+    MainWindow *mainWindow = nullptr;
+    QList<QPrinterInfo> printers;
+    int printerIndex = -1;
+    QString printerName;
+    QString paperFormat;
+    PageList pages;
+    int currentPage = 0;
+    QGraphicsScene *previewScene = nullptr;
+    int mediaWidth = 612;
+    int mediaHeight = 792;
+    int unit = 0;
+    int roll = 0;
+    int horzAlignment = 0;
+    int vertAlignment = 0;
+    bool updating = false;
+    bool errorShown = false;
+
+    // False after a layout that did not fit: nothing may print or preview the
+    // partial page list until a layout succeeds again.
+    bool layoutValid = false;
+    // The portrait to print, cropped once: the crop frame cannot move while
+    // this modal dialog is open.
+    QPixmap image;
+    // The same portrait scaled down to what a screen can show, for the
+    // preview, with its cells' pixmaps scaled once for all cells alike.
+    QPixmap previewImage;
+    std::unique_ptr<lf::PreviewPixmaps> previewPixmaps;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_printer_combo_currentIndexChanged(int index);
+    void on_media_name_combo_currentIndexChanged(int index);
+    void on_media_unit_combo_currentIndexChanged(int index);
+    void on_media_width_spin_valueChanged(double value);
+    void on_media_height_spin_valueChanged(double value);
+    void on_feed_type_combo_currentIndexChanged(int index);
+    void on_horiz_alignment_combo_currentIndexChanged(int index);
+    void on_vert_alignment_combo_currentIndexChanged(int index);
+    void on_print_16_20_spin_textChanged(const QString &text);
+    void on_print_11_14_spin_textChanged(const QString &text);
+    void on_print_8_10_spin_textChanged(const QString &text);
+    void on_print_5_7_spin_textChanged(const QString &text);
+    void on_next_page_btn_clicked();
+    void on_prev_page_btn_clicked();
+    void on_print_now_btn_clicked();
+    void on_print_dialog_btn_clicked();
+    void on_print_guide_btn_clicked();
+    void on_help_btn_clicked();
+
+private:
+    CountSpins countSpins() const;
+    ResolutionLabels resolutionLabels() const;
+    void showResolutions();
+    void showNoPrinter();
+    bool hasPortrait() const;
+    void applyMediaEntry(int index);
+    void applyFeedType(int index);
+    void setPrintingEnabled(bool enabled);
+    void showNothingToPrint();
+    PrintMedium medium() const;
+
+    PageLayoutPlanner planner;
+
+    Ui::PrintDialog *ui;
+};

@@ -1,0 +1,191 @@
+#include "ui/printing/printrun.h"
+#include "core/printing/printrenderer_p.h"
+
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+
+namespace {
+
+const QString group = QStringLiteral("printer");
+const QString colorModeKey = QStringLiteral("color_mode");
+const QString paperSourceKey = QStringLiteral("paper_source");
+const QString outputFormatKey = QStringLiteral("output_format");
+const QString outputFileNameKey = QStringLiteral("output_file_name");
+const QString resolutionKey = QStringLiteral("resolution");
+
+const QString modelKey = QStringLiteral("model");
+
+// Where a printer that refused to start was going: its file or its queue.
+void noteTarget(const QPrinter &printer, QString *failedTarget)
+{
+    if (failedTarget)
+        *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                      : printer.printerName();
+}
+
+// Paints the job: on a printer queue one job per run of pages of one size,
+// each titled as a part when there are several (a queue gives a whole job the
+// media size of its last page, so a roll page of another length would come
+// out cut or padded); into a PDF file one document, which keeps every page's
+// size. onBegun runs once, when the first job has begun.
+lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun)
+{
+    const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
+    const QList<PageList> parts = printer.outputFormat() == QPrinter::NativeFormat
+                                      ? lf::pagesBySize(job.pages, job.medium)
+                                      : QList<PageList>{job.pages};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        printer.setDocName(parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title);
+        if (lf::detail::paintPages(printer, parts.at(i), job.medium, job.image, job.frames, nullptr,
+                                   i == 0 ? onBegun : std::function<void()>())
+            == lf::PaintOutcome::CouldNotBegin)
+            return lf::PaintOutcome::CouldNotBegin;
+    }
+    return lf::PaintOutcome::Painted;
+}
+
+} // namespace
+
+QString PrintJobTitle::portrait()
+{
+    return tr("Portrait");
+}
+
+QString PrintJobTitle::part(const QString &title, int part, int parts)
+{
+    return tr("%1 (part %2 of %3)").arg(title).arg(part).arg(parts);
+}
+
+namespace lf {
+
+bool savedForElsewhere(QSettings &store, const QString &printerName)
+{
+    store.beginGroup(group);
+    const bool toFile = (store.contains(outputFormatKey)
+                         && store.value(outputFormatKey).toInt() == int(QPrinter::PdfFormat))
+                        || !store.value(outputFileNameKey).toString().isEmpty();
+    const bool otherPrinter = store.value(modelKey).toString() != printerName;
+    store.endGroup();
+    return toFile || otherPrinter;
+}
+
+bool applyPrinterState(QSettings &store, QPrinter &printer, PrinterStateParts parts)
+{
+    bool complete = true;
+    store.beginGroup(group);
+    if (store.contains(colorModeKey))
+        printer.setColorMode(QPrinter::ColorMode(store.value(colorModeKey).toInt()));
+    else
+        complete = false;
+    if (store.contains(paperSourceKey))
+        printer.setPaperSource(QPrinter::PaperSource(store.value(paperSourceKey).toInt()));
+    else
+        complete = false;
+    const bool destination = parts == PrinterStateParts::WithDestination;
+    if (store.contains(outputFormatKey)) {
+        if (destination)
+            printer.setOutputFormat(QPrinter::OutputFormat(store.value(outputFormatKey).toInt()));
+    } else {
+        complete = false;
+    }
+    if (store.contains(outputFileNameKey)) {
+        if (destination)
+            printer.setOutputFileName(store.value(outputFileNameKey).toString());
+    } else {
+        complete = false;
+    }
+    if (store.contains(resolutionKey))
+        printer.setResolution(store.value(resolutionKey).toInt());
+    else
+        complete = false;
+    store.endGroup();
+    return complete;
+}
+
+void savePrinterState(QSettings &store, const QPrinter &printer)
+{
+    store.beginGroup(group);
+    store.setValue(colorModeKey, int(printer.colorMode()));
+    store.setValue(paperSourceKey, int(printer.paperSource()));
+    store.setValue(outputFormatKey, int(printer.outputFormat()));
+    store.setValue(outputFileNameKey, printer.outputFileName());
+    store.setValue(resolutionKey, printer.resolution());
+    store.endGroup();
+}
+
+bool execSystemPrintDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QSize paperSizePoints(const QPrinter &printer)
+{
+    const QRectF paper = printer.paperRect(QPrinter::Point);
+    return QSize(int(paper.width()), int(paper.height()));
+}
+
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget)
+{
+    if (paintJob(printer, job, {}) == PaintOutcome::CouldNotBegin) {
+        noteTarget(printer, failedTarget);
+        return PrintRunStatus::Failed;
+    }
+    return PrintRunStatus::Printed;
+}
+
+PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
+                                 const PrintJob &job, QString *failedTarget)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPrinterName(printerName);
+    // "Print now!" prints on the printer shown. The state of a run that went
+    // to a file, or that was saved with another printer, is not taken on
+    // trust: the system print dialog opens first, on the printer shown, as
+    // it does for a missing key.
+    const bool elsewhere = !showDialog && savedForElsewhere(store, printerName);
+    const bool complete = applyPrinterState(store, printer,
+                                            elsewhere ? PrinterStateParts::WithoutDestination
+                                                      : PrinterStateParts::WithDestination)
+                          && !elsewhere;
+    printer.setPageSize(QPageSize(QSizeF(job.medium.width, job.medium.height), QPageSize::Point,
+                                  QString(), QPageSize::FuzzyMatch));
+    if ((showDialog || !complete) && !execSystemPrintDialog(printer))
+        return PrintRunStatus::Cancelled;
+
+    // The state is kept once the printer has taken the job, so a printer that
+    // refuses to start leaves the profile as it was.
+    bool stateSaved = false;
+    const auto saveState = [&] {
+        savePrinterState(store, printer);
+        stateSaved = true;
+    };
+    if (paintJob(printer, job, saveState) == PaintOutcome::CouldNotBegin) {
+        noteTarget(printer, failedTarget);
+        return PrintRunStatus::Failed;
+    }
+    if (!stateSaved)
+        saveState();
+    return PrintRunStatus::Printed;
+}
+
+PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
+                                 QString *failedTarget)
+{
+    QSettings store;
+    return runPrintCenterJob(store, printerName, showDialog, job, failedTarget);
+}
+
+} // namespace lf
+
+void PrintFailure::tell(QWidget *parent, const QString &target)
+{
+    QMessageBox::warning(parent, tr("Printing failed"),
+                         target.isEmpty()
+                             ? tr("Printing could not start. Nothing was printed.")
+                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+}

@@ -1,0 +1,114 @@
+#include "ui/printing/simpleprintdialog.h"
+
+#include "ui/app/help.h"
+#include "ui/browser/mainwindow.h"
+#include "core/printing/printerprofile.h"
+#include "core/printing/printresolution.h"
+#include "ui/printing/printrun.h"
+#include "ui/printing/countspins.h"
+#include "ui_simpleprintdialog.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QUrl>
+
+SimplePrintDialog::SimplePrintDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SimplePrintDialog)
+{
+    ui->setupUi(this);
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    if (mainWindow && !mainWindow->pixmap.isNull())
+        image = mainWindow->scene.croppedPixmap();
+    resize(lf::loadPrintDialogSize(size()));
+    lf::showRecordCounts(countSpins(), mainWindow);
+    showResolutions();
+    if (!hasPortrait()) {
+        ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+        ui->print_btn->setEnabled(false);
+    }
+}
+
+SimplePrintDialog::~SimplePrintDialog()
+{
+    delete ui;
+}
+
+CountSpins SimplePrintDialog::countSpins() const
+{
+    return CountSpins{ui->print_16_20_spin, ui->print_11_14_spin, ui->print_8_10_spin, ui->print_5_7_spin};
+}
+
+ResolutionLabels SimplePrintDialog::resolutionLabels() const
+{
+    return ResolutionLabels{ui->ppi_16_20_lbl, ui->ppi_11_14_lbl, ui->ppi_8_10_lbl, ui->ppi_5_7_lbl};
+}
+
+void SimplePrintDialog::showResolutions()
+{
+    // What each size gets from the crop that is printed (empty without one).
+    lf::showResolutions(resolutionLabels(), image.size());
+}
+
+void SimplePrintDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The warning colour is chosen for the palette's background.
+    if (event->type() == QEvent::PaletteChange)
+        showResolutions();
+}
+
+bool SimplePrintDialog::hasPortrait() const
+{
+    // The main window keeps its last picture when its list empties, but the
+    // scene then shows nothing and there is no crop: nothing to print.
+    return mainWindow && !mainWindow->pixmap.isNull() && mainWindow->scene.pixmapItem && !image.isNull();
+}
+
+void SimplePrintDialog::on_help_btn_clicked()
+{
+    lf::openHelpPage();
+}
+
+bool SimplePrintDialog::layoutPages(int width, int height)
+{
+    if (!hasPortrait())
+        return false;
+    PortraitCounts counts = lf::spinCounts(countSpins());
+    const bool ok = planner.layOut(counts, width, height);
+    pages = planner.pages;
+    if (!ok) {
+        QMessageBox::critical(this, tr("Page size mismatch"),
+                              tr("The largest selected portrait does not fin on the selected media."),
+                              QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void SimplePrintDialog::on_print_btn_clicked()
+{
+    lf::savePrintDialogSize(size());
+    lf::keepCountsInRecord(countSpins(), mainWindow);
+    // Nothing to print: not even the system print dialog is worth showing.
+    if (!hasPortrait())
+        return;
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!lf::execSystemPrintDialog(printer))
+        return;
+    const QSize paper = lf::paperSizePoints(printer);
+    if (!layoutPages(paper.width(), paper.height()))
+        return;
+
+    PrintJob job;
+    job.pages = pages;
+    job.medium = PrintMedium::centredSheets(paper);
+    job.image = image;
+    job.frames = mainWindow->print_frames;
+    QString target;
+    if (lf::printJob(printer, job, &target) == PrintRunStatus::Failed)
+        PrintFailure::tell(this, target);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/printing/pagelayoutplanner.h"
+
+#include "ui/printing/countspins.h"
+#include "ui/printing/resolutionlabels.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+class MainWindow;
+
+namespace Ui {
+class SimplePrintDialog;
+}
+
+// The simple print dialog: only the four portrait counts; printer and paper
+// come from the system print dialog on every Print, and the portraits are
+// laid out on sheets of that paper, centred on each page.
+class SimplePrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SimplePrintDialog(QWidget *parent = nullptr);
+    ~SimplePrintDialog() override;
+
+    // Lays the counts out on sheets of width x height points into pages; says
+    // so and returns false when a portrait does not fit the paper. Returns
+    // false without a word when no portrait is loaded.
+    bool layoutPages(int width, int height);
+
+    MainWindow *mainWindow = nullptr;
+    PageList pages;
+    // The portrait to print, cropped once: the crop frame cannot move while
+    // this modal dialog is open. Null without a portrait.
+    QPixmap image;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_help_btn_clicked();
+    void on_print_btn_clicked();
+
+private:
+    CountSpins countSpins() const;
+    ResolutionLabels resolutionLabels() const;
+    void showResolutions();
+    bool hasPortrait() const;
+
+    PageLayoutPlanner planner;
+    Ui::SimplePrintDialog *ui;
+};
