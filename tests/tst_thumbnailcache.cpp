@@ -39,6 +39,24 @@ void TestThumbnailCache::names_data()
     QTest::newRow("space and accent escaped") << QString::fromUtf8("/tmp/a b\u00e9.jpg")
                                               << "file:///tmp/a%20b%C3%A9.jpg"
                                               << "dae1fdbaaafb8b4c281f320c8ae99cb7.png";
+    // Escaped as GLib's g_filename_to_uri escapes them, so that the file
+    // managers' thumbnails are this program's too.
+    QTest::newRow("semicolon") << "/tmp/a;b.jpg" << "file:///tmp/a%3Bb.jpg"
+                               << "686251495c63f3ec8cf4eaf86c3ab656.png";
+    QTest::newRow("brackets") << "/tmp/[1].jpg" << "file:///tmp/%5B1%5D.jpg"
+                              << "10e645e69c61d4805eb02f051e72bdb4.png";
+    QTest::newRow("space") << "/tmp/a b.jpg" << "file:///tmp/a%20b.jpg" << "45f1b47640b52dc5428fd58ac89fec15.png";
+    QTest::newRow("hash") << "/tmp/#1.jpg" << "file:///tmp/%231.jpg" << "8825a72cb85d8c56e9b83d0e904ffe08.png";
+    QTest::newRow("percent") << "/tmp/100%.jpg" << "file:///tmp/100%25.jpg"
+                             << "2ba70347a30cce2a84756396bb7c6be1.png";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/tmp/Zo\u00eb \u00c5se.jpg")
+                               << "file:///tmp/Zo%C3%AB%20%C3%85se.jpg"
+                               << "fbb9d589aa5eda198ad6140931297a47.png";
+    QTest::newRow("kept as they are") << "/tmp/!$&'()*+,=:@~-._.jpg" << "file:///tmp/!$&'()*+,=:@~-._.jpg"
+                                      << "f4f5904781d29c963ae316102a9faec5.png";
+    QTest::newRow("other reserved escaped") << "/tmp/\"<>?\\^`{|}.jpg"
+                                            << "file:///tmp/%22%3C%3E%3F%5C%5E%60%7B%7C%7D.jpg"
+                                            << "7f00f6fcb085e3fa3fd945862de7886d.png";
 }
 
 void TestThumbnailCache::names()

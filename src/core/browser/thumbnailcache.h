@@ -22,7 +22,8 @@ int thumbnailPixels(ThumbnailSize size);
 // The folder of that size: $XDG_CACHE_HOME/thumbnails/normal or .../large.
 QString thumbnailFolder(ThumbnailSize size);
 
-// The file URI of an absolute path, percent-encoded ("file:///a/b%20c.jpg").
+// The file URI of a path made absolute, percent-encoded as the desktop
+// writes it ("file:///a/b%20c%3B.jpg").
 QString thumbnailUri(const QString &path);
 
 // The cache file's name for a picture: the lower-case hex MD5 of its URI,
