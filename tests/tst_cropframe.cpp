@@ -133,6 +133,8 @@ private slots:
     void clickGivesThePreviewFocus();
     void keyboardMovesAndResizes_data();
     void keyboardMovesAndResizes();
+    void keyAndItsOppositeReturnTheFrame_data();
+    void keyAndItsOppositeReturnTheFrame();
     void rememberedFrameComesBackAndPrints();
 };
 
@@ -642,17 +644,26 @@ void TestCropFrame::keyboardMovesAndResizes_data()
     QTest::newRow("shift up") << 1.0 << f << int(Qt::Key_Up) << shift << QRectF(100, 90, 80, 100);
     QTest::newRow("right at half zoom: 1 screen pixel")
         << 0.5 << f << int(Qt::Key_Right) << none << QRectF(102, 100, 80, 100);
-    QTest::newRow("plus about the centre") << 1.0 << f << int(Qt::Key_Plus) << none << QRectF(95, 93.75, 90, 112.5);
+    QTest::newRow("right at a third of a pixel: 3 screen pixels")
+        << 3.0 << f << int(Qt::Key_Right) << none << QRectF(101, 100, 80, 100);
+    QTest::newRow("right at 0.37 zoom: 3 whole pixels")
+        << 0.37 << f << int(Qt::Key_Right) << none << QRectF(103, 100, 80, 100);
+    QTest::newRow("a frame between pixels moves onto them")
+        << 1.0 << QRectF(100.4, 99.6, 80.2, 100.3) << int(Qt::Key_Down) << none << QRectF(100, 101, 80, 100);
+    // + and - change the width by whole steps of 8 (height 10) about the centre.
+    QTest::newRow("plus about the centre") << 1.0 << f << int(Qt::Key_Plus) << none << QRectF(96, 95, 88, 110);
     QTest::newRow("keypad plus") << 1.0 << f << int(Qt::Key_Plus) << int(Qt::KeypadModifier)
-                                 << QRectF(95, 93.75, 90, 112.5);
-    QTest::newRow("minus") << 1.0 << f << int(Qt::Key_Minus) << none << QRectF(105, 106.25, 70, 87.5);
+                                 << QRectF(96, 95, 88, 110);
+    QTest::newRow("minus") << 1.0 << f << int(Qt::Key_Minus) << none << QRectF(104, 105, 72, 90);
     QTest::newRow("keypad minus") << 1.0 << f << int(Qt::Key_Minus) << int(Qt::KeypadModifier)
-                                  << QRectF(105, 106.25, 70, 87.5);
-    QTest::newRow("plus at half zoom") << 0.5 << f << int(Qt::Key_Plus) << none << QRectF(90, 87.5, 100, 125);
+                                  << QRectF(104, 105, 72, 90);
+    QTest::newRow("plus at half zoom") << 0.5 << f << int(Qt::Key_Plus) << none << QRectF(88, 85, 104, 130);
+    QTest::newRow("plus from a frame off 4:5 takes the nearest whole one")
+        << 1.0 << QRectF(100, 100, 81, 101) << int(Qt::Key_Plus) << none << QRectF(96, 95, 88, 110);
     QTest::newRow("left at the picture's edge") << 1.0 << QRectF(0, 100, 80, 100) << int(Qt::Key_Left) << shift
                                                 << QRectF(0, 100, 80, 100);
     QTest::newRow("plus at the edge pushes back inside")
-        << 1.0 << QRectF(0, 100, 80, 100) << int(Qt::Key_Plus) << none << QRectF(0, 93.75, 90, 112.5);
+        << 1.0 << QRectF(0, 100, 80, 100) << int(Qt::Key_Plus) << none << QRectF(0, 95, 88, 110);
     QTest::newRow("plus at full size stays") << 1.0 << QRectF(0, 50, 400, 500) << int(Qt::Key_Plus) << none
                                              << QRectF(0, 50, 400, 500);
     QTest::newRow("plus near full size stops at it")
@@ -675,6 +686,80 @@ void TestCropFrame::keyboardMovesAndResizes()
     f.view.setFocus();
     QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.frame(), expected);
+}
+
+void TestCropFrame::keyAndItsOppositeReturnTheFrame_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("resizeKey");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("opposite");
+    QTest::addColumn<int>("modifiers");
+    struct Pair
+    {
+        const char *name;
+        int key, opposite, modifiers;
+    };
+    const Pair pairs[] = {
+        {"right, left", Qt::Key_Right, Qt::Key_Left, Qt::NoModifier},
+        {"left, right", Qt::Key_Left, Qt::Key_Right, Qt::NoModifier},
+        {"up, down", Qt::Key_Up, Qt::Key_Down, Qt::NoModifier},
+        {"down, up", Qt::Key_Down, Qt::Key_Up, Qt::NoModifier},
+        {"shift right, shift left", Qt::Key_Right, Qt::Key_Left, Qt::ShiftModifier},
+        {"shift down, shift up", Qt::Key_Down, Qt::Key_Up, Qt::ShiftModifier},
+        {"plus, minus", Qt::Key_Plus, Qt::Key_Minus, Qt::NoModifier},
+        {"minus, plus", Qt::Key_Minus, Qt::Key_Plus, Qt::NoModifier},
+    };
+    // Zooms whose screen pixel is no whole number of picture pixels.
+    for (const double zoom : {0.37, 0.9, 3.0}) {
+        for (const int resizeKey : {int(Qt::Key_Plus), int(Qt::Key_Minus)}) {
+            for (const Pair &p : pairs)
+                QTest::addRow("zoom %g, after %s: %s", zoom, resizeKey == Qt::Key_Plus ? "+" : "-", p.name)
+                    << zoom << resizeKey << p.key << p.opposite << p.modifiers;
+        }
+    }
+}
+
+// After + or -, every key and its opposite bring back exactly the frame
+// (and so the crop) they started from.
+void TestCropFrame::keyAndItsOppositeReturnTheFrame()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, resizeKey);
+    QFETCH(int, key);
+    QFETCH(int, opposite);
+    QFETCH(int, modifiers);
+    DragFixture f(QPixmap(1800, 2000));
+    f.view.setTransform(QTransform::fromScale(zoom, zoom));
+    f.window.scene.updateScreenPixel(&f.view);
+    // As a drag leaves it: between pixels, off 4:5.
+    f.window.scene.frame->setFrameRect(300.3, 400.7, 1101.6, 1401.9);
+    f.view.setFocus();
+    QTest::keyClick(&f.view, Qt::Key(resizeKey));
+    const QRectF start = f.frame();
+    for (const double v : {start.x(), start.y(), start.width(), start.height()})
+        QVERIFY2(v == std::floor(v), qPrintable(QString::number(v, 'g', 17)));
+    QCOMPARE(start.width() * 5, start.height() * 4);
+
+    for (int round = 0; round < 3; ++round) {
+        QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(f.frame() != start);
+        QTest::keyClick(&f.view, Qt::Key(opposite), Qt::KeyboardModifiers(modifiers));
+        const QRectF back = f.frame();
+        // Exactly, not within the fuzz QRectF's comparison allows.
+        QVERIFY2(back.x() == start.x() && back.y() == start.y() && back.width() == start.width()
+                     && back.height() == start.height(),
+                 qPrintable(QStringLiteral("(%1, %2, %3 x %4) after (%5, %6, %7 x %8)")
+                                .arg(back.x(), 0, 'g', 17)
+                                .arg(back.y(), 0, 'g', 17)
+                                .arg(back.width(), 0, 'g', 17)
+                                .arg(back.height(), 0, 'g', 17)
+                                .arg(start.x())
+                                .arg(start.y())
+                                .arg(start.width())
+                                .arg(start.height())));
+    }
+    QCOMPARE(f.window.scene.croppedPixmap().size(), start.size().toSize());
 }
 
 void TestCropFrame::rememberedFrameComesBackAndPrints()

@@ -1,6 +1,7 @@
 #include "core/preview/framegeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lf {
 
@@ -175,23 +176,61 @@ std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &boun
     return QRectF(x, y, w, h);
 }
 
-QRectF movedFrame(const QRectF &frame, double dx, double dy, const QRectF &bounds)
+int keyMoveStep(double screenPixel, bool far)
 {
-    const std::optional<QRectF> fitted = fittedFrame(
-        {frame.left() + dx, frame.top() + dy, frame.right() + dx, frame.bottom() + dy}, bounds);
-    return fitted ? *fitted : frame;
+    const int step = screenPixel > 0 && screenPixel < 1e6 ? std::max(1, int(std::lround(screenPixel))) : 1;
+    return far ? 10 * step : step;
 }
 
-QRectF resizedFrame(const QRectF &frame, double width, const QRectF &bounds)
+int keyResizeStep(double screenPixel)
 {
-    const QSizeF least = minimumFrameSize(bounds);
-    const double widest = std::min(bounds.width(), bounds.height() * 4.0 / 5.0);
-    width = std::max(least.width(), std::min(width, widest));
-    const double height = width * 5.0 / 4.0;
-    const QPointF c = frame.center();
-    const std::optional<QRectF> fitted = fittedFrame(
-        {c.x() - width / 2, c.y() - height / 2, c.x() + width / 2, c.y() + height / 2}, bounds);
-    return fitted ? *fitted : frame;
+    const double pixels = screenPixel > 0 && screenPixel < 1e6 ? kKeyResizeScreenPixels * screenPixel : 8.0;
+    return 8 * std::max(1, int(std::lround(pixels / 8)));
+}
+
+namespace {
+
+// The frame r pushed back inside bounds where it crosses them (r fits).
+QRect keptInside(QRect r, const QRect &bounds)
+{
+    r.moveLeft(std::max(bounds.x(), std::min(r.x(), bounds.x() + bounds.width() - r.width())));
+    r.moveTop(std::max(bounds.y(), std::min(r.y(), bounds.y() + bounds.height() - r.height())));
+    return r;
+}
+
+} // namespace
+
+QRect snappedFrame(const QRectF &frame, const QRect &bounds)
+{
+    QRect r = roundedFrame(frame);
+    r.setWidth(std::min(r.width(), bounds.width()));
+    r.setHeight(std::min(r.height(), bounds.height()));
+    return keptInside(r, bounds);
+}
+
+QRect movedFrame(const QRectF &frame, int dx, int dy, const QRect &bounds)
+{
+    return keptInside(snappedFrame(frame, bounds).translated(dx, dy), bounds);
+}
+
+QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds)
+{
+    const QRect start = snappedFrame(frame, bounds);
+    const QRect largest = initialFrame(bounds.width(), bounds.height());
+    const QSizeF least = minimumFrameSize(QRectF(bounds));
+    // From the nearest whole 4:5 frame (width a multiple of 4), so that
+    // steps of 8 keep the centre on whole pixels.
+    const int width = (start.width() + 2) / 4 * 4 + widthChange;
+    QSize size(width, width / 4 * 5);
+    if (width >= largest.width() || size.height() >= largest.height())
+        size = largest.size();
+    else if (width < least.width() || size.height() < least.height())
+        size = least.toSize();
+    // About the start's centre: twice its coordinates are whole numbers.
+    const QRect r(int(std::floor((2.0 * start.x() + start.width() - size.width()) / 2)),
+                  int(std::floor((2.0 * start.y() + start.height() - size.height()) / 2)), size.width(),
+                  size.height());
+    return keptInside(r, bounds);
 }
 
 } // namespace lf

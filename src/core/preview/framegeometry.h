@@ -82,13 +82,33 @@ QSizeF minimumFrameSize(const QRectF &bounds);
 // frame keeps its size and is pushed back inside at any edge it crosses.
 std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds);
 
-// The frame moved by (dx, dy) and pushed back inside the bounds where it
-// would cross them; unchanged when it does not fit at all.
-QRectF movedFrame(const QRectF &frame, double dx, double dy, const QRectF &bounds);
+// Keys move and resize the frame in whole picture pixels, so that a key and
+// its opposite cancel exactly, whatever the zoom, and the frame stays on the
+// pixels printing takes.
 
-// The frame resized about its centre to the width width (the height follows
-// at 4:5), kept between the minimum size and the largest 4:5 frame the
-// bounds hold, and pushed back inside them.
-QRectF resizedFrame(const QRectF &frame, double width, const QRectF &bounds);
+// Picture pixels one arrow key moves the frame: one screen pixel of a view
+// where a screen pixel spans screenPixel picture pixels, rounded, at least
+// one; ten times as far when far (Shift).
+int keyMoveStep(double screenPixel, bool far);
+
+// Picture pixels + or - changes the frame's width by: about kKeyResizeScreenPixels
+// screen pixels, in whole steps of 8 (the height then changes by whole steps
+// of 10, so the frame stays 4:5 on whole pixels about a whole-pixel centre).
+inline constexpr double kKeyResizeScreenPixels = 10.0;
+int keyResizeStep(double screenPixel);
+
+// The frame on whole picture pixels: rounded as printing rounds it and kept
+// inside the bounds (whole pixels themselves).
+QRect snappedFrame(const QRectF &frame, const QRect &bounds);
+
+// The frame, snapped, moved by (dx, dy) whole pixels and pushed back inside
+// the bounds where it would cross them.
+QRect movedFrame(const QRectF &frame, int dx, int dy, const QRect &bounds);
+
+// The frame, snapped, resized about its centre by widthChange picture pixels
+// (a multiple of 8) to an exact 4:5 frame, kept between the minimum size and
+// the picture's initial frame (the largest), and pushed back inside the
+// bounds.
+QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds);
 
 } // namespace lf

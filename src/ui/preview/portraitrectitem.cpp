@@ -53,14 +53,15 @@ void PortraitRectItem::setFrameRect(double left, double top, double right, doubl
         setRect(*fitted);
 }
 
-void PortraitRectItem::moveFrame(double dx, double dy)
+void PortraitRectItem::moveFrame(int dx, int dy)
 {
-    setRect(lf::movedFrame(rect(), dx, dy, pictureBounds()));
+    // A scaled-down stand-in's bounds are the picture's up to rounding noise.
+    setRect(lf::movedFrame(rect(), dx, dy, pictureBounds().toRect()));
 }
 
-void PortraitRectItem::resizeFrame(double width)
+void PortraitRectItem::resizeFrame(int widthChange)
 {
-    setRect(lf::resizedFrame(rect(), width, pictureBounds()));
+    setRect(lf::resizedFrame(rect(), widthChange, pictureBounds().toRect()));
 }
 
 QRectF PortraitRectItem::boundingRect() const

@@ -30,11 +30,13 @@ public:
     // The grab band around the lines, in scene units.
     double grip() const;
 
-    // Moves the frame by (dx, dy) scene units, stopping at the picture's edges.
-    void moveFrame(double dx, double dy);
-    // Resizes the frame about its centre to the given width (4:5 kept,
-    // within the picture and above the minimum).
-    void resizeFrame(double width);
+    // Moves the frame by (dx, dy) whole picture pixels, stopping at the
+    // picture's edges; the frame is first put on whole pixels.
+    void moveFrame(int dx, int dy);
+    // Resizes the frame about its centre by widthChange picture pixels (a
+    // multiple of 8; 4:5 kept on whole pixels, within the picture and above
+    // the minimum).
+    void resizeFrame(int widthChange);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -41,10 +41,11 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    // One screen pixel of this view, in picture pixels.
+    // One screen pixel of this view, in picture pixels; the keys move in
+    // whole picture pixels so that each key and its opposite cancel.
     const double scale = transform().m11();
     const double pixel = scale > 0 ? 1.0 / scale : 1.0;
-    const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 * pixel : pixel;
+    const int step = lf::keyMoveStep(pixel, event->modifiers() & Qt::ShiftModifier);
     switch (event->key()) {
     case Qt::Key_Left:
         frame->moveFrame(-step, 0);
@@ -60,10 +61,10 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal: // + without Shift on many keyboards
-        frame->resizeFrame(frame->rect().width() + kResizeStepPixels * pixel);
+        frame->resizeFrame(lf::keyResizeStep(pixel));
         break;
     case Qt::Key_Minus:
-        frame->resizeFrame(frame->rect().width() - kResizeStepPixels * pixel);
+        frame->resizeFrame(-lf::keyResizeStep(pixel));
         break;
     default:
         QGraphicsView::keyPressEvent(event);

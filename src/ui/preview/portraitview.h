@@ -16,9 +16,6 @@ public:
     // new zoom.
     void fitPicture();
 
-    // Screen pixels the frame grows or shrinks in width at each + or -.
-    static constexpr double kResizeStepPixels = 10.0;
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
