@@ -161,6 +161,7 @@ private slots:
     void exportCancelledDoesNothing();
     void exportFailures();
     void importRoundTripKeepsValuesAndTypes();
+    void exportHoldsTheSettingsInEffect();
     void importStoresPasswordProtected();
     void importEmptyConfigurationChangesNothing();
     void importFailureWritesNothing_data();
@@ -501,7 +502,9 @@ void TestSettingsDialog::exportReplacesExistingFileWhole()
     answerFileDialog(path);
     child<QPushButton>(&dialog, "export_btn")->click();
     QCOMPARE(child<QLabel>(&dialog, "status_lbl")->text(), QString("Configuration exportrted"));
-    QCOMPARE(readFile(path), configBytes(storeContents()));
+    QVariantMap expected = storeContents();
+    expected.remove("settings/password"); // the record's, written first
+    QCOMPARE(readFile(path), configBytes(expected));
 }
 
 void TestSettingsDialog::exportCancelledDoesNothing()
@@ -548,12 +551,15 @@ void TestSettingsDialog::importRoundTripKeepsValuesAndTypes()
         store.setValue("printer/print_8x10", 2);
         store.setValue("open/dir", "/pictures");
     }
-    const QVariantMap before = storeContents();
     MainWindow window;
     SettingsDialog dialog(&window);
     const QString path = work->filePath("round.trip.conf");
     answerFileDialog(path);
     child<QPushButton>(&dialog, "export_btn")->click();
+    // What was exported: the store with the window's record written into it.
+    const QVariantMap before = storeContents();
+    QCOMPARE(before.value("open/dir"), QVariant("/pictures"));
+    QCOMPARE(before.value("printer/media_width"), QVariant(8.5));
 
     {
         QSettings store;
@@ -578,6 +584,77 @@ void TestSettingsDialog::importRoundTripKeepsValuesAndTypes()
         QCOMPARE(after.value(it.key()).metaType(), it.value().metaType());
         QCOMPARE(after.value(it.key()), it.value());
     }
+}
+
+// Settings changed with OK earlier in the run are in the record, not yet in
+// the store: the export holds them all the same, and importing that file
+// back changes nothing, neither now nor when the window closes.
+void TestSettingsDialog::exportHoldsTheSettingsInEffect()
+{
+    {
+        QSettings store;
+        store.setValue("settings/print_frames", false);
+        store.setValue("settings/account_id", "at-start");
+        store.setValue("printer/print_5x7", 1);
+    }
+    const QString path = work->filePath("in-effect.cfg");
+    MainWindow window;
+    auto *settingsButton = child<QToolButton>(&window, "settings_btn");
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<SettingsDialog *>(w);
+        if (!dialog)
+            return;
+        child<QCheckBox>(dialog, "print_frames_check")->setChecked(true);
+        child<QLineEdit>(dialog, "account_id_ed")->setText("changed-today");
+        child<QPushButton>(dialog, "ok_btn")->click();
+    });
+    settingsButton->click();
+    window.print_5x7 = 4; // as a print dialog leaves it
+    QCOMPARE(window.print_frames, true);
+
+    QVariantMap exported, afterImport;
+    QStringList statuses;
+    bool framesChecked = false;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<SettingsDialog *>(w);
+        if (!dialog)
+            return;
+        auto *status = child<QLabel>(dialog, "status_lbl");
+        answerFileDialog(path);
+        child<QPushButton>(dialog, "export_btn")->click();
+        statuses << status->text();
+        exported = storeContents();
+        answerFileDialog(path);
+        child<QPushButton>(dialog, "import_btn")->click();
+        statuses << status->text();
+        afterImport = storeContents();
+        framesChecked = child<QCheckBox>(dialog, "print_frames_check")->isChecked();
+        child<QPushButton>(dialog, "ok_btn")->click();
+    });
+    settingsButton->click();
+    QCOMPARE(statuses, (QStringList{"Configuration exportrted", "Configuration imported"}));
+    QVERIFY(framesChecked);
+
+    QVariantMap config;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(lf::readConfigFile(&file, &config));
+    }
+    QCOMPARE(config.value("settings/print_frames").toBool(), true);
+    QCOMPARE(config.value("settings/account_id").toString(), QString("changed-today"));
+    QCOMPARE(config.value("printer/print_5x7").toInt(), 4);
+    QVERIFY(!config.contains("settings/password"));
+
+    QCOMPARE(afterImport, exported);
+    QCOMPARE(window.print_frames, true);
+    QCOMPARE(window.account_id, QString("changed-today"));
+    QCOMPARE(window.print_5x7, 4);
+    window.close();
+    QSettings store;
+    QCOMPARE(store.value("settings/print_frames").toBool(), true);
+    QCOMPARE(store.value("settings/account_id").toString(), QString("changed-today"));
+    QCOMPARE(store.value("printer/print_5x7").toInt(), 4);
 }
 
 void TestSettingsDialog::importStoresPasswordProtected()

@@ -179,6 +179,11 @@ void SettingsDialog::on_export_btn_clicked()
         ui->status_lbl->setText(tr("Can't open for writing: %1").arg(fileName));
         return;
     }
+    // The store gets the record first, as when the main window closes: the
+    // changes made since the program started live only in the record until
+    // then, and the file is to hold the settings in effect.
+    if (mainWindow)
+        mainWindow->saveSettings();
     QSettings store;
     // The file's buffer is flushed before the outcome is told, so that a full
     // disk is reported rather than lost when the file closes.
