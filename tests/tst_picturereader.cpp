@@ -149,6 +149,7 @@ void TestPictureReader::init()
 
 void TestPictureReader::orientation_data()
 {
+    QTest::addColumn<QString>("format");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("upright");
     QTest::addColumn<Quadrants>("shown");
@@ -156,24 +157,58 @@ void TestPictureReader::orientation_data()
     // quadrant stands once the tag is applied.
     const QSize wide(600, 400);
     const QSize tall(400, 600);
-    QTest::newRow("1 normal") << 1 << wide << Quadrants{red, green, blue, yellow};
-    QTest::newRow("2 mirrored") << 2 << wide << Quadrants{green, red, yellow, blue};
-    QTest::newRow("3 turned 180") << 3 << wide << Quadrants{yellow, blue, green, red};
-    QTest::newRow("4 flipped") << 4 << wide << Quadrants{blue, yellow, red, green};
-    QTest::newRow("5 transposed") << 5 << tall << Quadrants{red, blue, green, yellow};
-    QTest::newRow("6 turned 90 clockwise") << 6 << tall << Quadrants{blue, red, yellow, green};
-    QTest::newRow("7 transversed") << 7 << tall << Quadrants{yellow, green, blue, red};
-    QTest::newRow("8 turned 90 anticlockwise") << 8 << tall << Quadrants{green, yellow, red, blue};
+    const struct
+    {
+        const char *name;
+        int orientation;
+        QSize upright;
+        Quadrants shown;
+    } tags[] = {
+        {"1 normal", 1, wide, {red, green, blue, yellow}},
+        {"2 mirrored", 2, wide, {green, red, yellow, blue}},
+        {"3 turned 180", 3, wide, {yellow, blue, green, red}},
+        {"4 flipped", 4, wide, {blue, yellow, red, green}},
+        {"5 transposed", 5, tall, {red, blue, green, yellow}},
+        {"6 turned 90 clockwise", 6, tall, {blue, red, yellow, green}},
+        {"7 transversed", 7, tall, {yellow, green, blue, red}},
+        {"8 turned 90 anticlockwise", 8, tall, {green, yellow, red, blue}},
+    };
+    // JPEG's tag is read by Qt; PNG's eXIf and WebP's EXIF chunk by the
+    // program itself.
+    for (const char *format : {"JPEG", "PNG", "WebP"})
+        for (const auto &tag : tags)
+            QTest::addRow("%s, %s", format, tag.name) << format << tag.orientation << tag.upright << tag.shown;
+    // As other writers place and spell it.
+    QTest::newRow("PNG, eXIf after the image data, little-endian, 6")
+        << "PNG late" << 6 << tall << tags[5].shown;
+    QTest::newRow("WebP, EXIF block with its JPEG prefix, 6") << "WebP prefixed" << 6 << tall << tags[5].shown;
 }
 
 void TestPictureReader::orientation()
 {
+    QFETCH(QString, format);
     QFETCH(int, orientation);
     QFETCH(QSize, upright);
     QFETCH(Quadrants, shown);
 
     Preview p;
-    QVERIFY(writeJpeg(p.file(QStringLiteral("portrait.jpg")), quadrantPicture(600, 400), 95, orientation));
+    const QImage stored = quadrantPicture(600, 400);
+    QString name = QStringLiteral("portrait.jpg");
+    QByteArray bytes;
+    if (format == QLatin1String("JPEG")) {
+        bytes = jpegBytes(stored, 95, orientation);
+    } else if (format.startsWith(QLatin1String("PNG"))) {
+        name = QStringLiteral("portrait.png");
+        const bool late = format.endsWith(QLatin1String("late"));
+        bytes = pngWithExif(stored, orientation, late, late);
+    } else {
+        name = QStringLiteral("portrait.webp");
+        bytes = webpWithExif(stored, orientation, format.endsWith(QLatin1String("prefixed")));
+    }
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(writeFile(p.file(name), bytes));
+    // The fixture is a good file of its format, stored sideways.
+    QCOMPARE(QImage(p.file(name)).size(), QSize(600, 400));
     p.show(true);
     QTRY_COMPARE(p.window.pixmap.size(), upright);
     const Quadrants seen = quadrantsOf(p.window.pixmap.toImage());
@@ -189,7 +224,7 @@ void TestPictureReader::orientation()
     QVERIFY2(similar(printed, shown), qPrintable(describe(printed)));
 
     // A scaled read (previews, thumbnails) fits the upright picture.
-    const PictureRead small = PictureReader::read(p.file(QStringLiteral("portrait.jpg")), QSize(120, 120));
+    const PictureRead small = PictureReader::read(p.file(name), QSize(120, 120));
     QCOMPARE(small.image.size(), upright.scaled(120, 120, Qt::KeepAspectRatio));
     QVERIFY2(similar(quadrantsOf(small.image), shown), qPrintable(describe(quadrantsOf(small.image))));
 }

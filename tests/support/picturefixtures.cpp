@@ -4,6 +4,8 @@
 #include <jpeglib.h>
 #include <libheif/heif.h>
 
+#include <QtEndian>
+
 #include <cstring>
 #include <memory>
 
@@ -73,6 +75,83 @@ bool writeHeic(const QString &path, const QImage &source, int quality)
         != heif_error_Ok)
         return false;
     return heif_context_write_to_file(context.get(), QFile::encodeName(path).constData()).code == heif_error_Ok;
+}
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format, quality) ? bytes : QByteArray();
+}
+
+} // namespace
+
+QByteArray pngWithExif(const QImage &image, int orientation, bool late, bool littleEndian)
+{
+    QByteArray png = encoded(image, "PNG");
+    if (png.isEmpty())
+        return png;
+    const QByteArray exif = exifTiff(orientation, littleEndian);
+    const QByteArray typed = QByteArray("eXIf") + exif;
+    const QByteArray chunk = bigEndian32(quint32(exif.size())) + typed + bigEndian32(crc32(typed));
+    // After IHDR (signature 8, IHDR 25 bytes), or before IEND (the last 12).
+    png.insert(late ? png.size() - 12 : 8 + 25, chunk);
+    return png;
+}
+
+QByteArray webpWithExif(const QImage &image, int orientation, bool prefixed)
+{
+    QByteArray webp = encoded(image, "WEBP", 90);
+    if (webp.size() < 20)
+        return QByteArray();
+    if (webp.mid(12, 4) == "VP8X") {
+        webp[20] = char(webp[20] | 0x08); // the EXIF flag
+    } else {
+        // The simple format carries no metadata: a VP8X header first, with
+        // the EXIF flag and the canvas size.
+        QByteArray vp8x = QByteArray("VP8X") + littleEndian32(10);
+        vp8x += QByteArray("\x08\0\0\0", 4);
+        for (const int extent : {image.width() - 1, image.height() - 1})
+            vp8x += littleEndian32(quint32(extent)).left(3);
+        webp.insert(12, vp8x);
+    }
+    QByteArray exif = exifTiff(orientation);
+    if (prefixed)
+        exif.prepend(QByteArray("Exif\0\0", 6));
+    webp += QByteArray("EXIF") + littleEndian32(quint32(exif.size())) + exif;
+    if (exif.size() % 2)
+        webp += '\0';
+    const QByteArray riffSize = littleEndian32(quint32(webp.size() - 8));
+    webp.replace(4, 4, riffSize);
+    return webp;
 }
 
 } // namespace lf::test

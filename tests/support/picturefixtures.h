@@ -16,20 +16,27 @@
 
 namespace lf::test {
 
-// An APP1 segment with a minimal EXIF block: one IFD holding the orientation
-// tag (0x0112), big-endian, as cameras write it.
-inline QByteArray exifOrientationSegment(int orientation)
+// A minimal EXIF block: the TIFF header and one directory holding the
+// orientation tag (0x0112), big-endian as cameras write it or little-endian
+// as phones do.
+inline QByteArray exifTiff(int orientation, bool littleEndian = false)
 {
     QByteArray tiff;
     QDataStream out(&tiff, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.writeRawData("MM", 2);
+    out.setByteOrder(littleEndian ? QDataStream::LittleEndian : QDataStream::BigEndian);
+    out.writeRawData(littleEndian ? "II" : "MM", 2);
     out << quint16(42) << quint32(8);                           // header, first IFD at 8
     out << quint16(1);                                          // one entry
     out << quint16(0x0112) << quint16(3) << quint32(1)          // SHORT, count 1
         << quint16(orientation) << quint16(0);                  // value, padding
     out << quint32(0);                                          // no next IFD
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    return tiff;
+}
+
+// An APP1 segment with that EXIF block.
+inline QByteArray exifOrientationSegment(int orientation)
+{
+    const QByteArray body = QByteArray("Exif\0\0", 6) + exifTiff(orientation);
     const int length = int(body.size()) + 2;
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char(length >> 8)).append(char(length & 0xFF));
@@ -50,6 +57,16 @@ inline QByteArray jpegBytes(const QImage &image, int quality, int orientation = 
         jpeg.insert(2, exifOrientationSegment(orientation));
     return jpeg;
 }
+
+// The image as a PNG with an eXIf chunk holding the orientation: before the
+// image data, as phones write it, or after it (late), as some tag editors
+// append it.
+QByteArray pngWithExif(const QImage &image, int orientation, bool late = false, bool littleEndian = false);
+
+// The image as a WebP of the extended format with an EXIF chunk after the
+// image data, as tag editors add it; prefixed puts "Exif\0\0" before the
+// block, as some writers do.
+QByteArray webpWithExif(const QImage &image, int orientation, bool prefixed = false);
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -1,5 +1,7 @@
 #include "core/picture/picturereader.h"
 
+#include "core/picture/embeddedexif.h"
+
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +186,46 @@ void applyOrientation(QImage &image, QImageIOHandler::Transformations orientatio
     }
 }
 
+// EXIF's orientation numbers as Qt names them.
+QImageIOHandler::Transformations fromExif(int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return QImageIOHandler::TransformationMirror;
+    case 3:
+        return QImageIOHandler::TransformationRotate180;
+    case 4:
+        return QImageIOHandler::TransformationFlip;
+    case 5:
+        return QImageIOHandler::TransformationFlipAndRotate90;
+    case 6:
+        return QImageIOHandler::TransformationRotate90;
+    case 7:
+        return QImageIOHandler::TransformationMirrorAndRotate90;
+    case 8:
+        return QImageIOHandler::TransformationRotate270;
+    default:
+        return QImageIOHandler::TransformationNone;
+    }
+}
+
 } // namespace
+
+QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader, const QString &path)
+{
+    const QImageIOHandler::Transformations reported = reader.transformation();
+    if (reported != QImageIOHandler::TransformationNone)
+        return reported;
+    // Qt's PNG and WebP readers do not look at the EXIF chunk of those
+    // formats, though phones and tag editors write it there.
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "webp")
+        return reported;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return reported;
+    return fromExif(lf::embeddedExifOrientation(&file));
+}
 
 PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
 {
@@ -201,7 +242,7 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
         result.failure = PictureFailure::TooLarge;
         return result;
     }
-    const QImageIOHandler::Transformations orientation = reader.transformation();
+    const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, path);
     if (fitInto.isValid() && stored.isValid()) {
         QSize box = fitInto;
         if (orientation & QImageIOHandler::TransformationRotate90)

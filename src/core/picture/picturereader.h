@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QImageReader;
 
 // Why a picture could not be read.
 enum class PictureFailure {
@@ -33,6 +36,11 @@ public:
     // Reads the picture at path. With a valid fitInto the decode is scaled
     // down to fit inside it (cheap for JPEG), for previews and thumbnails.
     static PictureRead read(const QString &path, const QSize &fitInto = QSize());
+
+    // How the picture being read by reader (opened on path) is to be turned
+    // upright: what its Qt reader reports, or for PNG and WebP the EXIF
+    // chunk of the file.
+    static QImageIOHandler::Transformations orientation(QImageReader &reader, const QString &path);
 
     // Why, in a few words, for the user: "not a picture", ...
     static QString failureText(PictureFailure failure);
