@@ -14,7 +14,10 @@ QSslConfiguration serviceSslConfiguration()
         return config;
     // Adding to a default configuration would replace the system roots, so
     // start from them explicitly.
-    QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+    // Read once per run: parsing every root of the system takes about a
+    // fifth of a second, which each opening of the dialog paid again.
+    static const QList<QSslCertificate> systemRoots = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> authorities = systemRoots;
     authorities += QSslCertificate::fromPath(extra, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
     config.setCaCertificates(authorities);
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
