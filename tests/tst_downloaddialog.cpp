@@ -7,6 +7,7 @@
 #include "support/testmain.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
@@ -32,6 +33,10 @@ using lf::test::PortraitServiceProcess;
 namespace {
 
 constexpr int netTimeout = 30000;
+// The pause between two files, shortened for every test but the one about it.
+constexpr int shortPauseMs = 10;
+// The program's own pause, less the 5 % a coarse timer may fire early.
+constexpr int ownPauseLeastMs = 451 * 95 / 100;
 
 // The main window and an open dialog, with the widgets a user sees.
 struct Session
@@ -142,6 +147,7 @@ private slots:
     void chainShowsFileProgressAndClosingLine();
     void trustedAuthoritiesAreReadOnce();
     void returnPressesDownload();
+    void chainPausesBetweenFiles();
 
 private:
     QString makeAnswer(const QByteArray &entries);
@@ -155,6 +161,7 @@ private:
 
 void TestDownloadDialog::initTestCase()
 {
+    DownloadDialog::setChainPauseForTesting(shortPauseMs);
     // Three real pictures of different shapes and kinds.
     QImage a(64, 80, QImage::Format_RGB32);
     a.fill(Qt::darkCyan);
@@ -536,7 +543,7 @@ void TestDownloadDialog::progressEstimatesFromSizeCellAndReturnsToMessages()
     // No length from the server: the "0.01 MB" cell (10486 bytes) gives the
     // total, so the percentage passes 100 for a larger file.
     QTemporaryDir slow;
-    writeFile(slow.filePath(QStringLiteral("Hal.jpg")), QByteArray(200 * 1024, 'h'));
+    writeFile(slow.filePath(QStringLiteral("Hal.jpg")), QByteArray(64 * 1024, 'h'));
     PortraitServiceProcess other;
     const QByteArray answer = "<LFXML><FILELISTRESPONSE>" + fileEntry("Hal", "{origin}/slow-chunked/Hal.jpg", "0.01")
         + fileEntry("Ida", "{origin}/slow/Hal.jpg", "0.2", "8") + "</FILELISTRESPONSE></LFXML>";
@@ -862,6 +869,42 @@ void TestDownloadDialog::returnPressesDownload()
     QVERIFY(s.waitIdle());
     QCOMPARE(entries(portraits->path()).size(), 3);
     QCOMPARE(helpClicks.count(), 0);
+}
+
+// The program keeps its own pause from one file's last byte to the next
+// request; only the tests above shorten it.
+void TestDownloadDialog::chainPausesBetweenFiles()
+{
+    DownloadDialog::setChainPauseForTesting(-1);
+    Session s(portraits->path());
+    s.open();
+    DownloadDialog::setChainPauseForTesting(shortPauseMs);
+    QVERIFY(s.waitIdle());
+    s.table->item(2, 0)->setCheckState(Qt::Unchecked);
+
+    QElapsedTimer clock;
+    qint64 lastByteMs = -1;
+    qint64 nextRequestMs = -1;
+    QObject watching; // gone before the dialog, and the connections with it
+    connect(s.pane, &QPlainTextEdit::textChanged, &watching, [&] {
+        if (nextRequestMs < 0 && s.text().contains(QStringLiteral("Downloading Bo Chen_5150_102.jpg")))
+            nextRequestMs = clock.elapsed();
+    });
+    clock.start();
+    s.download->click();
+    const QList<QNetworkReply *> replies = s.dialog->findChildren<QNetworkReply *>();
+    const auto first = std::find_if(replies.begin(), replies.end(), [](QNetworkReply *r) { return r->isRunning(); });
+    QVERIFY(first != replies.end());
+    connect(*first, &QNetworkReply::downloadProgress, &watching, [&](qint64 received, qint64 total) {
+        if (total > 0 && received == total)
+            lastByteMs = clock.elapsed();
+    });
+    // The second file need not arrive: closing the dialog abandons it.
+    QVERIFY(QTest::qWaitFor([&] { return nextRequestMs >= 0; }, netTimeout));
+    QCOMPARE(entries(portraits->path()).value(0), QStringLiteral("Ann Lee_5150_101.png"));
+    QVERIFY(lastByteMs >= 0);
+    QVERIFY2(nextRequestMs - lastByteMs >= ownPauseLeastMs,
+             qPrintable(QStringLiteral("%1 ms between the files").arg(nextRequestMs - lastByteMs)));
 }
 
 LF_TEST_MAIN(TestDownloadDialog)

@@ -135,6 +135,8 @@ void TestJourney::initTestCase()
         QSKIP("no CUPS queue (scripts/test starts one when run as root)");
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QSKIP("no session bus with a keyring (scripts/test starts one)");
+    // The pause between downloaded files is its own test's subject.
+    DownloadDialog::setChainPauseForTesting(10);
     shotDir = QStringLiteral(LF_BINARY_DIR "/tests/journey-screens");
     QDir(shotDir).removeRecursively();
     QDir().mkpath(shotDir);

@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
+#include "ui/browser/statusmessagetime.h"
 #include "core/picture/picturereader.h"
 #include "core/preview/framegeometry.h"
 #include "ui/preview/portraitrectitem.h"
@@ -145,6 +146,8 @@ private:
 void TestPictureReader::init()
 {
     QSettings().clear();
+    // Status-bar messages go in a tenth of their time (5 s: half a second).
+    lf::setStatusMessageScaleForTesting(0.1);
 }
 
 void TestPictureReader::orientation_data()
@@ -392,7 +395,7 @@ void TestPictureReader::cannotShow()
     QVERIFY(p.window.scene.items().isEmpty());
     QVERIFY(p.window.scene.croppedPixmap().isNull());
     if (QTest::currentDataTag() == QLatin1String("text named photo.jpg"))
-        QTRY_VERIFY_WITH_TIMEOUT(p.status().isEmpty(), 8000); // shown for 5 seconds
+        QTRY_VERIFY_WITH_TIMEOUT(p.status().isEmpty(), 8000); // shown for its time, then gone
 }
 
 void TestPictureReader::heifWithoutLinkingLibheif()

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
+#include "ui/browser/statusmessagetime.h"
 
 #include <QAction>
 #include <QDir>
@@ -144,6 +145,8 @@ struct Fixture
 {
     Fixture()
     {
+        // Status-bar messages go in a tenth of their time.
+        lf::setStatusMessageScaleForTesting(0.1);
         QSettings().remove(QStringLiteral("open"));
         window.portrait_dir = portraits.path();
         window.rescanPortraits();

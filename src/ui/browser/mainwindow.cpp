@@ -1,6 +1,7 @@
 #include "ui/browser/mainwindow.h"
 
 #include "ui/app/help.h"
+#include "ui/browser/statusmessagetime.h"
 #include "core/browser/thumbnailcache.h"
 #include "core/picture/picturereader.h"
 #include "ui/settings/passwordvault.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     loadSettings();
     if (!passwordProblem.isEmpty())
-        statusBar()->showMessage(passwordProblem, 10000);
+        statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
 
@@ -146,7 +147,7 @@ bool MainWindow::event(QEvent *event)
                     return;
                 readPasswordNow();
                 if (!passwordProblem.isEmpty())
-                    statusBar()->showMessage(passwordProblem, 10000);
+                    statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
             },
             Qt::QueuedConnection);
     }
@@ -305,7 +306,8 @@ void MainWindow::applyPicture(const PictureResult &result)
     if (result.read.failure != PictureFailure::None) {
         pixmap = QPixmap();
         scene.clear();
-        statusBar()->showMessage(PictureReader::cannotShowMessage(result.name, result.read.failure), 5000);
+        statusBar()->showMessage(PictureReader::cannotShowMessage(result.name, result.read.failure),
+                                 lf::statusMessageMs(5000));
         return;
     }
     pixmap = QPixmap::fromImage(result.read.image);

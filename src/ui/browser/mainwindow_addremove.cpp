@@ -2,6 +2,7 @@
 #include "ui/browser/mainwindow.h"
 
 #include "core/picture/picturereader.h"
+#include "ui/browser/statusmessagetime.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -135,9 +136,10 @@ void MainWindow::deleteSelectedPortraits()
         // To the desktop's trash, so a portrait deleted by mistake can be
         // put back; removed for good only where there is no trash.
         if (moveToTrash(path))
-            statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()), 5000);
+            statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()),
+                                     lf::statusMessageMs(5000));
         else if (!QFile::remove(path))
-            statusBar()->showMessage(tr("Can't remove: %1").arg(path), 1000);
+            statusBar()->showMessage(tr("Can't remove: %1").arg(path), lf::statusMessageMs(1000));
     }
     rescanPortraits();
 }

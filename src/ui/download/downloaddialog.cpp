@@ -35,6 +35,8 @@ enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColum
 
 // The pause between two files of a chain.
 constexpr int chainPauseMs = 451;
+// A test's shorter pause; negative: the program's own.
+int testChainPauseMs = -1;
 // What a file transfer may hold in memory before it is written, and the
 // pieces it is written in.
 constexpr qint64 fileReadBufferBytes = 8 * 1024 * 1024;
@@ -117,7 +119,7 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     chainTimer = new QTimer(this);
     chainTimer->setSingleShot(true);
     chainTimer->setTimerType(Qt::CoarseTimer);
-    chainTimer->setInterval(chainPauseMs);
+    chainTimer->setInterval(testChainPauseMs < 0 ? chainPauseMs : testChainPauseMs);
     connect(chainTimer, &QTimer::timeout, this, &DownloadDialog::on_download_btn_clicked);
     ui->chain_lbl->hide();
     ui->file_progress_bar->hide();
@@ -564,6 +566,11 @@ void DownloadDialog::addFileRow(const FileEntry &entry)
     table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded)));
     table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded)));
     table->setItem(row, ExpiresColumn, centredItem(dateText(entry.dateExpires)));
+}
+
+void DownloadDialog::setChainPauseForTesting(int ms)
+{
+    testChainPauseMs = ms;
 }
 
 QString DownloadDialog::localFileName(const QString &name, const QString &url, const QString &orderId,

@@ -48,6 +48,12 @@ public:
     static QString localFileName(const QString &name, const QString &url, const QString &orderId,
                                  const QString &fileId);
 
+    // The pause between two files of a chain: 451 ms, the service's own
+    // spacing of requests. For tests only: dialogs made afterwards pause for
+    // ms instead (a negative value restores the program's own pause), so a
+    // suite that is not about the pause does not wait for it at every file.
+    static void setChainPauseForTesting(int ms);
+
 private slots:
     void onFinish();
     void onSslErrors(const QList<QSslError> &errors);
