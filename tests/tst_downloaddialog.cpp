@@ -1,5 +1,6 @@
 // The download dialog end to end against the bundled portrait service over
 // real TLS on 127.0.0.1: listing, the download chain, failures, the views.
+#include "ui/app/application.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/download/downloaddialog.h"
 #include "support/modaldriver.h"
@@ -15,6 +16,9 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QSettings>
@@ -136,6 +140,8 @@ private slots:
     void untrustedCertificateIsRefusedBeforeLogin();
     void missingPortraitDirectorySendsNothing();
     void progressEstimatesFromSizeCellAndReturnsToMessages();
+    void sizesAndDatesInTheTranslationsForm_data();
+    void sizesAndDatesInTheTranslationsForm();
     void closingDuringTransferAbandonsIt();
     void sizeIsStoredOnlyByDownload();
     void loginIsNeverSentInClear();
@@ -577,6 +583,66 @@ void TestDownloadDialog::progressEstimatesFromSizeCellAndReturnsToMessages()
     // The progress line replaces only the last line: "Downloading" above it stays.
     QVERIFY(s.text().contains(QStringLiteral("Downloading Hal_900_7.jpg\n")));
     QCOMPARE(entries(portraits->path()), (QStringList{"Hal_900_7.jpg", "Ida_900_8.jpg"}));
+}
+
+void TestDownloadDialog::sizesAndDatesInTheTranslationsForm_data()
+{
+    QTest::addColumn<QString>("localeName"); // empty: the program's own English
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("uploaded");
+    QTest::addColumn<QString>("downloaded");
+    QTest::newRow("English") << "" << "0.01 MB" << "03/09/2024" << "01/02/2025";
+    QTest::newRow("French") << "fr_FR" << "0,01 Mo" << "09/03/2024" << "02/01/2025";
+    QTest::newRow("German") << "de_DE" << "0,01 MB" << "09.03.24" << "02.01.25";
+}
+
+// Translated, the table shows the locale's numbers and dates; the progress
+// estimate of a body without a length still comes from the listed size.
+void TestDownloadDialog::sizesAndDatesInTheTranslationsForm()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, size);
+    QFETCH(QString, uploaded);
+    QFETCH(QString, downloaded);
+    const auto removeTranslators = qScopeGuard([] {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    if (!localeName.isEmpty())
+        QVERIFY(lf::installTranslations(QLocale(localeName), QStringLiteral(LF_BINARY_DIR "/share/lumenfold-printer/translations")));
+
+    // 40 KiB sent slowly without a length, listed as 0.01 MB (10486 bytes).
+    QTemporaryDir served;
+    writeFile(served.filePath(QStringLiteral("Hal.jpg")), QByteArray(40 * 1024, 'h'));
+    PortraitServiceProcess other;
+    const QByteArray answer =
+        "<LFXML><FILELISTRESPONSE>" + fileEntry("Hal", "{origin}/slow-chunked/Hal.jpg", "0.01") + "</FILELISTRESPONSE></LFXML>";
+    QVERIFY(other.start({"--answer-file", makeAnswer(answer), "--folder", served.path()}));
+    other.useFromSettings();
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.table->rowCount(), 1);
+    QCOMPARE(s.table->item(0, 2)->text(), size);
+    QCOMPARE(s.table->item(0, 4)->text(), uploaded);
+    QCOMPARE(s.table->item(0, 5)->text(), downloaded);
+    QCOMPARE(s.table->item(0, 6)->text(), QString()); // 2/30 is no date in any language
+
+    int highest = -1;
+    connect(s.pane, &QPlainTextEdit::textChanged, this, [&] {
+        static const QRegularExpression percent(QStringLiteral("(\\d+)\\s*%$"));
+        const QRegularExpressionMatch m = percent.match(s.pane->toPlainText().section(QLatin1Char('\n'), -1));
+        if (m.hasMatch())
+            highest = std::max(highest, m.captured(1).toInt());
+    });
+    s.download->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(entries(portraits->path()), QStringList{"Hal_900_7.jpg"});
+    // Past 100 only with the listed size as the total (and the login's
+    // "100%" line is no higher).
+    QVERIFY2(highest > 100 && highest <= 40 * 1024 * 100 / 10486, qPrintable(QString::number(highest)));
 }
 
 void TestDownloadDialog::closingDuringTransferAbandonsIt()

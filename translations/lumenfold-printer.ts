@@ -149,7 +149,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+152"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+142"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -257,8 +257,13 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+73"/>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+27"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1176,7 +1181,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Configuration exportrted</source>
         <translation type="unfinished"></translation>
     </message>

@@ -151,7 +151,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+152"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+142"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -269,8 +269,13 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
+        <location line="+73"/>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
         <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+27"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1191,7 +1196,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible d&apos;ouvrir en écriture&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Configuration exportrted</source>
         <translation>Configuration exportée</translation>
     </message>

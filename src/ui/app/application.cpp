@@ -63,6 +63,15 @@ QString translationsPath()
                            + QStringLiteral("/../share/lumenfold-printer/translations"));
 }
 
+namespace {
+
+// The program's own translator, a child of the application, and the locale
+// it was loaded for.
+constexpr char ownTranslatorName[] = "lumenfold-printer";
+constexpr char localeProperty[] = "lumenfold_locale";
+
+} // namespace
+
 bool installTranslations(const QLocale &locale, const QString &directory)
 {
     auto *own = new QTranslator(qApp);
@@ -70,8 +79,20 @@ bool installTranslations(const QLocale &locale, const QString &directory)
         delete own;
         return false;
     }
+    own->setObjectName(QLatin1String(ownTranslatorName));
+    own->setProperty(localeProperty, locale);
     QCoreApplication::installTranslator(own);
     return true;
+}
+
+std::optional<QLocale> translatedLocale()
+{
+    // Found again each time: a translator removed and deleted is gone.
+    const auto *own = qApp ? qApp->findChild<QTranslator *>(QLatin1String(ownTranslatorName), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    if (!own)
+        return std::nullopt;
+    return own->property(localeProperty).toLocale();
 }
 
 void installTranslations()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lf {
 
 // What the command line asks for before any window exists.
@@ -36,6 +38,11 @@ void installTranslations();
 // Installs the translation "lumenfold-printer_<locale>.qm" of directory that
 // best fits locale's UI languages; true when one was found.
 bool installTranslations(const QLocale &locale, const QString &directory);
+
+// The locale of the program's own translation when one is installed (by
+// installTranslations), for numbers and dates in the form its readers know;
+// none while the program runs in its own English.
+std::optional<QLocale> translatedLocale();
 
 // The whole program: command line, identity, application object, main window.
 int runApplication(int argc, char *argv[]);

@@ -1,7 +1,9 @@
 #include "ui/download/downloaddialog.h"
 
+#include "ui/app/application.h"
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
+#include "core/download/filetabletexts.h"
 #include "core/download/networkerrors.h"
 #include "core/download/servicemessages.h"
 #include "ui/download/servicetls.h"
@@ -45,10 +47,15 @@ constexpr qint64 fileWriteChunkBytes = 1024 * 1024;
 // transfer runs, so the durable save at the end has little left to wait for.
 constexpr qint64 fileFlushStepBytes = 8 * 1024 * 1024;
 
-QString dateText(const FileDate &date)
+// The size cell's data: the bytes the listed size stands for, the progress
+// estimate of a transfer without a length (the cell's text is the locale's).
+// Qt::UserRole holds the fewest bytes the file may have.
+constexpr int ListedBytesRole = Qt::UserRole + 1;
+
+QString dateText(const FileDate &date, const std::optional<QLocale> &locale)
 {
     // An impossible date (2/30, or 0/0/0 for "never") gives an empty cell.
-    return QDate(date.year, date.month, date.day).toString(QStringLiteral("MM/dd/yyyy"));
+    return lf::fileDateText(QDate(date.year, date.month, date.day), locale);
 }
 
 QTableWidgetItem *centredItem(const QString &text)
@@ -56,23 +63,6 @@ QTableWidgetItem *centredItem(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
     return item;
-}
-
-// Bytes in a "File Size" cell such as "2.5 MB"; 0 when it cannot be told.
-qint64 estimatedSize(const QString &cell)
-{
-    const QStringList parts = cell.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return 0;
-    const double amount = parts.at(0).toDouble();
-    double bytes = 0;
-    if (parts.at(1) == QLatin1String("MB"))
-        bytes = std::trunc(amount * 1024 * 1024 + 0.5);
-    else if (parts.at(1) == QLatin1String("KB"))
-        bytes = std::trunc(amount * 1024 + 0.5);
-    if (!(bytes > 0) || bytes >= 9.0e18)
-        return 0;
-    return qint64(bytes);
 }
 
 // The fewest bytes a file listed with this size can have: the listed
@@ -402,7 +392,7 @@ void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     if (total <= 0) {
         if (estimatedTotal < 0) {
             const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
-            estimatedTotal = sizeItem ? estimatedSize(sizeItem->text()) : 0;
+            estimatedTotal = sizeItem ? sizeItem->data(ListedBytesRole).toLongLong() : 0;
         }
         total = estimatedTotal;
         if (total <= 0)
@@ -558,14 +548,17 @@ void DownloadDialog::addFileRow(const FileEntry &entry)
     table->setItem(row, NameColumn, nameItem);
 
     table->setItem(row, OrderIdColumn, centredItem(orderId));
-    QTableWidgetItem *sizeItem =
-        centredItem(QStringLiteral("%1 MB").arg(entry.fileSizeMb, 0, 'g', QLocale::FloatingPointShortest));
+    // In the English program the described texts; translated, the
+    // translation's unit and the locale's number and date forms.
+    const std::optional<QLocale> locale = lf::translatedLocale();
+    QTableWidgetItem *sizeItem = centredItem(tr("%1 MB").arg(lf::fileSizeNumber(entry.fileSizeMb, locale)));
     sizeItem->setData(Qt::UserRole, leastListedBytes(entry));
+    sizeItem->setData(ListedBytesRole, lf::listedBytes(entry.fileSizeMb));
     table->setItem(row, SizeColumn, sizeItem);
     table->setItem(row, FileIdColumn, centredItem(fileId));
-    table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded)));
-    table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded)));
-    table->setItem(row, ExpiresColumn, centredItem(dateText(entry.dateExpires)));
+    table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded, locale)));
+    table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded, locale)));
+    table->setItem(row, ExpiresColumn, centredItem(dateText(entry.dateExpires, locale)));
 }
 
 void DownloadDialog::setChainPauseForTesting(int ms)
