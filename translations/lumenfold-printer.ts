@@ -723,7 +723,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -745,6 +745,11 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+7"/>
         <source>Cannot show %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: its colour profile is damaged; shown as sRGB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -738,7 +738,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -761,6 +761,11 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+7"/>
         <source>Cannot show %1: %2.</source>
         <translation>%1 kann nicht angezeigt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: its colour profile is damaged; shown as sRGB.</source>
+        <translation>%1: Das Farbprofil ist beschädigt; als sRGB angezeigt.</translation>
     </message>
 </context>
 <context>

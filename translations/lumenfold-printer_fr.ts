@@ -738,7 +738,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+245"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -761,6 +761,11 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+7"/>
         <source>Cannot show %1: %2.</source>
         <translation>Impossible d&apos;afficher %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: its colour profile is damaged; shown as sRGB.</source>
+        <translation>%1 : son profil de couleur est endommagé ; affiché en sRGB.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "core/picture/picturereader.h"
 
 #include "core/picture/embeddedexif.h"
+#include "core/colour/colourengine.h"
+#include "core/picture/embeddedcolour.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -93,39 +95,12 @@ void forEachBand(int height, const Fn &fn)
     done.acquire(bands - 1);
 }
 
-// Converts the image's pixels to sRGB in place, band by band.
-void convertToSRgb(QImage &image)
-{
-    const QColorSpace source = image.colorSpace();
-    const QColorSpace sRgb(QColorSpace::SRgb);
-    if (!source.isValid() || source == sRgb)
-        return;
-    const QColorTransform transform = source.transformationToColorSpace(sRgb);
-    uchar *bits = image.bits(); // detaches: the image is ours alone from here
-    const qsizetype stride = image.bytesPerLine();
-    const QImage::Format format = image.format();
-    const int width = image.width();
-    forEachBand(image.height(), [&](int first, int count) {
-        // A view on the band's rows, sharing the image's memory.
-        QImage band(bits + first * stride, width, count, stride, format);
-        band.setColorSpace(source);
-        band.applyColorTransform(transform);
-    });
-    image.setColorSpace(sRgb);
-}
-
 // The formats the screen and the PDF engine take as they are: 8 bits a
 // channel, premultiplied when transparent. Deeper, grey and other formats
 // would be converted by every paint or by QPixmap, into a second full copy.
 QImage::Format displayFormat(const QImage &image)
 {
     return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-}
-
-bool isDeep(QImage::Format format)
-{
-    return format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
-           || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
 }
 
 // The picture turned a quarter clockwise after mirroring it horizontally
@@ -209,6 +184,29 @@ QImageIOHandler::Transformations fromExif(int orientation)
     }
 }
 
+// Converts the decoded picture into sRGB through its embedded profile (or
+// the colour space Qt found without one, such as PNG's gamma and
+// chromaticities). False when a profile is there but cannot be used: the
+// picture's numbers are then taken as sRGB.
+bool toSRgb(QImage &image, const QByteArray &embeddedIcc, QImage::Format target)
+{
+    const QColorSpace declared = image.colorSpace();
+    if (embeddedIcc.isEmpty() && (!declared.isValid() || declared == QColorSpace(QColorSpace::SRgb)))
+        return true;
+    if (declared == QColorSpace(QColorSpace::SRgb))
+        return true; // the common sRGB profile: nothing to convert
+    const lf::ColourProfile profile =
+        lf::ColourProfile::fromIcc(embeddedIcc.isEmpty() ? declared.iccProfile() : embeddedIcc);
+    // Deep pictures are converted at their own precision, then reduced;
+    // others are reduced first, so the conversion touches 4 bytes a pixel.
+    if (profile.space() == lf::ColourProfile::Space::Rgb && image.depth() != 64 && image.format() != target)
+        image.convertTo(target);
+    if (lf::convertToSRgb(image, profile))
+        return true;
+    image.setColorSpace(QColorSpace::SRgb);
+    return false;
+}
+
 } // namespace
 
 QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader, const QString &path)
@@ -250,7 +248,20 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
         if (stored.width() > box.width() || stored.height() > box.height())
             reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
     }
-    QImage image = reader.read();
+    const QByteArray format = reader.format();
+    const lf::EmbeddedColour embedded = lf::embeddedColour(path, format);
+    QImage image;
+    if (embedded.cmyk && !embedded.icc.isEmpty()) {
+        // Qt would turn the inks into RGB by a formula; the profile knows better.
+        QSize box = fitInto;
+        if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
+            box.transpose();
+        image = lf::readCmykPicture(path, format, embedded.icc, box);
+        result.profileIgnored = image.isNull() && !lf::ColourProfile::fromIcc(embedded.icc).isValid();
+    }
+    const bool converted = !image.isNull();
+    if (!converted)
+        image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)
             result.failure = PictureFailure::UnsupportedFormat;
@@ -261,13 +272,10 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
         return result;
     }
     const QImage::Format target = displayFormat(image);
-    // Deep pictures are converted at their own precision, then reduced;
-    // others are reduced first, so the conversion touches 4 bytes a pixel.
-    if (isDeep(image.format()))
-        convertToSRgb(image);
+    if (!converted && !result.profileIgnored)
+        result.profileIgnored = !toSRgb(image, embedded.icc, target);
     if (image.format() != target)
         image.convertTo(target);
-    convertToSRgb(image);
     applyOrientation(image, orientation);
     if (image.isNull()) {
         result.failure = PictureFailure::TooLarge;
@@ -297,6 +305,11 @@ QString PictureReader::failureText(PictureFailure failure)
 QString PictureReader::cannotShowMessage(const QString &fileName, PictureFailure failure)
 {
     return tr("Cannot show %1: %2.").arg(fileName, failureText(failure));
+}
+
+QString PictureReader::profileIgnoredMessage(const QString &fileName)
+{
+    return tr("%1: its colour profile is damaged; shown as sRGB.").arg(fileName);
 }
 
 QStringList PictureReader::nameFilters()

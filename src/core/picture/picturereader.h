@@ -24,6 +24,9 @@ struct PictureRead
 {
     QImage image; // null when failure is not None
     PictureFailure failure = PictureFailure::None;
+    // An embedded colour profile was damaged (or does not fit the picture's
+    // pixels): the picture is shown as sRGB.
+    bool profileIgnored = false;
 };
 
 // The one reader of portraits: the preview, the crop, printing and the
@@ -46,6 +49,8 @@ public:
     static QString failureText(PictureFailure failure);
     // The status-bar message for a picture that cannot be shown.
     static QString cannotShowMessage(const QString &fileName, PictureFailure failure);
+    // The status-bar message for a picture shown without its damaged profile.
+    static QString profileIgnoredMessage(const QString &fileName);
 
     // The name patterns of the pictures the Open dialog offers, lower case
     // ("*.jpg", "*.jpeg", ...).

@@ -311,6 +311,8 @@ void MainWindow::applyPicture(const PictureResult &result)
         return;
     }
     pixmap = QPixmap::fromImage(result.read.image);
+    if (result.read.profileIgnored)
+        statusBar()->showMessage(PictureReader::profileIgnoredMessage(result.name), 5000);
     if (!scene.replacePreview(pixmap, result.path)) {
         scene.showPortrait(pixmap, result.path);
         fitPreview();
