@@ -249,7 +249,6 @@ class PageSplit
 {
 public:
     PageSplit(const BoxTable &table, const PortraitCounts &order, bool roll)
-        : table(table)
     {
         const OrderSpace &space = table.space;
         const int top = space.index(order);
@@ -303,7 +302,6 @@ public:
     QVector<Block> blocks;
 
 private:
-    const BoxTable &table;
     std::vector<PaperUse> cost;
     std::vector<int> choice;
 };
