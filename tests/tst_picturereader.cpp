@@ -369,7 +369,7 @@ void TestPictureReader::cannotShow_data()
         << "Cannot show photo.jpg: it is not a picture.";
     // JPEG 2000: a picture, of a format no installed reader decodes.
     QTest::newRow("format without support")
-        << "scan.jp2" << QByteArray("\x00\x00\x00\x0CjP  \r\n\x87\n\x00\x00\x00\x14" "ftypjp2 ", 28)
+        << "scan.jp2" << QByteArray("\x00\x00\x00\x0CjP  \r\n\x87\n\x00\x00\x00\x14" "ftypjp2 \x00\x00\x00\x00" "jp2 ", 32)
         << "Cannot show scan.jp2: its picture format is not supported.";
     // A JPEG whose frame says 30000 x 30000 (900 megapixels).
     QByteArray huge = jpegBytes(plain(QSize(16, 16), red), 90);
