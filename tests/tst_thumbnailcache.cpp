@@ -1,6 +1,8 @@
 // The shared thumbnail cache: names as other programs compute them, the
 // texts that tie a thumbnail to its picture, reuse while the picture is
-// unchanged and a new thumbnail when it changes.
+// unchanged and a new thumbnail when it changes; what another program may
+// have put in the cache (links, oversized "thumbnails", folders of its own
+// modes) neither written through nor trusted.
 #include "support/testmain.h"
 
 #include "core/browser/thumbnailcache.h"
@@ -9,9 +11,79 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString cacheHome()
+{
+    return qEnvironmentVariable("XDG_CACHE_HOME");
+}
+
+// Starts each case with no thumbnails folder at all.
+void removeThumbnails()
+{
+    const QString thumbnails = cacheHome() + "/thumbnails";
+    for (const char *folder : {"", "/normal", "/large"})
+        ::chmod(QFile::encodeName(thumbnails + folder).constData(), 0700);
+    QFileInfo(thumbnails).isSymLink() || QFileInfo(thumbnails).isFile() ? QFile::remove(thumbnails)
+                                                                          : QDir(thumbnails).removeRecursively();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QString writePicture(const QTemporaryDir &dir, const QString &name, const QColor &color)
+{
+    const QString picture = dir.filePath(name);
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(picture);
+    return picture;
+}
+
+// A PNG "thumbnail" of the picture, as large as asked, with the picture's
+// right texts; headerOnly leaves out its pixels (a 14000 x 14000 header).
+QByteArray claimedThumbnail(const QString &picture, int edge, bool headerOnly)
+{
+    QImage image(headerOnly ? 1 : edge, headerOnly ? 1 : edge, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    image.setText("Thumb::URI", lf::thumbnailUri(picture));
+    image.setText("Thumb::MTime", QString::number(lf::thumbnailMTime(picture)));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    if (headerOnly) {
+        // The IHDR chunk's width and height, and its CRC to match.
+        const qsizetype type = png.indexOf("IHDR");
+        const auto put32 = [&](qsizetype at, quint32 value) {
+            for (int i = 0; i < 4; ++i)
+                png[at + i] = char(value >> (24 - 8 * i));
+        };
+        put32(type + 4, quint32(edge));
+        put32(type + 8, quint32(edge));
+        quint32 crc = 0xFFFFFFFFu;
+        for (qsizetype i = type; i < type + 4 + 13; ++i) {
+            crc ^= quint8(png[i]);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        put32(type + 4 + 13, ~crc);
+    }
+    return png;
+}
+
+} // namespace
 
 class TestThumbnailCache : public QObject
 {
@@ -25,6 +97,12 @@ private slots:
     void changedPictureGetsANewThumbnail();
     void notAPictureLeavesNoThumbnail();
     void smallPictureNotEnlarged();
+    void linkAtTheThumbnailsName_data();
+    void linkAtTheThumbnailsName();
+    void oversizedThumbnailRemade_data();
+    void oversizedThumbnailRemade();
+    void foldersKeepTheirModes_data();
+    void foldersKeepTheirModes();
 };
 
 void TestThumbnailCache::names_data()
@@ -161,6 +239,130 @@ void TestThumbnailCache::smallPictureNotEnlarged()
     image.fill(Qt::gray);
     QVERIFY(image.save(picture));
     QCOMPARE(lf::thumbnailFor(picture, lf::ThumbnailSize::Large).size(), QSize(40, 50));
+}
+
+void TestThumbnailCache::linkAtTheThumbnailsName_data()
+{
+    QTest::addColumn<bool>("toAThumbnail");
+    // A link to a file of the user's: never written through.
+    QTest::newRow("to a precious file") << false;
+    // A link to a thumbnail outside the cache: never read through either.
+    QTest::newRow("to a thumbnail elsewhere") << true;
+}
+
+void TestThumbnailCache::linkAtTheThumbnailsName()
+{
+    QFETCH(bool, toAThumbnail);
+    removeThumbnails();
+    QTemporaryDir dir;
+    const QString picture = writePicture(dir, "linked.png", Qt::green);
+    const QString precious = dir.filePath("precious.txt");
+    const QByteArray content = toAThumbnail ? claimedThumbnail(picture, 100, false) : QByteArray("my notes\n");
+    QFile file(precious);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QVERIFY(QDir().mkpath(lf::thumbnailFolder(lf::ThumbnailSize::Normal)));
+    const QString cached = lf::thumbnailPath(picture, lf::ThumbnailSize::Normal);
+    QVERIFY(QFile::link(precious, cached));
+
+    QVERIFY(lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal).isNull());
+    const QImage made = lf::thumbnailFor(picture, lf::ThumbnailSize::Normal);
+    QCOMPARE(made.size(), QSize(96, 128));
+    QCOMPARE(made.pixel(5, 5), qRgb(0, 255, 0));
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    // The link itself replaced by the new thumbnail.
+    QVERIFY(!QFileInfo(cached).isSymLink());
+    QCOMPARE(QImage(cached).size(), QSize(96, 128));
+    QCOMPARE(modeOf(cached), 0600);
+}
+
+void TestThumbnailCache::oversizedThumbnailRemade_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<bool>("headerOnly");
+    QTest::newRow("2000 pixels") << 2000 << false;
+    QTest::newRow("header claiming 14000") << 14000 << true;
+}
+
+void TestThumbnailCache::oversizedThumbnailRemade()
+{
+    QFETCH(int, edge);
+    QFETCH(bool, headerOnly);
+    removeThumbnails();
+    QTemporaryDir dir;
+    const QString picture = writePicture(dir, "claimed.png", Qt::blue);
+    QVERIFY(QDir().mkpath(lf::thumbnailFolder(lf::ThumbnailSize::Normal)));
+    QFile cached(lf::thumbnailPath(picture, lf::ThumbnailSize::Normal));
+    QVERIFY(cached.open(QIODevice::WriteOnly));
+    cached.write(claimedThumbnail(picture, edge, headerOnly));
+    cached.close();
+    // Its texts are right, its size is not a thumbnail's.
+    QCOMPARE(QImageReader(cached.fileName()).size(), QSize(edge, edge));
+
+    QVERIFY(lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal).isNull());
+    const QImage made = lf::thumbnailFor(picture, lf::ThumbnailSize::Normal);
+    QCOMPARE(made.size(), QSize(96, 128));
+    QCOMPARE(made.pixel(5, 5), qRgb(0, 0, 255));
+    QCOMPARE(QImageReader(cached.fileName()).size(), QSize(96, 128));
+}
+
+void TestThumbnailCache::foldersKeepTheirModes_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<int>("normalMode");  // of thumbnails/normal afterwards (or its link's target)
+    QTest::addColumn<int>("parentMode");  // of thumbnails afterwards
+    QTest::addColumn<bool>("written");
+    // Folders the cache makes are the user's alone.
+    QTest::newRow("made here") << "none" << 0700 << 0700 << true;
+    // Folders someone made keep their modes: one the user made read-only
+    // is not written into (root writes regardless, the mode still stays).
+    QTest::newRow("read-only folder") << "read-only" << 0500 << 0755 << (::geteuid() == 0);
+    QTest::newRow("normal a link to a folder") << "link" << 0755 << 0755 << true;
+    // A cache that cannot be made is simply not written (for root too).
+    QTest::newRow("thumbnails a file") << "file" << -1 << 0644 << false;
+}
+
+void TestThumbnailCache::foldersKeepTheirModes()
+{
+    QFETCH(QString, setUp);
+    QFETCH(int, normalMode);
+    QFETCH(int, parentMode);
+    QFETCH(bool, written);
+    removeThumbnails();
+    QTemporaryDir dir;
+    const QString picture = writePicture(dir, "modes.png", Qt::red);
+    const QString thumbnails = cacheHome() + "/thumbnails";
+    const QString normal = lf::thumbnailFolder(lf::ThumbnailSize::Normal);
+    const QString target = dir.filePath("elsewhere");
+    if (setUp == "read-only" || setUp == "link") {
+        QVERIFY(QDir().mkpath(thumbnails));
+        QVERIFY(::chmod(QFile::encodeName(thumbnails).constData(), 0755) == 0);
+    }
+    if (setUp == "read-only") {
+        QVERIFY(QDir().mkpath(normal));
+        QVERIFY(::chmod(QFile::encodeName(normal).constData(), 0500) == 0);
+    } else if (setUp == "link") {
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0755) == 0);
+        QVERIFY(QFile::link(target, normal));
+    } else if (setUp == "file") {
+        QFile file(thumbnails);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(thumbnails).constData(), 0644) == 0);
+    }
+
+    // Shown all the same, whether or not it could be kept.
+    QCOMPARE(lf::thumbnailFor(picture, lf::ThumbnailSize::Normal).size(), QSize(96, 128));
+    QCOMPARE(modeOf(setUp == "link" ? target : normal), normalMode);
+    QCOMPARE(modeOf(thumbnails), parentMode);
+    QCOMPARE(QFileInfo::exists(lf::thumbnailPath(picture, lf::ThumbnailSize::Normal)), written);
+    if (setUp == "none")
+        QCOMPARE(modeOf(lf::thumbnailFolder(lf::ThumbnailSize::Normal)), 0700);
+    removeThumbnails();
 }
 
 LF_TEST_MAIN(TestThumbnailCache)

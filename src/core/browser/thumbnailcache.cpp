@@ -1,7 +1,10 @@
 #include "core/browser/thumbnailcache.h"
 
+#include "core/files/nativepath.h"
+#include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -9,10 +12,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace lf {
 
@@ -43,7 +47,7 @@ QString thumbnailUri(const QString &path)
     // on disk, so a name that is not UTF-8 still matches.
     static const char kept[] = "!$&'()*+,=:@/~-._";
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray bytes = nativePath(QFileInfo(path).absoluteFilePath());
     QByteArray uri("file://");
     uri.reserve(uri.size() + bytes.size() * 3);
     for (const char c : bytes) {
@@ -73,10 +77,10 @@ QString thumbnailPath(const QString &path, ThumbnailSize size)
 
 qint64 thumbnailMTime(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat st;
+    if (::stat(nativePath(path).constData(), &st) != 0)
         return -1;
-    return info.lastModified().toSecsSinceEpoch();
+    return qint64(st.st_mtime);
 }
 
 bool thumbnailMatches(const QImage &thumbnail, const QString &uri, qint64 mtime)
@@ -90,12 +94,20 @@ bool thumbnailMatches(const QImage &thumbnail, const QString &uri, qint64 mtime)
 
 QImage cachedThumbnail(const QString &path, ThumbnailSize size)
 {
-    const QString file = thumbnailPath(path, size);
-    if (!QFileInfo::exists(file))
+    // Only a file of the cache's own: a link at a thumbnail's name, or a
+    // FIFO, is not followed or read.
+    QFile file;
+    if (openRegularFile(file, thumbnailPath(path, size), FollowLinks::No) != OpenedFile::Opened)
+        return QImage();
+    QImageReader reader(&file, "png");
+    // Larger than its size allows, it is no thumbnail: the header tells,
+    // before a pixel of it is decoded.
+    const QSize stored = reader.size();
+    const int edge = thumbnailPixels(size);
+    if (!stored.isValid() || stored.width() > edge || stored.height() > edge)
         return QImage();
     // QImageReader::text splits keys at their first colon, so the texts are
     // taken from the image read.
-    QImageReader reader(file, "png");
     const QImage image = reader.read();
     return thumbnailMatches(image, thumbnailUri(path), thumbnailMTime(path)) ? image : QImage();
 }
@@ -113,24 +125,18 @@ QImage storeThumbnail(const QString &path, ThumbnailSize size, const QImage &pic
     thumbnail.setText(kMTimeKey, QString::number(mtime));
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Lumenfold Printer"));
 
-    // The cache is private to the user: folders 0700, files 0600.
+    // The cache is private to the user: the folders it makes 0700, files
+    // 0600. Folders that exist keep the mode they have, and a cache that
+    // cannot be written is not written.
     const QString folder = thumbnailFolder(size);
-    if (!QDir().mkpath(folder))
+    if (!makePrivateFolders(folder))
         return thumbnail;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(QFileInfo(folder).absolutePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // Written beside its place and renamed over it, so another program never
-    // reads half a thumbnail.
-    QSaveFile file(folder + QLatin1Char('/') + thumbnailFileName(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return thumbnail;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QImageWriter writer(&file, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (writer.write(thumbnail))
-        file.commit();
-    else
-        file.cancelWriting();
+        replaceFile(folder + QLatin1Char('/') + thumbnailFileName(path), png);
     return thumbnail;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// Opening, writing and making folders so that nothing another program put
+// in the way can hang the program, be written through or have its
+// permissions changed: a FIFO or device where a picture was listed, a link
+// where a cache file goes, a folder the user made read-only.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace lf {
+
+enum class OpenedFile {
+    Opened,
+    NotAFile, // a folder, FIFO, device or socket (or a link, when not followed)
+    Failed,   // missing or unreadable
+};
+
+enum class FollowLinks { Yes, No };
+
+// Opens the file at path for reading, looking at the type on the opened
+// descriptor: opening never waits (a FIFO without a writer would block it
+// for ever) and anything but a regular file is refused, so a read from file
+// always ends. With FollowLinks::No a link at path is refused too.
+OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow = FollowLinks::Yes);
+
+// Makes folder and whatever of its parents is missing, each with mode 0700,
+// and changes no folder that exists. True when folder is there (whoever made
+// it), false when it cannot be made.
+bool makePrivateFolders(const QString &folder);
+
+// Writes bytes to a new file beside path (mode 0600) and renames it over
+// path: a link at path is replaced, never written through; a reader never
+// sees half a file. False, with nothing left behind, when the folder cannot
+// be written.
+bool replaceFile(const QString &path, const QByteArray &bytes);
+
+} // namespace lf
