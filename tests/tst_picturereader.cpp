@@ -3,6 +3,7 @@
 // previewed in the main window, a 50 megapixel photograph previewed and
 // printed, the status-bar message for a file that cannot be shown, and the
 // Open dialog showing camera names in capitals.
+#include "support/heicgrid.h"
 #include "support/modaldriver.h"
 #include "support/pdfprobe.h"
 #include "support/picturefixtures.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QListView>
+#include <QLocalServer>
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
@@ -27,7 +29,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lf::test;
 
@@ -136,6 +142,10 @@ private slots:
     void cannotShow_data();
     void cannotShow();
     void heifWithoutLinkingLibheif();
+    void heicGrids_data();
+    void heicGrids();
+    void specialFilesAreNotPictures_data();
+    void specialFilesAreNotPictures();
     void largePicturePreviewsAndPrints();
     void openDialogShowsCameraNames();
 
@@ -379,6 +389,9 @@ void TestPictureReader::cannotShow_data()
     huge[frame + 7] = char(30000 >> 8);
     huge[frame + 8] = char(30000 & 0xFF);
     QTest::newRow("too large") << "huge.jpg" << huge << "Cannot show huge.jpg: it is too large for memory.";
+    // 140 x 140 tiles of 64 pixels: 0.8 MB, 80 megapixels.
+    QTest::newRow("HEIC grid of 19,600 tiles") << "grid.heic" << heicGrid(140, 140, 64, green)
+                                               << "Cannot show grid.heic: it is too complex to show.";
 }
 
 void TestPictureReader::cannotShow()
@@ -411,6 +424,76 @@ void TestPictureReader::heifWithoutLinkingLibheif()
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.readAllStandardOutput().trimmed(), QByteArray("64x80"));
     QCOMPARE(check.exitCode(), 0);
+}
+
+void TestPictureReader::heicGrids_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<PictureFailure>("failure");
+    // As phones tile their photographs, in a few tiles.
+    QTest::newRow("2 x 3 tiles") << 2 << 3 << QSize(128, 192) << PictureFailure::None;
+    // Refused before a tile is decoded, or it would take minutes.
+    QTest::newRow("140 x 140 tiles") << 140 << 140 << QSize() << PictureFailure::TooComplex;
+}
+
+void TestPictureReader::heicGrids()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSize, size);
+    QFETCH(PictureFailure, failure);
+    QTemporaryDir dir;
+    const QByteArray grid = heicGrid(columns, rows, 64, blue);
+    QVERIFY(!grid.isEmpty());
+    QVERIFY(writeFile(dir.filePath("grid.heic"), grid));
+    const PictureRead read = PictureReader::read(dir.filePath("grid.heic"));
+    QCOMPARE(read.failure, failure);
+    QCOMPARE(read.image.isNull(), size.isEmpty());
+    if (!size.isEmpty()) {
+        QCOMPARE(read.image.size(), size);
+        QVERIFY(within(read.image.pixelColor(size.width() - 5, size.height() - 5), blue, 12));
+    }
+}
+
+void TestPictureReader::specialFilesAreNotPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Each put where a portrait was listed: opening a FIFO waits for a
+    // writer, reading /dev/zero never ends.
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("character device") << "device";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestPictureReader::specialFilesAreNotPictures()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("IMG_0001.jpg");
+    const QByteArray native = QFile::encodeName(path);
+    QLocalServer server;
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "socket")
+        QVERIFY(server.listen(path));
+    else
+        QVERIFY(QDir().mkdir(path));
+
+    auto read = std::async(std::launch::async, [path] { return PictureReader::read(path, QSize(64, 64)); });
+    const bool answered = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!answered && kind == "fifo") {
+        // Lets a reader blocked in open() go, so the test can end.
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    QVERIFY(answered);
+    QCOMPARE(read.get().failure, PictureFailure::NotAPicture);
 }
 
 void TestPictureReader::largePicturePreviewsAndPrints()

@@ -19,6 +19,10 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &content = "x")
@@ -65,6 +69,7 @@ private slots:
     void unloadableFileLeavesPreviewEmpty();
     void rescanStartsAgainAtRowZero();
     void thumbnailsFromTheSharedCache();
+    void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
     void refreshRescans();
@@ -453,6 +458,34 @@ void TestPortraitList::longListCompleteWhereverItIsRead()
     QCOMPARE(jobList(window)->currentRow(), 0);
     // The first row's picture, read once the window has painted.
     QTRY_COMPARE(window.pixmap.size(), QSize(40, 50));
+}
+
+void TestPortraitList::fifoSwappedInAfterTheListing()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("b.png")));
+    {
+        MainWindow window;
+        window.portrait_dir = dir.path();
+        window.rescanPortraits();
+        // Listed as a file, a FIFO by the time its thumbnail is made.
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("b.png"))));
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        window.show();
+        QListWidget *list = jobList(window);
+        QCOMPARE(texts(list), QStringList({"a.png", "b.png"}));
+        QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80)}));
+        // Not a picture: the generic icon, as for any other such file.
+        QTRY_VERIFY(qAlpha(iconCentre(list->item(1))) != 0);
+        list->setCurrentRow(1);
+        QTRY_VERIFY(window.pixmap.isNull());
+    }
+    // Closing did not wait for it; a reader still blocked in open() would
+    // be let go here (and the test would have timed out above).
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY(writer < 0);
 }
 
 LF_TEST_MAIN(TestPortraitList)

@@ -19,8 +19,9 @@ OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow)
     if (follow == FollowLinks::No)
         flags |= O_NOFOLLOW;
     const int fd = ::open(native.constData(), flags);
+    // A link not followed, a socket, a device without its driver.
     if (fd < 0)
-        return errno == ELOOP ? OpenedFile::NotAFile : OpenedFile::Failed;
+        return errno == ELOOP || errno == ENXIO || errno == ENODEV ? OpenedFile::NotAFile : OpenedFile::Failed;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -34,6 +35,13 @@ OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow)
         return OpenedFile::Failed;
     }
     return OpenedFile::Opened;
+}
+
+QString openedFilePath(const QFile &file, const QString &path)
+{
+    const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.handle());
+    struct stat st;
+    return file.handle() >= 0 && ::stat(QFile::encodeName(opened).constData(), &st) == 0 ? opened : path;
 }
 
 bool makePrivateFolders(const QString &folder)

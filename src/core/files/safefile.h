@@ -25,6 +25,10 @@ enum class FollowLinks { Yes, No };
 // always ends. With FollowLinks::No a link at path is refused too.
 OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow = FollowLinks::Yes);
 
+// A path that opens the very file that file has open (through /proc), for
+// what must read it again by name; path where there is no such path.
+QString openedFilePath(const QFile &file, const QString &path);
+
 // Makes folder and whatever of its parents is missing, each with mode 0700,
 // and changes no folder that exists. True when folder is there (whoever made
 // it), false when it cannot be made.

@@ -5,8 +5,11 @@
 // install beside the program but libheif itself, which it opens on first use.
 #define QT_STATICPLUGIN
 
+#include "core/picture/picturereader.h"
+
 #include <QByteArray>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QIODevice>
 #include <QImage>
 #include <QImageIOHandler>
@@ -20,6 +23,62 @@
 #include <type_traits>
 
 namespace {
+
+quint64 bigEndian(const char *p, int bytes)
+{
+    quint64 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | quint8(p[i]);
+    return value;
+}
+
+// Calls visit(type, body, bodySize) for each box in data[0, size); false
+// when a box runs past the end.
+template <typename Visit>
+bool forEachBox(const char *data, qint64 size, const Visit &visit)
+{
+    qint64 at = 0;
+    while (size - at >= 8) {
+        quint64 boxSize = bigEndian(data + at, 4);
+        qint64 header = 8;
+        if (boxSize == 1) {
+            if (size - at < 16)
+                return false;
+            boxSize = bigEndian(data + at + 8, 8);
+            header = 16;
+        } else if (boxSize == 0) {
+            boxSize = quint64(size - at);
+        }
+        if (boxSize < quint64(header) || boxSize > quint64(size - at))
+            return false;
+        if (!visit(QByteArray(data + at + 4, 4), data + at + header, qint64(boxSize) - header))
+            return false;
+        at += qint64(boxSize);
+    }
+    return true;
+}
+
+// How many items the file declares (its grid's tiles among them), from its
+// own boxes, before libheif parses them: parsing and decoding tens of
+// thousands of tiles takes minutes. -1 when the boxes cannot be told.
+qint64 heifItemCount(const QByteArray &file)
+{
+    qint64 items = -1;
+    forEachBox(file.constData(), file.size(), [&](const QByteArray &type, const char *body, qint64 size) {
+        if (type != "meta" || size < 4)
+            return true;
+        forEachBox(body + 4, size - 4, [&](const QByteArray &inner, const char *entry, qint64 entrySize) {
+            if (inner != "iinf" || entrySize < 6)
+                return true;
+            // A full box: version 0 counts in 16 bits, later ones in 32.
+            items = entry[0] == 0 ? qint64(bigEndian(entry + 4, 2))
+                                  : entrySize >= 8 ? qint64(bigEndian(entry + 4, 4)) : -1;
+            return false;
+        });
+        return false;
+    });
+    return items;
+}
 
 // libheif is opened when the first HEIC or HEIF picture is read rather than
 // linked: with its codecs it is a dozen libraries that would otherwise be
@@ -148,6 +207,13 @@ public:
     {
         if (!open())
             return false;
+        // What one picture may cost, told before decoding: the pixels must
+        // fit in memory as one image the reader will allocate.
+        const qint64 area = qint64(heif().image_handle_get_width(handle.get()))
+                            * heif().image_handle_get_height(handle.get());
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (area <= 0 || area > PictureReader::maxPixels || (limit > 0 && area * 4 > limit))
+            return false;
         HeifPtr<heif_decoding_options> options(heif().decoding_options_alloc());
         options->convert_hdr_to_8bit = 1;
         heif_image *raw = nullptr;
@@ -174,11 +240,17 @@ public:
         return true;
     }
 
-    bool supportsOption(ImageOption option) const override { return option == Size; }
+    bool supportsOption(ImageOption option) const override { return option == Size || option == Description; }
 
     QVariant option(ImageOption option) const override
     {
-        if (option != Size || !const_cast<HeifHandler *>(this)->open())
+        auto *self = const_cast<HeifHandler *>(this);
+        if (option == Description) {
+            // The number of items, as the picture reader's "Items" text.
+            self->open();
+            return items >= 0 ? QVariant(QStringLiteral("Items: %1").arg(items)) : QVariant();
+        }
+        if (option != Size || !self->open())
             return QVariant();
         return QSize(heif().image_handle_get_width(handle.get()), heif().image_handle_get_height(handle.get()));
     }
@@ -189,13 +261,15 @@ private:
     {
         if (handle)
             return true;
-        if (!device())
-            return false;
-        // Set up once for the program's life, since handlers come and go
-        // per picture.
-        if (!heif().loaded)
-            return false;
+        if (!device() || items != -2)
+            return false; // no file, or tried before and failed
         data = device()->readAll();
+        items = heifItemCount(data);
+        // Too many items to be a photograph: refused before libheif sees
+        // them. libheif is set up once for the program's life, since
+        // handlers come and go per picture.
+        if (items > PictureReader::maxItems || !heif().loaded)
+            return false;
         context.reset(heif().context_alloc());
         if (heif().context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr)
                 .code
@@ -209,6 +283,7 @@ private:
     }
 
     QByteArray data; // the context reads from it without a copy
+    qint64 items = -2; // declared by the file; -2 before it is read, -1 unknown
     HeifPtr<heif_context> context;
     HeifPtr<const heif_image_handle> handle;
 };

@@ -3,6 +3,7 @@
 #include "core/picture/embeddedexif.h"
 #include "core/colour/colourengine.h"
 #include "core/picture/embeddedcolour.h"
+#include "core/files/safefile.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -62,12 +63,11 @@ bool looksLikeAPicture(const QByteArray &head)
     return false;
 }
 
-PictureFailure whyNoReader(const QString &path)
+PictureFailure whyNoReader(QIODevice *file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file->seek(0))
         return PictureFailure::Unreadable;
-    return looksLikeAPicture(file.read(16)) ? PictureFailure::UnsupportedFormat : PictureFailure::NotAPicture;
+    return looksLikeAPicture(file->read(16)) ? PictureFailure::UnsupportedFormat : PictureFailure::NotAPicture;
 }
 
 // Runs fn(firstRow, rowCount) over bands of the image's rows in parallel
@@ -228,10 +228,32 @@ QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader
 PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
 {
     PictureRead result;
-    QImageReader reader(path);
+    // A FIFO, device or socket put where a picture was is not a picture, and
+    // opening or reading it must not wait for a writer that never comes.
+    QFile file;
+    switch (lf::openRegularFile(file, path)) {
+    case lf::OpenedFile::Opened:
+        break;
+    case lf::OpenedFile::NotAFile:
+        result.failure = PictureFailure::NotAPicture;
+        return result;
+    case lf::OpenedFile::Failed:
+        result.failure = PictureFailure::Unreadable;
+        return result;
+    }
+    // What reads the file again (its EXIF and colour chunks) opens the file
+    // already opened, not whatever the name may name by then.
+    const QString opened = lf::openedFilePath(file, path);
+    // The format is told by the bytes alone, as the name's extension would
+    // tell it anyway for every format read here.
+    QImageReader reader(&file);
     reader.setAutoTransform(false); // applyOrientation does it
     if (!reader.canRead()) {
-        result.failure = whyNoReader(path);
+        result.failure = whyNoReader(&file);
+        return result;
+    }
+    if (reader.format() == "heif" && reader.text(QStringLiteral("Items")).toLongLong() > maxItems) {
+        result.failure = PictureFailure::TooComplex;
         return result;
     }
     // The size as stored, before the orientation is applied.
@@ -240,7 +262,7 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
         result.failure = PictureFailure::TooLarge;
         return result;
     }
-    const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, path);
+    const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, opened);
     if (fitInto.isValid() && stored.isValid()) {
         QSize box = fitInto;
         if (orientation & QImageIOHandler::TransformationRotate90)
@@ -249,14 +271,14 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
             reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
     }
     const QByteArray format = reader.format();
-    const lf::EmbeddedColour embedded = lf::embeddedColour(path, format);
+    const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
     QImage image;
     if (embedded.cmyk && !embedded.icc.isEmpty()) {
         // Qt would turn the inks into RGB by a formula; the profile knows better.
         QSize box = fitInto;
         if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
             box.transpose();
-        image = lf::readCmykPicture(path, format, embedded.icc, box);
+        image = lf::readCmykPicture(opened, format, embedded.icc, box);
         result.profileIgnored = image.isNull() && !lf::ColourProfile::fromIcc(embedded.icc).isValid();
     }
     const bool converted = !image.isNull();
@@ -296,6 +318,8 @@ QString PictureReader::failureText(PictureFailure failure)
         return tr("its picture format is not supported");
     case PictureFailure::TooLarge:
         return tr("it is too large for memory");
+    case PictureFailure::TooComplex:
+        return tr("it is too complex to show");
     case PictureFailure::Unreadable:
         return tr("it cannot be read");
     }

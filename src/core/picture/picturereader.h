@@ -15,6 +15,7 @@ enum class PictureFailure {
     NotAPicture,       // no reader knows the bytes (a text file named photo.jpg)
     UnsupportedFormat, // a picture format the installed readers cannot decode
     TooLarge,          // more pixels than the program will hold in memory
+    TooComplex,        // more pieces (a HEIF grid's tiles) than a photograph has
     Unreadable,        // missing, unreadable or damaged
 };
 
@@ -59,4 +60,9 @@ public:
     // The most pixels a picture may have (the allocation limit is raised to
     // hold it).
     static constexpr qint64 maxPixels = 200'000'000;
+    // The most items a HEIF file may declare (the tiles of its grid, its
+    // thumbnails, metadata): a 200 megapixel photograph in the usual 512 x
+    // 512 tiles has under 800. Each tile costs a decoder's start, so a grid
+    // of tens of thousands of tiny ones would take minutes.
+    static constexpr qint64 maxItems = 2048;
 };

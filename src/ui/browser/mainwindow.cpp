@@ -1,5 +1,7 @@
 #include "ui/browser/mainwindow.h"
 
+#include "core/files/safefile.h"
+
 #include "ui/app/help.h"
 #include "ui/browser/statusmessagetime.h"
 #include "core/browser/thumbnailcache.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QSettings>
@@ -249,7 +252,11 @@ void MainWindow::startPicture(const QString &path, const QString &name)
     picturePool.start([this, generation, path, name, fitInto] {
         if (generation != pictureGeneration)
             return;
-        QImageReader header(path);
+        // Not a file (a FIFO put in its place): the header reads nothing,
+        // rather than waiting in open() for a writer.
+        QFile file;
+        lf::openRegularFile(file, path);
+        QImageReader header(&file);
         header.setAutoTransform(true);
         const QSize full = uprightSize(header);
         const qint64 pixels = full.isValid() ? qint64(full.width()) * full.height() : 0;
