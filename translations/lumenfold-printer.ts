@@ -149,7 +149,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+142"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+144"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -461,7 +461,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -504,12 +504,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Can&apos;t remove: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+66"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -723,7 +723,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,6 +735,11 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+2"/>
         <source>it is too large for memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is too complex to show</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

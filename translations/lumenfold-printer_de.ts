@@ -151,7 +151,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+142"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+144"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -473,7 +473,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -519,12 +519,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>In den Papierkorb verschoben: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+66"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -738,7 +738,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -751,6 +751,11 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+2"/>
         <source>it is too large for memory</source>
         <translation>zu groß für den Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is too complex to show</source>
+        <translation>zu komplex für die Anzeige</translation>
     </message>
     <message>
         <location line="+2"/>

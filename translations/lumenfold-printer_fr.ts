@@ -151,7 +151,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+142"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+144"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -473,7 +473,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+44"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -519,12 +519,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Mis à la corbeille : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+66"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -738,7 +738,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+254"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -751,6 +751,11 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+2"/>
         <source>it is too large for memory</source>
         <translation>trop grande pour la mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is too complex to show</source>
+        <translation>trop complexe pour être affichée</translation>
     </message>
     <message>
         <location line="+2"/>
