@@ -1,0 +1,335 @@
+#include "core/printing/jobstate.h"
+
+#include <algorithm>
+
+namespace lf {
+
+int rollPlanLength(const QSize &maximumPage)
+{
+    const int longest = qMax(maximumPage.width(), maximumPage.height());
+    return longest > 0 && longest < DefaultRollLength ? longest : DefaultRollLength;
+}
+
+namespace {
+
+QString withoutFullStop(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// " (reason)" or nothing.
+QString inParentheses(const QString &reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+}
+
+bool isError(const QString &keyword)
+{
+    return keyword.endsWith(QLatin1String("-error"));
+}
+
+// Reasons worth a word: errors and bare keywords, not warnings or reports.
+bool tellsTheUser(const QString &keyword)
+{
+    return !keyword.endsWith(QLatin1String("-warning")) && !keyword.endsWith(QLatin1String("-report"));
+}
+
+QString joinedReasons(const QStringList &keywords)
+{
+    QStringList words;
+    for (const QString &keyword : keywords) {
+        if (!tellsTheUser(keyword))
+            continue;
+        const QString word = JobStateText::reasonWords(keyword);
+        if (!word.isEmpty() && !words.contains(word))
+            words.append(word);
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString jobReason(const JobStatus &job)
+{
+    const QString message = withoutFullStop(job.printerStateMessage);
+    return message.isEmpty() ? joinedReasons(job.reasons) : message;
+}
+
+bool printerHasError(const PrinterStatus &printer)
+{
+    return std::any_of(printer.reasons.begin(), printer.reasons.end(), isError);
+}
+
+enum class PartState { Done, Failed, Waiting, Going };
+
+PartState partState(const JobStatus &job, const PrinterStatus &printer)
+{
+    if (job.gone)
+        return PartState::Done; // a queue forgets only finished jobs
+    switch (job.state) {
+    case IppJobState::Completed:
+        return PartState::Done;
+    case IppJobState::Canceled:
+    case IppJobState::Aborted:
+        return PartState::Failed;
+    case IppJobState::Stopped:
+        return PartState::Waiting;
+    case IppJobState::Held:
+        // A job still being sent to the queue is held for that moment only.
+        return job.reasons == QStringList{QStringLiteral("job-incoming")} ? PartState::Going : PartState::Waiting;
+    case IppJobState::Pending:
+    case IppJobState::Processing:
+        break;
+    }
+    if (printer.known && (printer.state == IppPrinterState::Stopped || printerHasError(printer)))
+        return PartState::Waiting;
+    if (job.reasons.contains(QStringLiteral("printer-stopped")))
+        return PartState::Waiting;
+    return PartState::Going;
+}
+
+} // namespace
+
+QString JobStateText::reasonWords(const QString &keyword)
+{
+    QString base = keyword;
+    for (const char *suffix : {"-error", "-warning", "-report"})
+        if (base.endsWith(QLatin1String(suffix)))
+            base.chop(int(qstrlen(suffix)));
+    static const struct
+    {
+        const char *keyword;
+        const char *words;
+    } table[] = {
+        {"media-empty", QT_TR_NOOP("out of paper")},
+        {"media-needed", QT_TR_NOOP("paper needed")},
+        {"media-jam", QT_TR_NOOP("paper jam")},
+        {"media-low", QT_TR_NOOP("paper low")},
+        {"input-tray-missing", QT_TR_NOOP("paper tray missing")},
+        {"cover-open", QT_TR_NOOP("cover open")},
+        {"door-open", QT_TR_NOOP("door open")},
+        {"marker-supply-empty", QT_TR_NOOP("out of ink")},
+        {"marker-supply-low", QT_TR_NOOP("ink low")},
+        {"marker-waste-full", QT_TR_NOOP("waste ink tank full")},
+        {"toner-empty", QT_TR_NOOP("out of toner")},
+        {"offline", QT_TR_NOOP("offline")},
+        {"shutdown", QT_TR_NOOP("switched off")},
+        {"timed-out", QT_TR_NOOP("not answering")},
+        {"connecting-to-device", QT_TR_NOOP("connecting to the printer")},
+        {"spool-area-full", QT_TR_NOOP("no room left for jobs")},
+        {"job-hold-until-specified", QT_TR_NOOP("until released")},
+        {"job-canceled-by-user", QT_TR_NOOP("cancelled by a user")},
+        {"job-canceled-by-operator", QT_TR_NOOP("cancelled by an operator")},
+        {"job-canceled-at-device", QT_TR_NOOP("cancelled at the printer")},
+        {"aborted-by-system", QT_TR_NOOP("stopped by the printing system")},
+        {"document-format", QT_TR_NOOP("the printer could not read the pages")},
+        {"document-unprintable", QT_TR_NOOP("the printer cannot print these pages")},
+        {"unsupported-document-format", QT_TR_NOOP("the printer cannot read this kind of document")},
+    };
+    for (const auto &entry : table)
+        if (base == QLatin1String(entry.keyword))
+            return tr(entry.words);
+    return QString();
+}
+
+QString JobStateText::printerReason(const PrinterStatus &printer)
+{
+    const QString message = withoutFullStop(printer.message);
+    return message.isEmpty() ? joinedReasons(printer.reasons) : message;
+}
+
+QString JobStateText::refusal(const QString &printer, int status, const QString &statusMessage,
+                              const PrinterStatus &printerStatus)
+{
+    const QString said = withoutFullStop(statusMessage);
+    switch (status) {
+    case IppNotAcceptingJobs:
+        if (const QString reason = printerReason(printerStatus); !reason.isEmpty())
+            return tr("The printer %1 is not accepting jobs (%2). Nothing was printed.").arg(printer, reason);
+        return tr("The printer %1 is not accepting jobs. Nothing was printed.").arg(printer);
+    case IppNotFound:
+        return tr("The printer %1 is not installed any more. Nothing was printed.").arg(printer);
+    case IppForbidden:
+    case IppNotAuthenticated:
+    case IppNotAuthorized:
+        return tr("The printer %1 did not let you print%2. Nothing was printed.").arg(printer, inParentheses(said));
+    case IppServiceUnavailable:
+    case IppClientNoServer:
+        return tr("The print server of %1 cannot be reached%2. Nothing was printed.").arg(printer, inParentheses(said));
+    default:
+        if (isIppSuccess(status))
+            return tr("The printer %1 took no job. Nothing was printed.").arg(printer);
+        return tr("The printer %1 refused the job%2. Nothing was printed.").arg(printer, inParentheses(said));
+    }
+}
+
+QString JobStateText::refusalFix(int status)
+{
+    switch (status) {
+    case IppNotAcceptingJobs:
+        return tr("To print there, let the printer accept jobs again in the system's printer settings (on most "
+                  "desktops: Settings, then Printers), or choose another printer.");
+    case IppNotFound:
+        return tr("Choose another printer, or add this one again in the system's printer settings.");
+    case IppForbidden:
+    case IppNotAuthenticated:
+    case IppNotAuthorized:
+        return tr("Ask whoever looks after the printer for the right to print on it.");
+    case IppServiceUnavailable:
+    case IppClientNoServer:
+        return tr("Check that the print server is running and can be reached, then print again.");
+    default:
+        return tr("Check the printer in the system's printer settings, then print again.");
+    }
+}
+
+namespace {
+
+// "part 2 of 3", "parts 1 and 2 of 3", "parts 1, 2 and 4 of 5".
+QString partList(const QList<int> &list, int parts)
+{
+    if (list.size() == 1)
+        return JobStateText::tr("part %1 of %2").arg(list.first()).arg(parts);
+    QStringList numbers;
+    for (int i = 0; i < list.size() - 1; ++i)
+        numbers.append(QString::number(list.at(i)));
+    return JobStateText::tr("parts %1 and %2 of %3")
+        .arg(numbers.join(QStringLiteral(", ")))
+        .arg(list.last())
+        .arg(parts);
+}
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+} // namespace
+
+QString JobStateText::partsSent(const QString &printer, const QList<int> &sentParts, int parts)
+{
+    if (sentParts.isEmpty())
+        return QString();
+    return tr("%1 went to %2.").arg(capitalised(partList(sentParts, parts)), printer);
+}
+
+QString JobStateText::printing(const QString &printer, int pages)
+{
+    if (pages == 1)
+        return tr("Printing 1 page on %1…").arg(printer);
+    return tr("Printing %n pages on %1…", nullptr, pages).arg(printer);
+}
+
+QString JobStateText::printed(const QString &printer, int pages)
+{
+    if (pages == 1)
+        return tr("Printed on %1: 1 page").arg(printer);
+    return tr("Printed on %1: %n pages", nullptr, pages).arg(printer);
+}
+
+RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart> &runParts, int parts,
+                                    const PrinterStatus &printerStatus)
+{
+    int pages = 0;
+    QList<int> done;
+    QList<int> failed;
+    QString failure;
+    const RunPart *waiting = nullptr;
+    bool going = false;
+    for (const RunPart &part : runParts) {
+        pages += part.pages;
+        switch (partState(part.job, printerStatus)) {
+        case PartState::Done:
+            done.append(part.part);
+            break;
+        case PartState::Failed:
+            failed.append(part.part);
+            if (failure.isEmpty())
+                failure = jobReason(part.job);
+            break;
+        case PartState::Waiting:
+            if (!waiting)
+                waiting = &part;
+            break;
+        case PartState::Going:
+            going = true;
+            break;
+        }
+    }
+    // Parts that were never sent count as not printed.
+    for (int part = 1; part <= parts; ++part) {
+        const bool sent = std::any_of(runParts.begin(), runParts.end(),
+                                      [part](const RunPart &p) { return p.part == part; });
+        if (!sent)
+            failed.append(part);
+    }
+    std::sort(failed.begin(), failed.end());
+
+    RunReport report;
+    if (waiting) {
+        report.kind = RunReport::Waiting;
+        const JobStatus &job = waiting->job;
+        if (job.state == IppJobState::Held) {
+            report.text = tr("The print job on %1 is held%2. Release it in the printer's queue in the system's "
+                             "printer settings (on most desktops: Settings, then Printers).")
+                              .arg(printer, inParentheses(joinedReasons(job.reasons)));
+        } else if (job.state == IppJobState::Stopped) {
+            report.text = tr("Printing on %1 has stopped%2. See to the printer, then resume it in the system's "
+                             "printer settings (on most desktops: Settings, then Printers).")
+                              .arg(printer, inParentheses(printerReason(printerStatus).isEmpty()
+                                                              ? jobReason(job)
+                                                              : printerReason(printerStatus)));
+        } else if (printerStatus.known && printerStatus.state != IppPrinterState::Stopped
+                   && printerHasError(printerStatus)) {
+            report.text = tr("%1 is waiting%2. See to the printer; printing goes on by itself.")
+                              .arg(printer, inParentheses(printerReason(printerStatus)));
+        } else {
+            report.text = tr("%1 is paused%2: the portraits wait. Resume the printer in the system's printer "
+                             "settings (on most desktops: Settings, then Printers).")
+                              .arg(printer, inParentheses(printerReason(printerStatus)));
+        }
+        return report;
+    }
+    if (going) {
+        report.kind = RunReport::Printing;
+        report.text = printing(printer, pages);
+        return report;
+    }
+    if (failed.isEmpty()) {
+        report.kind = RunReport::Printed;
+        report.text = printed(printer, pages);
+        return report;
+    }
+    report.kind = RunReport::Failed;
+    if (parts <= 1) {
+        report.text = tr("%1 did not print the portraits%2. Check the printer, then print again.")
+                          .arg(printer, inParentheses(failure));
+    } else if (done.isEmpty()) {
+        report.text = tr("%1 printed none of the %2 parts%3. Check the printer, then print again.")
+                          .arg(printer)
+                          .arg(parts)
+                          .arg(inParentheses(failure));
+    } else {
+        std::sort(done.begin(), done.end());
+        report.text = tr("On %1, %2 printed; %3 did not%4. Print the missing portraits again.")
+                          .arg(printer, partList(done, parts), partList(failed, parts), inParentheses(failure));
+    }
+    return report;
+}
+
+QString JobStateText::printerListState(const PrinterStatus &printer)
+{
+    if (!printer.known)
+        return QString();
+    const QString reason = inParentheses(printerReason(printer));
+    if (!printer.accepting)
+        return tr("not accepting jobs%1").arg(reason);
+    if (printer.state == IppPrinterState::Stopped)
+        return tr("paused%1").arg(reason);
+    return QString();
+}
+
+} // namespace lf
