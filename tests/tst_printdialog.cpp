@@ -10,6 +10,7 @@
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/printjobwatcher.h"
 #include "ui/printing/simpleprintdialog.h"
 
 #include <QAction>
@@ -781,7 +782,9 @@ void TestPrintDialog::firstStartThenPrintNow()
     };
     QVERIFY2(!lf::test::waitForPdf(before, matches).path.isEmpty(), "no PDF of the three planned pages");
 
-    // Second run: all printer-state keys exist, so no system dialog.
+    // Second run: all printer-state keys exist, so no system dialog. The
+    // first has printed by then (a press while it is pending would ask).
+    QTRY_VERIFY_WITH_TIMEOUT(window->printJobs->statusText().startsWith(QStringLiteral("Printed on")), 30000);
     before = lf::test::pdfFiles();
     shown.clear();
     {
@@ -805,6 +808,7 @@ void TestPrintDialog::firstStartThenPrintNow()
 
     // One printer-state key gone: the system dialog is forced again, and
     // cancelling it leaves the profile as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(window->printJobs->statusText().startsWith(QStringLiteral("Printed on")), 30000);
     {
         QSettings edit;
         edit.remove(QStringLiteral("printer/resolution"));

@@ -6,6 +6,7 @@
 #include "ui/browser/statusmessagetime.h"
 #include "core/browser/thumbnailcache.h"
 #include "core/picture/picturereader.h"
+#include "ui/printing/printjobwatcher.h"
 #include "ui/settings/passwordvault.h"
 #include "ui_mainwindow.h"
 
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    printJobs = new PrintJobWatcher(statusBar(), this);
     loadSettings();
     if (!passwordProblem.isEmpty())
         statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <vector>
 
+class PrintJobWatcher;
 class QLabel;
 class QListWidgetItem;
 
@@ -45,6 +46,8 @@ public:
 
     PortraitScene scene;
     QPixmap pixmap; // the picture last loaded for the preview; null: nothing to print
+    // Follows the print jobs of the dialogs in this window's status bar.
+    PrintJobWatcher *printJobs = nullptr;
 
     // Rebuilds the portrait list from the portrait directory; row 0 becomes current.
     void rescanPortraits();
@@ -52,6 +55,8 @@ public:
     bool isFileListed(const QString &fileName) const;
     // Opens a file of the help directory with the desktop's handler.
     void openHelpFile(const QByteArray &fileName);
+    // The portrait shown (its canonical path); empty when none is.
+    QString currentPortraitPath() const;
     // Waits until the current portrait's full picture is read and shown, so
     // that pixmap and the scene's crop are the picture itself; printing
     // calls it before a print dialog opens.

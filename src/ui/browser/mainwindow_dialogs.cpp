@@ -53,6 +53,12 @@ void MainWindow::on_print_btn_clicked()
     on_action_print_triggered();
 }
 
+QString MainWindow::currentPortraitPath() const
+{
+    const QListWidgetItem *current = ui->job_list->currentItem();
+    return current ? current->data(CanonicalPathRole).toString() : QString();
+}
+
 void MainWindow::on_action_print_triggered()
 {
     // The dialogs lay out and print the picture itself, not its stand-in.

@@ -7,6 +7,9 @@
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printrun.h"
+#include "ui/printing/cupsqueue.h"
+#include "ui/printing/printerlistdelegate.h"
+#include "ui/printing/printjobwatcher.h"
 #include "ui/printing/countspins.h"
 #include "ui_printdialog.h"
 
@@ -15,6 +18,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPalette>
 #include <QScopedValueRollback>
@@ -22,13 +26,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
-
-namespace {
-
-// The planner's length of a roll: far more than any order needs.
-constexpr int RollLength = 10000;
-
-} // namespace
 
 PrintDialog::PrintDialog(QWidget *parent)
     : QDialog(parent)
@@ -72,8 +69,10 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->media_height_spin->setEnabled(sheets);
 
     printers = QPrinterInfo::availablePrinters();
+    ui->printer_combo->setItemDelegate(new PrinterListDelegate(ui->printer_combo));
     for (const QPrinterInfo &printer : std::as_const(printers))
         ui->printer_combo->addItem(printer.printerName());
+    const QString savedPrinter = printerName;
 
     printerIndex = printerName.isEmpty() ? 0 : ui->printer_combo->findText(printerName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (printerIndex >= printers.size())
@@ -117,8 +116,11 @@ PrintDialog::PrintDialog(QWidget *parent)
 
     if (printers.isEmpty())
         showNoPrinter();
+    else if (printerIndex < 0)
+        showSavedPrinterGone(savedPrinter);
     else
         ui->no_printer_lbl->hide();
+    askPrinterStates();
     if (!hasPortrait()) {
         showNothingToPrint();
         return;
@@ -219,6 +221,11 @@ void PrintDialog::selectPrinter(int index)
         ui->media_name_combo->addItem(tr("Custom size"));
         printerName = printers.at(index).printerName();
         printerIndex = index;
+        rollLength = lf::rollPlanLength(printers.at(index).maximumPhysicalPageSize().sizePoints());
+    }
+    if (savedPrinterGone) {
+        savedPrinterGone = false;
+        ui->no_printer_lbl->hide();
     }
     selectNearestPageSize();
 }
@@ -304,6 +311,7 @@ void PrintDialog::updateMediaFields()
     ui->media_height_spin->setDecimals(info.decimals);
     ui->media_height_spin->setMaximum(info.heightMaximum);
     ui->media_height_spin->setValue(lf::pointsToUnit(mediaHeight, unit));
+    showRollLimit();
 }
 
 void PrintDialog::on_media_unit_combo_currentIndexChanged(int index)
@@ -338,6 +346,7 @@ void PrintDialog::applyFeedType(int index)
     ui->vert_alignment_lbl->setEnabled(sheets);
     ui->media_height_lbl->setEnabled(sheets);
     ui->media_height_spin->setEnabled(sheets);
+    showRollLimit();
 }
 
 void PrintDialog::on_feed_type_combo_currentIndexChanged(int index)
@@ -390,7 +399,7 @@ void PrintDialog::relayout()
     if (!hasPortrait())
         return;
     PortraitCounts counts = lf::spinCounts(countSpins());
-    const int height = ui->feed_type_combo->currentIndex() == 1 ? RollLength : mediaHeight;
+    const int height = ui->feed_type_combo->currentIndex() == 1 ? rollLength : mediaHeight;
     const bool ok = planner.layOut(counts, mediaWidth, height);
     pages = planner.pages;
     if (!ok) {
@@ -523,15 +532,28 @@ void PrintDialog::printPages(bool showDialog)
     // A stale or partial plan, or no portrait, must never reach the paper.
     if (!hasPortrait() || !layoutValid || pages.isEmpty())
         return;
+    PrintJobWatcher *jobs = mainWindow->printJobs;
+    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    if (jobs && jobs->isPending(printerName, order) && !PrintJobWatcher::confirmReprint(this, printerName))
+        return;
     PrintJob job;
     job.pages = pages;
     job.medium = medium();
     job.image = image;
     job.frames = mainWindow->print_frames;
     QString target;
-    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target)) {
+    PrintSubmission submission;
+    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
     case PrintRunStatus::Printed:
         savePrinterProfile();
+        if (jobs)
+            jobs->follow(submission, order);
+        break;
+    case PrintRunStatus::Refused:
+        // What went out before the refusal is followed all the same.
+        if (jobs)
+            jobs->follow(submission, order);
+        PrintFailure::tellRefused(this, submission);
         break;
     case PrintRunStatus::Failed:
         PrintFailure::tell(this, target);
@@ -539,4 +561,54 @@ void PrintDialog::printPages(bool showDialog)
     case PrintRunStatus::Cancelled:
         break;
     }
+}
+
+void PrintDialog::showSavedPrinterGone(const QString &name)
+{
+    // An empty box would not say why: name the printer of the last print.
+    savedPrinterGone = true;
+    ui->printer_combo->setPlaceholderText(tr("%1 (not installed)").arg(name));
+    ui->no_printer_lbl->setText(
+        tr("<b>The printer \"%1\" is not installed.</b> It printed your last run. Choose another printer "
+           "above, or add it again in the printer settings of your system (on most desktops: Settings, then "
+           "Printers).")
+            .arg(name.toHtmlEscaped()));
+    ui->no_printer_lbl->show();
+}
+
+void PrintDialog::askPrinterStates()
+{
+    const auto show = [this](const QList<lf::PrinterStatus> &states) { showPrinterStates(states); };
+    if (mainWindow && mainWindow->printJobs)
+        mainWindow->printJobs->askPrinterStates(this, show);
+    else
+        show(lf::cups::printerStatuses());
+}
+
+void PrintDialog::showPrinterStates(const QList<lf::PrinterStatus> &states)
+{
+    for (int i = 0; i < ui->printer_combo->count(); ++i) {
+        const QString queue = lf::cups::queueName(ui->printer_combo->itemText(i));
+        QString state;
+        for (const lf::PrinterStatus &status : states)
+            if (status.name == queue)
+                state = lf::JobStateText::printerListState(status);
+        ui->printer_combo->setItemData(i, state, PrinterListDelegate::StateRole);
+        ui->printer_combo->setItemData(i, state.isEmpty() ? QVariant() : QVariant(state), Qt::ToolTipRole);
+    }
+}
+
+void PrintDialog::showRollLimit()
+{
+    const bool limited = ui->feed_type_combo->currentIndex() == 1 && rollLength < lf::DefaultRollLength;
+    ui->roll_limit_lbl->setVisible(limited);
+    if (!limited)
+        return;
+    // Written as the medium fields write their values.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString length = locale.toString(lf::pointsToUnit(rollLength, unit), 'f', lf::mediaUnitInfo(unit).decimals);
+    ui->roll_limit_lbl->setText(tr("%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages "
+                                   "that long.")
+                                    .arg(printerName, length, ui->media_unit_combo->currentText()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printing/jobstate.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/printrenderer.h"
 
@@ -72,6 +73,9 @@ public:
     // preview, with its cells' pixmaps scaled once for all cells alike.
     QPixmap previewImage;
     std::unique_ptr<lf::PreviewPixmaps> previewPixmaps;
+    // The length a roll is planned on: the printer's longest page when that
+    // is shorter than the planner's roll.
+    int rollLength = lf::DefaultRollLength;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -101,6 +105,10 @@ private:
     ResolutionLabels resolutionLabels() const;
     void showResolutions();
     void showNoPrinter();
+    void showSavedPrinterGone(const QString &name);
+    void askPrinterStates();
+    void showPrinterStates(const QList<lf::PrinterStatus> &states);
+    void showRollLimit();
     bool hasPortrait() const;
     void applyMediaEntry(int index);
     void applyFeedType(int index);
@@ -109,6 +117,7 @@ private:
     PrintMedium medium() const;
 
     PageLayoutPlanner planner;
+    bool savedPrinterGone = false;
 
     Ui::PrintDialog *ui;
 };

@@ -1,5 +1,6 @@
 #include "ui/printing/printrun.h"
 #include "core/printing/printrenderer_p.h"
+#include "ui/printing/cupsqueue.h"
 
 #include <QMessageBox>
 #include <QPageSize>
@@ -30,19 +31,40 @@ void noteTarget(const QPrinter &printer, QString *failedTarget)
 // each titled as a part when there are several (a queue gives a whole job the
 // media size of its last page, so a roll page of another length would come
 // out cut or padded); into a PDF file one document, which keeps every page's
-// size. onBegun runs once, when the first job has begun.
-lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun)
+// size. onBegun runs once, when the first job has begun. On a queue each
+// part's job is looked up in submission once Qt has sent it; a part that the
+// queue refuses ends the run there.
+lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun,
+                          PrintSubmission &submission)
 {
     const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
-    const QList<PageList> parts = printer.outputFormat() == QPrinter::NativeFormat
-                                      ? lf::pagesBySize(job.pages, job.medium)
-                                      : QList<PageList>{job.pages};
+    const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+    const QList<PageList> parts = queue ? lf::pagesBySize(job.pages, job.medium) : QList<PageList>{job.pages};
+    submission = PrintSubmission();
+    if (queue) {
+        submission.printer = lf::cups::queueName(printer.printerName());
+        submission.parts = int(parts.size());
+    }
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        printer.setDocName(parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title);
-        if (lf::detail::paintPages(printer, parts.at(i), job.medium, job.image, job.frames, nullptr,
+        const QString name = parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title;
+        printer.setDocName(name);
+        const int newest = queue ? lf::cups::newestJobId(submission.printer) : 0;
+        int pages = 0;
+        if (lf::detail::paintPages(printer, parts.at(i), job.medium, job.image, job.frames, &pages,
                                    i == 0 ? onBegun : std::function<void()>())
             == lf::PaintOutcome::CouldNotBegin)
             return lf::PaintOutcome::CouldNotBegin;
+        if (!queue || pages == 0)
+            continue;
+        const lf::cups::Submission sent = lf::cups::lastSubmission(submission.printer, newest, name);
+        if (sent.jobIds.isEmpty()) {
+            submission.refusedPart = int(i) + 1;
+            submission.status = sent.status;
+            submission.statusMessage = sent.statusMessage;
+            submission.printerStatus = lf::cups::printerStatus(submission.printer);
+            break;
+        }
+        submission.sent.append({int(i) + 1, pages, sent.jobIds.last()});
     }
     return lf::PaintOutcome::Painted;
 }
@@ -129,17 +151,21 @@ QSize paperSizePoints(const QPrinter &printer)
     return QSize(int(paper.width()), int(paper.height()));
 }
 
-PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget)
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
 {
-    if (paintJob(printer, job, {}) == PaintOutcome::CouldNotBegin) {
+    PrintSubmission sent;
+    const PaintOutcome outcome = paintJob(printer, job, {}, sent);
+    if (submission)
+        *submission = sent;
+    if (outcome == PaintOutcome::CouldNotBegin) {
         noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }
-    return PrintRunStatus::Printed;
+    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
 }
 
 PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
-                                 const PrintJob &job, QString *failedTarget)
+                                 const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(printerName);
@@ -164,20 +190,24 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
         savePrinterState(store, printer);
         stateSaved = true;
     };
-    if (paintJob(printer, job, saveState) == PaintOutcome::CouldNotBegin) {
+    PrintSubmission sent;
+    const PaintOutcome outcome = paintJob(printer, job, saveState, sent);
+    if (submission)
+        *submission = sent;
+    if (outcome == PaintOutcome::CouldNotBegin) {
         noteTarget(printer, failedTarget);
         return PrintRunStatus::Failed;
     }
     if (!stateSaved)
         saveState();
-    return PrintRunStatus::Printed;
+    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
 }
 
 PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QString *failedTarget)
+                                 QString *failedTarget, PrintSubmission *submission)
 {
     QSettings store;
-    return runPrintCenterJob(store, printerName, showDialog, job, failedTarget);
+    return runPrintCenterJob(store, printerName, showDialog, job, failedTarget, submission);
 }
 
 } // namespace lf
@@ -188,4 +218,11 @@ void PrintFailure::tell(QWidget *parent, const QString &target)
                          target.isEmpty()
                              ? tr("Printing could not start. Nothing was printed.")
                              : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+}
+
+void PrintFailure::tellRefused(QWidget *parent, const PrintSubmission &submission)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Not printed"), submission.refusalText(), QMessageBox::Ok, parent);
+    box.setInformativeText(submission.refusalFix());
+    box.exec();
 }

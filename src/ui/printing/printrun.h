@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/printing/printrenderer.h"
+#include "ui/printing/printsubmission.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,7 +24,9 @@ struct PrintJob
 enum class PrintRunStatus {
     Printed,   // the run went through (the caller saves its profile and counts)
     Cancelled, // the system print dialog was cancelled: nothing printed, nothing saved
-    Failed     // painting could not begin: nothing printed, nothing saved
+    Failed,    // painting could not begin: nothing printed, nothing saved
+    Refused    // the print queue refused a part, or made no job of it: not
+               // printed, nothing saved (the submission says what went out)
 };
 
 // The titles of print jobs at the printer.
@@ -74,8 +77,12 @@ QSize paperSizePoints(const QPrinter &printer);
 // into a PDF file as one document.
 // When painting cannot begin it returns Failed and, when failedTarget is
 // given, the file or queue it was going to; the caller tells the user
-// (PrintFailure::tell).
-PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget = nullptr);
+// (PrintFailure::tell). On a queue each part's job is looked up once the
+// queue has it; when the queue refuses a part (or makes no job of it) the
+// rest is not sent and it returns Refused. submission, when given, receives
+// what went out.
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget = nullptr,
+                        PrintSubmission *submission = nullptr);
 
 // The Print Center run: a screen-resolution printer named printerName, the
 // printer-state keys of the application's store applied, page size
@@ -87,10 +94,11 @@ PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedT
 // when there is nothing to send). On Printed the caller saves the printer
 // profile and the counts; on Failed, as printJob.
 PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QString *failedTarget = nullptr);
+                                 QString *failedTarget = nullptr, PrintSubmission *submission = nullptr);
 // The same on a given store (tests).
 PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
-                                 const PrintJob &job, QString *failedTarget = nullptr);
+                                 const PrintJob &job, QString *failedTarget = nullptr,
+                                 PrintSubmission *submission = nullptr);
 
 } // namespace lf
 
@@ -102,4 +110,6 @@ class PrintFailure
 public:
     // A warning over parent naming target (a file or queue; empty: none known).
     static void tell(QWidget *parent, const QString &target);
+    // A warning over parent that the queue refused the run, in its words.
+    static void tellRefused(QWidget *parent, const PrintSubmission &submission);
 };

@@ -5,6 +5,7 @@
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printrun.h"
+#include "ui/printing/printjobwatcher.h"
 #include "ui/printing/countspins.h"
 #include "ui_simpleprintdialog.h"
 
@@ -103,12 +104,25 @@ void SimplePrintDialog::on_print_btn_clicked()
     if (!layoutPages(paper.width(), paper.height()))
         return;
 
+    // The printer is known once the system dialog has chosen it.
+    PrintJobWatcher *jobs = mainWindow->printJobs;
+    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    if (jobs && printer.outputFormat() == QPrinter::NativeFormat && jobs->isPending(printer.printerName(), order)
+        && !PrintJobWatcher::confirmReprint(this, printer.printerName()))
+        return;
+
     PrintJob job;
     job.pages = pages;
     job.medium = PrintMedium::centredSheets(paper);
     job.image = image;
     job.frames = mainWindow->print_frames;
     QString target;
-    if (lf::printJob(printer, job, &target) == PrintRunStatus::Failed)
+    PrintSubmission submission;
+    const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
+    if (jobs)
+        jobs->follow(submission, order);
+    if (status == PrintRunStatus::Failed)
         PrintFailure::tell(this, target);
+    else if (status == PrintRunStatus::Refused)
+        PrintFailure::tellRefused(this, submission);
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/printing/jobstate.h"
+
+#include <QList>
+#include <QString>
+
+// What a run handed to a print queue: the job of each part that went out,
+// or the part the queue refused and why. Empty for a run into a file.
+struct PrintSubmission
+{
+    struct SentPart
+    {
+        int part = 1; // from 1
+        int pages = 0;
+        int jobId = 0;
+    };
+
+    QString printer; // the queue; empty when the run went to a file
+    int parts = 0;   // the run's parts (jobs it is sent as)
+    QList<SentPart> sent;
+
+    // The part the queue refused (0: none), with the queue's answer and the
+    // printer's state at that moment.
+    int refusedPart = 0;
+    int status = 0;
+    QString statusMessage;
+    lf::PrinterStatus printerStatus;
+
+    bool toQueue() const { return !printer.isEmpty(); }
+    bool refused() const { return refusedPart > 0; }
+    int pages() const
+    {
+        int n = 0;
+        for (const SentPart &part : sent)
+            n += part.pages;
+        return n;
+    }
+
+    // The words for a refusal: which parts went out before it, if any, and
+    // that nothing (more) was printed; then what to do.
+    QString refusalText() const
+    {
+        QList<int> went;
+        for (const SentPart &part : sent)
+            went.append(part.part);
+        const QString refusal = lf::JobStateText::refusal(printer, status, statusMessage, printerStatus);
+        const QString before = lf::JobStateText::partsSent(printer, went, parts);
+        return before.isEmpty() ? refusal : before + QLatin1Char(' ') + refusal;
+    }
+    QString refusalFix() const { return lf::JobStateText::refusalFix(status); }
+};

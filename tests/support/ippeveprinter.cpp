@@ -1,0 +1,182 @@
+#include "support/ippeveprinter.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <algorithm>
+
+namespace lf::test {
+
+namespace {
+
+// The printer's attributes: a photo printer with borderless sheets and a roll
+// of 3-24 by 5-120 inches. PDF is listed first, ahead of the raster formats
+// the program adds of its own, so the queue passes the PDF on as it comes
+// and a test reads back exactly the pages it was given.
+const char photoPrinter[] = R"(ATTR textWithoutLanguage printer-make-and-model "Lumenfold Test Photo24"
+ATTR mimeMediaType document-format-supported application/pdf,image/jpeg,image/pwg-raster,image/urf
+ATTR keyword media-supported na_letter_8.5x11in,na_govt-letter_8x10in,na_5x7_5x7in,na_index-4x6_4x6in,custom_min_3x5in,custom_max_24x120in
+ATTR keyword media-default na_letter_8.5x11in
+ATTR collection media-size-supported {MEMBER integer x-dimension 21590 MEMBER integer y-dimension 27940},{MEMBER integer x-dimension 20320 MEMBER integer y-dimension 25400},{MEMBER integer x-dimension 12700 MEMBER integer y-dimension 17780},{MEMBER integer x-dimension 10160 MEMBER integer y-dimension 15240},{MEMBER rangeOfInteger x-dimension 7620-60960 MEMBER rangeOfInteger y-dimension 12700-304800}
+ATTR integer media-bottom-margin-supported 0
+ATTR integer media-left-margin-supported 0
+ATTR integer media-right-margin-supported 0
+ATTR integer media-top-margin-supported 0
+ATTR resolution printer-resolution-supported 300dpi,600dpi,1200dpi
+ATTR resolution printer-resolution-default 600dpi
+ATTR resolution pwg-raster-document-resolution-supported 300dpi,600dpi,1200dpi
+ATTR keyword pwg-raster-document-type-supported srgb_8
+ATTR keyword urf-supported CP1,IS1,MT1-2-3,RS300-600-1200,SRGB24,W8,DM1
+ATTR keyword print-color-mode-supported color,monochrome
+ATTR keyword print-color-mode-default color
+ATTR keyword sides-supported one-sided
+ATTR keyword sides-default one-sided
+)";
+
+QString executable(const QString &program)
+{
+    QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    return path;
+}
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+bool accepts(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    return socket.waitForConnected(200);
+}
+
+} // namespace
+
+IppEvePrinter::IppEvePrinter(const QString &queue)
+    : name(queue)
+{
+    why = start();
+}
+
+QString IppEvePrinter::start()
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        return QStringLiteral("no private CUPS server (run through scripts/test as root)");
+    const QString ippeveprinter = executable(QStringLiteral("ippeveprinter"));
+    if (ippeveprinter.isEmpty())
+        return QStringLiteral("ippeveprinter missing (Debian cups-ipp-utils)");
+    const QString dbus = executable(QStringLiteral("dbus-daemon"));
+    if (dbus.isEmpty())
+        return QStringLiteral("dbus-daemon missing");
+    if (executable(QStringLiteral("lpadmin")).isEmpty())
+        return QStringLiteral("lpadmin missing");
+    if (!dir.isValid())
+        return QStringLiteral("no temporary folder");
+
+    // ippeveprinter will not start without a D-Bus system bus to look for
+    // Avahi on, even with advertising off; a bus of its own does.
+    bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!bus.waitForStarted(10000) || !bus.waitForReadyRead(10000))
+        return QStringLiteral("no D-Bus daemon for ippeveprinter");
+    const QString busAddress = QString::fromLocal8Bit(bus.readLine()).trimmed();
+
+    const QString conf = dir.filePath(QStringLiteral("photo24.conf"));
+    QFile file(conf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(photoPrinter) < 0)
+        return QStringLiteral("cannot write the printer's attributes");
+    file.close();
+    const QString spool = dir.filePath(QStringLiteral("spool"));
+    QDir().mkpath(spool);
+
+    const int port = freeLoopbackPort();
+    if (port == 0)
+        return QStringLiteral("no free loopback port");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
+    printer.setProcessEnvironment(environment);
+    printer.setProcessChannelMode(QProcess::MergedChannels);
+    // -k keeps every document, -c /bin/true "prints" it at once; localhost
+    // gives the IPv4 and IPv6 listeners it wants.
+    printer.start(ippeveprinter, {QStringLiteral("-p"), QString::number(port), QStringLiteral("-n"),
+                                  QStringLiteral("localhost"), QStringLiteral("-d"), spool, QStringLiteral("-k"),
+                                  QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-c"),
+                                  QStringLiteral("/bin/true"), QStringLiteral("-a"), conf, name});
+    if (!printer.waitForStarted(10000))
+        return QStringLiteral("ippeveprinter did not start");
+    QDeadlineTimer deadline(20000);
+    while (!accepts(port)) {
+        if (printer.state() != QProcess::Running)
+            return QStringLiteral("ippeveprinter ended: %1").arg(QString::fromLocal8Bit(printer.readAll()));
+        if (deadline.hasExpired())
+            return QStringLiteral("ippeveprinter never listened on port %1").arg(port);
+        QTest::qWait(100);
+    }
+
+    const QString uri = QStringLiteral("ipp://localhost:%1/ipp/print").arg(port);
+    if (!cupsCommand(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), uri,
+                      QStringLiteral("-m"), QStringLiteral("everywhere")}))
+        return QStringLiteral("lpadmin could not add the driverless queue %1").arg(name);
+    queueAdded = true;
+    if (!cupsCommand(QStringLiteral("cupsenable"), {name}) || !cupsCommand(QStringLiteral("cupsaccept"), {name}))
+        return QStringLiteral("the queue %1 could not be enabled").arg(name);
+    return QString();
+}
+
+IppEvePrinter::~IppEvePrinter()
+{
+    if (queueAdded)
+        cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+    for (QProcess *process : {&printer, &bus}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+QStringList IppEvePrinter::documents() const
+{
+    // Kept as "<job>-<name>.pdf", numbered in the order they came.
+    QDir spool(QDir(dir.path()).filePath(QStringLiteral("spool")));
+    QFileInfoList files = spool.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName().section(QLatin1Char('-'), 0, 0).toInt()
+               < b.fileName().section(QLatin1Char('-'), 0, 0).toInt();
+    });
+    QStringList paths;
+    for (const QFileInfo &info : files)
+        paths.append(info.filePath());
+    return paths;
+}
+
+bool IppEvePrinter::cupsCommand(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return false;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s: %s", qPrintable(program), process.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace lf::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace lf::test {
+
+// CUPS's own reference printer (ippeveprinter) run as a photo printer -
+// borderless sheets, a roll of 3-24 by 5-120 inches, 300/600/1200 dpi - on a
+// free loopback port with its own spool folder, and added to the private
+// CUPS server of the test run (CUPS_SERVER) as a driverless queue, as
+// `lpadmin -m everywhere` makes one. It keeps every document it is sent,
+// as the PDF the queue passed on. Removed again when destroyed.
+class IppEvePrinter
+{
+public:
+    explicit IppEvePrinter(const QString &queue);
+    ~IppEvePrinter();
+    IppEvePrinter(const IppEvePrinter &) = delete;
+    IppEvePrinter &operator=(const IppEvePrinter &) = delete;
+
+    // Why there is no such queue here; empty when it is up.
+    QString unavailableReason() const { return why; }
+    QString queue() const { return name; }
+
+    // The documents the printer has received so far, oldest first.
+    QStringList documents() const;
+
+    // Runs a CUPS command (cupsreject, cupsdisable, lpadmin, ...) on the
+    // private server; false when it failed.
+    static bool cupsCommand(const QString &program, const QStringList &arguments);
+
+private:
+    QString start();
+
+    QString name;
+    QString why;
+    QTemporaryDir dir;
+    QProcess bus;
+    QProcess printer;
+    bool queueAdded = false;
+};
+
+} // namespace lf::test

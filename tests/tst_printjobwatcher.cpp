@@ -1,0 +1,381 @@
+// Print jobs followed on real queues: a driverless queue of CUPS's own
+// reference printer that refuses, pauses or limits its page length, and the
+// cups-pdf queue reached through a client.conf. What the user is told (the
+// Print Center's words, the main window's status bar) and what the printer
+// was given (its kept PDF files, read back by pixel).
+#include "support/ippeveprinter.h"
+#include "support/modaldriver.h"
+#include "support/pdfprobe.h"
+#include "support/testmain.h"
+
+#include "ui/browser/mainwindow.h"
+#include "ui/printing/cupsqueue.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/printerlistdelegate.h"
+#include "ui/printing/printjobwatcher.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <memory>
+
+using namespace lf::test;
+
+namespace {
+
+const QString photo24 = QStringLiteral("Photo24");
+
+// Four coloured quadrants: where each lands tells how a portrait was turned.
+QImage testPortrait()
+{
+    QImage image(800, 1000, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 400, 500, Qt::red);
+    p.fillRect(400, 0, 400, 500, Qt::green);
+    p.fillRect(0, 500, 400, 500, Qt::blue);
+    p.fillRect(400, 500, 400, 500, Qt::yellow);
+    return image;
+}
+
+template<typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qWarning("no child %s", name);
+    return w;
+}
+
+// The system dialog's state saved with that queue: "Print now!" prints
+// there straight away.
+void saveStateFor(const QString &queue)
+{
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    store.setValue(QStringLiteral("model"), queue);
+    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
+    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
+    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
+    store.setValue(QStringLiteral("output_file_name"), QString());
+    store.setValue(QStringLiteral("resolution"), 300);
+    store.endGroup();
+}
+
+// Whether the cell of a portrait on a page rasterised at dpi shows the
+// portrait whole and turned as planned: each quadrant's colour where it
+// belongs (a turned portrait's top runs along the cell's left side).
+bool portraitAt(const QImage &page, const QRect &cell, int dpi)
+{
+    const bool turned = cell.width() > cell.height();
+    struct Sample
+    {
+        double fx, fy;
+        QColor colour;
+    };
+    const QList<Sample> samples = turned ? QList<Sample>{{0.25, 0.25, Qt::green},
+                                                         {0.25, 0.75, Qt::red},
+                                                         {0.75, 0.25, Qt::yellow},
+                                                         {0.75, 0.75, Qt::blue}}
+                                         : QList<Sample>{{0.25, 0.25, Qt::red},
+                                                         {0.75, 0.25, Qt::green},
+                                                         {0.25, 0.75, Qt::blue},
+                                                         {0.75, 0.75, Qt::yellow}};
+    for (const Sample &s : samples) {
+        const QColor seen = colorAtPoint(page, cell.x() + s.fx * cell.width(), cell.y() + s.fy * cell.height(), dpi);
+        if (!similarColor(seen, s.colour))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPrintJobWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void refusedQueueSaysWhy();
+    void pausedQueueHeldThenPrinted();
+    void longRollWithinThePrintersLength();
+    void savedPrinterGoneIsNamed();
+    void followedThroughClientConf();
+
+private:
+    std::unique_ptr<PrintDialog> openDialog();
+    void chooseCustomSize(PrintDialog *dialog, int width, int height, bool roll);
+    void setCounts(PrintDialog *dialog, int c16x20, int c11x14, int c8x10, int c5x7);
+    QString status() const { return window->printJobs->statusText(); }
+    void skipWithoutPrinter();
+
+    std::unique_ptr<IppEvePrinter> printer;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestPrintJobWatcher::initTestCase()
+{
+    // A child run of one function needs no printer of its own.
+    if (qEnvironmentVariableIsSet("LF_TEST_CLIENT_CONF_SERVER"))
+        return;
+    printer = std::make_unique<IppEvePrinter>(photo24);
+}
+
+void TestPrintJobWatcher::init()
+{
+    QSettings().clear();
+    window = std::make_unique<MainWindow>();
+}
+
+void TestPrintJobWatcher::cleanup()
+{
+    window.reset();
+    // Whatever a test did to the queue, the next finds it ready.
+    if (printer && printer->unavailableReason().isEmpty()) {
+        IppEvePrinter::cupsCommand(QStringLiteral("cupsaccept"), {photo24});
+        IppEvePrinter::cupsCommand(QStringLiteral("cupsenable"), {photo24});
+    }
+}
+
+void TestPrintJobWatcher::skipWithoutPrinter()
+{
+    if (!printer)
+        QSKIP("no ippeveprinter in this run");
+    if (!printer->unavailableReason().isEmpty())
+        QSKIP(qPrintable(printer->unavailableReason()));
+}
+
+std::unique_ptr<PrintDialog> TestPrintJobWatcher::openDialog()
+{
+    window->pixmap = QPixmap::fromImage(testPortrait());
+    window->scene.showPortrait(window->pixmap);
+    auto dialog = std::make_unique<PrintDialog>(window.get());
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        QTest::qFail("the dialog was never shown", __FILE__, __LINE__);
+    if (!QTest::qWaitFor([&] { return dialog->layoutValid || dialog->errorShown; }))
+        QTest::qFail("the first layout never ran", __FILE__, __LINE__);
+    return dialog;
+}
+
+void TestPrintJobWatcher::chooseCustomSize(PrintDialog *dialog, int width, int height, bool roll)
+{
+    auto *names = child<QComboBox>(dialog, "media_name_combo");
+    names->setCurrentIndex(names->count() - 1);
+    child<QComboBox>(dialog, "media_unit_combo")->setCurrentIndex(0);
+    child<QComboBox>(dialog, "feed_type_combo")->setCurrentIndex(roll ? 1 : 0);
+    child<QDoubleSpinBox>(dialog, "media_width_spin")->setValue(width);
+    if (!roll)
+        child<QDoubleSpinBox>(dialog, "media_height_spin")->setValue(height);
+}
+
+void TestPrintJobWatcher::setCounts(PrintDialog *dialog, int c16x20, int c11x14, int c8x10, int c5x7)
+{
+    child<QSpinBox>(dialog, "print_16_20_spin")->setValue(c16x20);
+    child<QSpinBox>(dialog, "print_11_14_spin")->setValue(c11x14);
+    child<QSpinBox>(dialog, "print_8_10_spin")->setValue(c8x10);
+    child<QSpinBox>(dialog, "print_5_7_spin")->setValue(c5x7);
+}
+
+void TestPrintJobWatcher::refusedQueueSaysWhy()
+{
+    skipWithoutPrinter();
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("out of paper"), photo24}));
+    saveStateFor(photo24);
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    QCOMPARE(printers->currentText(), photo24);
+    // The printer list says so before anything is printed.
+    const QModelIndex item = printers->model()->index(printers->currentIndex(), 0);
+    QTRY_COMPARE(PrinterListDelegate::shownText(item), QStringLiteral("Photo24 — not accepting jobs (out of paper)"));
+
+    chooseCustomSize(dialog.get(), 576, 720, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    const int documentsBefore = int(printer->documents().size());
+    QString said;
+    QString fix;
+    answerNextModal([&](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            said = box->text();
+            fix = box->informativeText();
+        }
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QCOMPARE(said, QStringLiteral("The printer Photo24 is not accepting jobs (out of paper). Nothing was printed."));
+    QVERIFY2(fix.contains(QStringLiteral("accept jobs again")), qPrintable(fix));
+    // Not printed: no word of it in the window, no profile saved, no job.
+    QVERIFY2(!status().contains(QStringLiteral("Print")), qPrintable(status()));
+    QVERIFY(!QSettings().contains(QStringLiteral("printer/paper_format")));
+    QTest::qWait(1000);
+    QCOMPARE(int(printer->documents().size()), documentsBefore);
+}
+
+void TestPrintJobWatcher::pausedQueueHeldThenPrinted()
+{
+    skipWithoutPrinter();
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsdisable"),
+                                       {QStringLiteral("-r"), QStringLiteral("changing the roll"), photo24}));
+    saveStateFor(photo24);
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    QTRY_COMPARE(PrinterListDelegate::shownText(printers->model()->index(printers->currentIndex(), 0)),
+                 QStringLiteral("Photo24 — paused (changing the roll)"));
+    chooseCustomSize(dialog.get(), 576, 720, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    const int documentsBefore = int(printer->documents().size());
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Photo24 is paused (changing the roll): the portraits wait.")),
+                              qPrintable(status()), 30000);
+    QVERIFY2(status().contains(QStringLiteral("Resume the printer")), qPrintable(status()));
+    // The window's own label says it, and keeps saying it.
+    QCOMPARE(window->printJobs->statusLabel()->text(), status());
+
+    // A second press of the same order asks first; the default is No.
+    const int newest = lf::cups::newestJobId(photo24);
+    QString asked;
+    answerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        asked = box->text();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QCOMPARE(asked, QStringLiteral("This order is still printing on Photo24. Print it again?"));
+    QCOMPARE(lf::cups::newestJobId(photo24), newest);
+
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsenable"), {photo24}));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 1 page"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(printer->documents().size()), documentsBefore + 1, 10000);
+}
+
+void TestPrintJobWatcher::longRollWithinThePrintersLength()
+{
+    skipWithoutPrinter();
+    saveStateFor(photo24);
+    auto dialog = openDialog();
+    // Nine 16x20 on a 24-inch roll: the printer feeds at most 120 inches.
+    chooseCustomSize(dialog.get(), 1728, 0, true);
+    setCounts(dialog.get(), 9, 0, 0, 0);
+    QCOMPARE(dialog->rollLength, 8640);
+    auto *limit = child<QLabel>(dialog.get(), "roll_limit_lbl");
+    QVERIFY(limit->isVisible());
+    QVERIFY2(limit->text().contains(QStringLiteral("8640 points")), qPrintable(limit->text()));
+    child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(2);
+    QVERIFY2(limit->text().contains(QLocale().toString(120.0, 'f', 2) + QStringLiteral(" inch")), qPrintable(limit->text()));
+
+    const PageList pages = dialog->pages;
+    int planned = 0;
+    for (const PrintPage &page : pages) {
+        QVERIFY(PageLayoutPlanner::cellBounds(page).bottom() < 8640);
+        planned += int(page.size()) - PageLayoutPlanner::FirstCell;
+    }
+    QCOMPARE(planned, 9);
+    QCOMPARE(pages.size(), 2);
+
+    const int documentsBefore = int(printer->documents().size());
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 2 pages"), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(printer->documents().size()), documentsBefore + 2, 10000);
+    const QStringList documents = printer->documents().mid(documentsBefore);
+
+    // Each part is one page, as long as its portraits and no longer than
+    // the printer feeds; every portrait is on it, whole and turned as planned.
+    constexpr int dpi = 18;
+    int found = 0;
+    for (int i = 0; i < documents.size(); ++i) {
+        const QList<QSizeF> sizes = pdfPageSizes(documents.at(i));
+        QCOMPARE(sizes.size(), 1);
+        const QRect bounds = PageLayoutPlanner::cellBounds(pages.at(i));
+        QVERIFY2(qAbs(sizes.first().width() - 1728) <= 1, qPrintable(documents.at(i)));
+        QVERIFY2(qAbs(sizes.first().height() - bounds.height()) <= 1, qPrintable(documents.at(i)));
+        QVERIFY(sizes.first().height() <= 8640 + 0.5);
+        const QImage page = pdfPageImage(documents.at(i), 1, dpi);
+        QVERIFY(!page.isNull());
+        for (qsizetype c = PageLayoutPlanner::FirstCell; c < pages.at(i).size(); ++c) {
+            const QRect cell = pages.at(i).at(c);
+            QVERIFY2(portraitAt(page, cell, dpi),
+                     qPrintable(QStringLiteral("no portrait at %1,%2 on part %3").arg(cell.x()).arg(cell.y()).arg(i + 1)));
+            ++found;
+        }
+    }
+    QCOMPARE(found, 9);
+}
+
+void TestPrintJobWatcher::savedPrinterGoneIsNamed()
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("no printer installed: the Print Center says that instead");
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("printer/model"), QStringLiteral("Photo24-studio"));
+    }
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    QCOMPARE(printers->currentIndex(), -1);
+    QCOMPARE(printers->placeholderText(), QStringLiteral("Photo24-studio (not installed)"));
+    auto *notice = child<QLabel>(dialog.get(), "no_printer_lbl");
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("The printer \"Photo24-studio\" is not installed.")),
+             qPrintable(notice->text()));
+    // Choosing a printer puts the notice away.
+    printers->setCurrentIndex(0);
+    QVERIFY(!notice->isVisible());
+}
+
+void TestPrintJobWatcher::followedThroughClientConf()
+{
+    const QString server = qEnvironmentVariable("LF_TEST_CLIENT_CONF_SERVER");
+    if (server.isEmpty()) {
+        if (const QString why = lf::test::cupsQueue().isEmpty() ? QStringLiteral("no CUPS test queue") : QString();
+            !why.isEmpty())
+            QSKIP(qPrintable(why));
+        // The print server named in ~/.cups/client.conf only: a process of
+        // its own without CUPS_SERVER, whose home gets that file.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LF_TEST_CLIENT_CONF_SERVER"), qEnvironmentVariable("CUPS_SERVER"));
+        environment.remove(QStringLiteral("CUPS_SERVER"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("followedThroughClientConf")});
+        QVERIFY(process.waitForFinished(180000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestPrintJobWatcher::followedThroughClientConf()")),
+                 qPrintable(output));
+        return;
+    }
+    QVERIFY(qEnvironmentVariableIsEmpty("CUPS_SERVER"));
+    QVERIFY(QDir(testHome()).mkpath(QStringLiteral(".cups")));
+    QFile conf(QDir(testHome()).filePath(QStringLiteral(".cups/client.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("ServerName " + server.toLocal8Bit() + "\n");
+    conf.close();
+
+    const QString queue = qEnvironmentVariable("LF_CUPS_QUEUE");
+    saveStateFor(queue);
+    auto dialog = openDialog();
+    QCOMPARE(child<QComboBox>(dialog.get(), "printer_combo")->currentText(), queue);
+    chooseCustomSize(dialog.get(), 580, 730, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on %1: 1 page").arg(queue), 60000);
+}
+
+LF_TEST_MAIN(TestPrintJobWatcher)
+#include "tst_printjobwatcher.moc"
