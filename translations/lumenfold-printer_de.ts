@@ -324,6 +324,275 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>JobState</name>
+    <message>
+        <location filename="../src/core/printing/jobstate.cpp" line="+105"/>
+        <source>out of paper</source>
+        <translation>kein Papier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper needed</source>
+        <translation>Papier benötigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper jam</source>
+        <translation>Papierstau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper low</source>
+        <translation>wenig Papier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper tray missing</source>
+        <translation>Papierfach fehlt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cover open</source>
+        <translation>Abdeckung offen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>door open</source>
+        <translation>Klappe offen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>out of ink</source>
+        <translation>keine Tinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ink low</source>
+        <translation>wenig Tinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waste ink tank full</source>
+        <translation>Resttintenbehälter voll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>out of toner</source>
+        <translation>kein Toner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switched off</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not answering</source>
+        <translation>antwortet nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connecting to the printer</source>
+        <translation>Verbindung zum Drucker wird aufgebaut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no room left for jobs</source>
+        <translation>kein Platz mehr für Aufträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>until released</source>
+        <translation>bis zur Freigabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled by a user</source>
+        <translation>von einem Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled by an operator</source>
+        <translation>von einem Bediener abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled at the printer</source>
+        <translation>am Drucker abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stopped by the printing system</source>
+        <translation>vom Drucksystem abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer could not read the pages</source>
+        <translation>der Drucker konnte die Seiten nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer cannot print these pages</source>
+        <translation>der Drucker kann diese Seiten nicht drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer cannot read this kind of document</source>
+        <translation>der Drucker kann diese Art Dokument nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The printer %1 is not accepting jobs (%2). Nothing was printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an (%2). Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The printer %1 is not accepting jobs. Nothing was printed.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer %1 is not installed any more. Nothing was printed.</source>
+        <translation>Der Drucker %1 ist nicht mehr eingerichtet. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 did not let you print%2. Nothing was printed.</source>
+        <translation>Der Drucker %1 hat Ihnen das Drucken nicht erlaubt%2. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The print server of %1 cannot be reached%2. Nothing was printed.</source>
+        <translation>Der Druckserver von %1 ist nicht erreichbar%2. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 took no job. Nothing was printed.</source>
+        <translation>Der Drucker %1 hat keinen Auftrag angelegt. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The printer %1 refused the job%2. Nothing was printed.</source>
+        <translation>Der Drucker %1 hat den Auftrag abgelehnt%2. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To print there, let the printer accept jobs again in the system&apos;s printer settings (on most desktops: Settings, then Printers), or choose another printer.</source>
+        <translation>Um dort zu drucken, lassen Sie den Drucker in den Druckereinstellungen des Systems wieder Aufträge annehmen (auf den meisten Desktops: Einstellungen, dann Drucker), oder wählen Sie einen anderen Drucker.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose another printer, or add this one again in the system&apos;s printer settings.</source>
+        <translation>Wählen Sie einen anderen Drucker, oder richten Sie diesen in den Druckereinstellungen des Systems wieder ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask whoever looks after the printer for the right to print on it.</source>
+        <translation>Bitten Sie die Person, die den Drucker betreut, um die Berechtigung, darauf zu drucken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check that the print server is running and can be reached, then print again.</source>
+        <translation>Prüfen Sie, ob der Druckserver läuft und erreichbar ist, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check the printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Prüfen Sie den Drucker in den Druckereinstellungen des Systems, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>part %1 of %2</source>
+        <translation>Teil %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>parts %1 and %2 of %3</source>
+        <translation>Teile %1 und %2 von %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 went to %2.</source>
+        <translation>%1 ging an %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Printing 1 page on %1…</source>
+        <translation>1 Seite wird auf %1 gedruckt …</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Printing %n pages on %1…</source>
+        <translation>
+            <numerusform>%n Seite wird auf %1 gedruckt …</numerusform>
+            <numerusform>%n Seiten werden auf %1 gedruckt …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Printed on %1: 1 page</source>
+        <translation>Gedruckt auf %1: 1 Seite</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Printed on %1: %n pages</source>
+        <translation>
+            <numerusform>Gedruckt auf %1: %n Seite</numerusform>
+            <numerusform>Gedruckt auf %1: %n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The print job on %1 is held%2. Release it in the printer&apos;s queue in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>Der Druckauftrag auf %1 wird angehalten%2. Geben Sie ihn in der Warteschlange des Druckers in den Druckereinstellungen des Systems frei (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printing on %1 has stopped%2. See to the printer, then resume it in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>Der Druck auf %1 ist angehalten%2. Sehen Sie nach dem Drucker und setzen Sie ihn dann in den Druckereinstellungen des Systems fort (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is waiting%2. See to the printer; printing goes on by itself.</source>
+        <translation>%1 wartet%2. Sehen Sie nach dem Drucker; der Druck geht dann von selbst weiter.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is paused%2: the portraits wait. Resume the printer in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>%1 ist pausiert%2: Die Porträts warten. Setzen Sie den Drucker in den Druckereinstellungen des Systems fort (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 did not print the portraits%2. Check the printer, then print again.</source>
+        <translation>%1 hat die Porträts nicht gedruckt%2. Prüfen Sie den Drucker, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 printed none of the %2 parts%3. Check the printer, then print again.</source>
+        <translation>%1 hat keinen der %2 Teile gedruckt%3. Prüfen Sie den Drucker, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On %1, %2 printed; %3 did not%4. Print the missing portraits again.</source>
+        <translation>Auf %1 wurde %2 gedruckt; %3 nicht%4. Drucken Sie die fehlenden Porträts erneut.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>not accepting jobs%1</source>
+        <translation>nimmt keine Aufträge an%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>paused%1</source>
+        <translation>pausiert%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
@@ -524,7 +793,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+66"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+68"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -874,7 +1143,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Medien&amp;höhe</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Hor&amp;z alignment</source>
         <translation>Hori&amp;zontale Ausrichtung</translation>
     </message>
@@ -990,12 +1259,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+219"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+221"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+201"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1019,6 +1288,39 @@ existiert nicht oder ist nicht zugänglich.
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
+    <message>
+        <location line="+111"/>
+        <source>%1 (not installed)</source>
+        <translation>%1 (nicht eingerichtet)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;The printer &quot;%1&quot; is not installed.&lt;/b&gt; It printed your last run. Choose another printer above, or add it again in the printer settings of your system (on most desktops: Settings, then Printers).</source>
+        <translation>&lt;b&gt;Der Drucker „%1“ ist nicht eingerichtet.&lt;/b&gt; Auf ihm wurde zuletzt gedruckt. Wählen Sie oben einen anderen Drucker, oder richten Sie ihn in den Druckereinstellungen Ihres Systems wieder ein (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
+        <translation>%1 zieht höchstens %2 %3 Rolle je Seite ein: Die Porträts werden auf Seiten dieser Länge geplant.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobWatcher</name>
+    <message>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+25"/>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Print again?</source>
+        <translation>Erneut drucken?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This order is still printing on %1. Print it again?</source>
+        <translation>Dieser Auftrag wird noch auf %1 gedruckt. Erneut drucken?</translation>
+    </message>
 </context>
 <context>
     <name>PrintResolution</name>
@@ -1041,7 +1343,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+54"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+76"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -1051,7 +1353,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+136"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -1064,6 +1366,19 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+1"/>
         <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
         <translation>Der Druck auf „%1“ konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterListDelegate</name>
+    <message>
+        <location filename="../src/ui/printing/printerlistdelegate.cpp" line="+7"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1599,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+29"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+30"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>

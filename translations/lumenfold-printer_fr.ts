@@ -324,6 +324,275 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>JobState</name>
+    <message>
+        <location filename="../src/core/printing/jobstate.cpp" line="+105"/>
+        <source>out of paper</source>
+        <translation>plus de papier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper needed</source>
+        <translation>papier nécessaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper jam</source>
+        <translation>bourrage papier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper low</source>
+        <translation>papier presque épuisé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper tray missing</source>
+        <translation>bac à papier absent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cover open</source>
+        <translation>capot ouvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>door open</source>
+        <translation>porte ouverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>out of ink</source>
+        <translation>plus d&apos;encre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ink low</source>
+        <translation>encre presque épuisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waste ink tank full</source>
+        <translation>réservoir d&apos;encre usagée plein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>out of toner</source>
+        <translation>plus de toner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switched off</source>
+        <translation>éteinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not answering</source>
+        <translation>ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connecting to the printer</source>
+        <translation>connexion à l&apos;imprimante en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no room left for jobs</source>
+        <translation>plus de place pour les travaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>until released</source>
+        <translation>jusqu&apos;à sa libération</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled by a user</source>
+        <translation>annulé par un utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled by an operator</source>
+        <translation>annulé par un opérateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled at the printer</source>
+        <translation>annulé sur l&apos;imprimante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stopped by the printing system</source>
+        <translation>arrêté par le système d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer could not read the pages</source>
+        <translation>l&apos;imprimante n&apos;a pas pu lire les pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer cannot print these pages</source>
+        <translation>l&apos;imprimante ne peut pas imprimer ces pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer cannot read this kind of document</source>
+        <translation>l&apos;imprimante ne sait pas lire ce type de document</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The printer %1 is not accepting jobs (%2). Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux (%2). Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The printer %1 is not accepting jobs. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer %1 is not installed any more. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;est plus installée. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 did not let you print%2. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 ne vous a pas autorisé à imprimer%2. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The print server of %1 cannot be reached%2. Nothing was printed.</source>
+        <translation>Le serveur d&apos;impression de %1 est injoignable%2. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 took no job. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;a créé aucun travail. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The printer %1 refused the job%2. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 a refusé le travail%2. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To print there, let the printer accept jobs again in the system&apos;s printer settings (on most desktops: Settings, then Printers), or choose another printer.</source>
+        <translation>Pour y imprimer, faites de nouveau accepter les travaux à l&apos;imprimante dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes), ou choisissez une autre imprimante.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose another printer, or add this one again in the system&apos;s printer settings.</source>
+        <translation>Choisissez une autre imprimante, ou ajoutez de nouveau celle-ci dans les réglages d&apos;impression du système.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask whoever looks after the printer for the right to print on it.</source>
+        <translation>Demandez à la personne qui gère l&apos;imprimante le droit d&apos;y imprimer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check that the print server is running and can be reached, then print again.</source>
+        <translation>Vérifiez que le serveur d&apos;impression fonctionne et est joignable, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check the printer in the system&apos;s printer settings, then print again.</source>
+        <translation>Vérifiez l&apos;imprimante dans les réglages d&apos;impression du système, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>part %1 of %2</source>
+        <translation>la partie %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>parts %1 and %2 of %3</source>
+        <translation>les parties %1 et %2 sur %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 went to %2.</source>
+        <translation>%1 est partie vers %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Printing 1 page on %1…</source>
+        <translation>Impression d&apos;une page sur %1…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Printing %n pages on %1…</source>
+        <translation>
+            <numerusform>Impression de %n page sur %1…</numerusform>
+            <numerusform>Impression de %n pages sur %1…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Printed on %1: 1 page</source>
+        <translation>Imprimé sur %1 : 1 page</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Printed on %1: %n pages</source>
+        <translation>
+            <numerusform>Imprimé sur %1 : %n page</numerusform>
+            <numerusform>Imprimé sur %1 : %n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The print job on %1 is held%2. Release it in the printer&apos;s queue in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>Le travail d&apos;impression sur %1 est retenu%2. Libérez-le dans la file de l&apos;imprimante, dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printing on %1 has stopped%2. See to the printer, then resume it in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>L&apos;impression sur %1 s&apos;est arrêtée%2. Occupez-vous de l&apos;imprimante, puis relancez-la dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is waiting%2. See to the printer; printing goes on by itself.</source>
+        <translation>%1 attend%2. Occupez-vous de l&apos;imprimante ; l&apos;impression reprendra d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is paused%2: the portraits wait. Resume the printer in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
+        <translation>%1 est en pause%2 : les portraits attendent. Relancez l&apos;imprimante dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 did not print the portraits%2. Check the printer, then print again.</source>
+        <translation>%1 n&apos;a pas imprimé les portraits%2. Vérifiez l&apos;imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 printed none of the %2 parts%3. Check the printer, then print again.</source>
+        <translation>%1 n&apos;a imprimé aucune des %2 parties%3. Vérifiez l&apos;imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On %1, %2 printed; %3 did not%4. Print the missing portraits again.</source>
+        <translation>Sur %1, %2 a été imprimée ; %3 non%4. Imprimez de nouveau les portraits manquants.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>not accepting jobs%1</source>
+        <translation>n&apos;accepte pas de travaux%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>paused%1</source>
+        <translation>en pause%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
@@ -524,7 +793,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+66"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+68"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -874,7 +1143,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Hauteur du support</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Hor&amp;z alignment</source>
         <translation>Alignement hori&amp;zontal</translation>
     </message>
@@ -990,12 +1259,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+219"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+221"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+201"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -1019,6 +1288,39 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
+    <message>
+        <location line="+111"/>
+        <source>%1 (not installed)</source>
+        <translation>%1 (non installée)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;The printer &quot;%1&quot; is not installed.&lt;/b&gt; It printed your last run. Choose another printer above, or add it again in the printer settings of your system (on most desktops: Settings, then Printers).</source>
+        <translation>&lt;b&gt;L&apos;imprimante « %1 » n&apos;est pas installée.&lt;/b&gt; C&apos;est elle qui a imprimé la dernière fois. Choisissez une autre imprimante ci-dessus, ou ajoutez-la de nouveau dans les réglages d&apos;impression de votre système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
+        <translation>%1 n&apos;entraîne pas plus de %2 %3 de rouleau par page : les portraits sont répartis sur des pages de cette longueur.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJobWatcher</name>
+    <message>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+25"/>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Print again?</source>
+        <translation>Imprimer de nouveau ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This order is still printing on %1. Print it again?</source>
+        <translation>Cette commande est encore en cours d&apos;impression sur %1. L&apos;imprimer de nouveau ?</translation>
+    </message>
 </context>
 <context>
     <name>PrintResolution</name>
@@ -1041,7 +1343,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+54"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+76"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -1051,7 +1353,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+136"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
@@ -1064,6 +1366,19 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+1"/>
         <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
         <translation>L&apos;impression sur «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterListDelegate</name>
+    <message>
+        <location filename="../src/ui/printing/printerlistdelegate.cpp" line="+7"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1599,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+29"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+30"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
