@@ -1026,6 +1026,19 @@ Open the Settings dialog and select an existing directory.
     </message>
 </context>
 <context>
+    <name>PortraitScene</name>
+    <message>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+144"/>
+        <source>Crop %1 × %2 of %3 × %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, crop %2 × %3 of %4 × %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <location filename="../src/forms/printdialog.ui" line="+14"/>

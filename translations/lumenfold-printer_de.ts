@@ -1043,6 +1043,19 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>PortraitScene</name>
+    <message>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+144"/>
+        <source>Crop %1 × %2 of %3 × %4</source>
+        <translation>Zuschnitt %1 × %2 von %3 × %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, crop %2 × %3 of %4 × %5</source>
+        <translation>%1, Zuschnitt %2 × %3 von %4 × %5</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <location filename="../src/forms/printdialog.ui" line="+14"/>

@@ -1043,6 +1043,19 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>PortraitScene</name>
+    <message>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+144"/>
+        <source>Crop %1 × %2 of %3 × %4</source>
+        <translation>Recadrage %1 × %2 sur %3 × %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, crop %2 × %3 of %4 × %5</source>
+        <translation>%1, recadrage %2 × %3 sur %4 × %5</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <location filename="../src/forms/printdialog.ui" line="+14"/>

@@ -2,6 +2,7 @@
 
 #include "core/files/safefile.h"
 
+#include "ui/app/accessibleinterfaces.h"
 #include "ui/app/help.h"
 #include "ui/browser/statusmessagetime.h"
 #include "core/browser/thumbnailcache.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     , scene(this)
     , ui(new Ui::MainWindow)
 {
+    lf::installAccessibleInterfaces();
     ui->setupUi(this);
     printJobs = new PrintJobWatcher(statusBar(), this);
     loadSettings();

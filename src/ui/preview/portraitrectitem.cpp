@@ -1,5 +1,7 @@
 #include "ui/preview/portraitrectitem.h"
 
+#include "ui/preview/portraitscene.h"
+
 #include <QCursor>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneHoverEvent>
@@ -132,4 +134,7 @@ void PortraitRectItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void PortraitRectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
     ungrabMouse();
+    // The crop a screen reader names changes with the drag, told once at its end.
+    if (auto *portraits = qobject_cast<PortraitScene *>(scene()))
+        portraits->announceShown();
 }

@@ -5,7 +5,9 @@
 #include "core/preview/framegeometry.h"
 #include "ui/preview/portraitrectitem.h"
 
+#include <QAccessible>
 #include <QBrush>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
@@ -33,6 +35,7 @@ void PortraitScene::clear()
     key.clear();
     pictureSize = QSize();
     previewShown = false;
+    announceShown();
 }
 
 void PortraitScene::showPortrait(const QPixmap &pixmap)
@@ -82,6 +85,7 @@ void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QSt
         updateScreenPixel();
     }
     setSceneRect(0, 0, fullSize.width(), fullSize.height());
+    announceShown();
 }
 
 void PortraitScene::resetFrame()
@@ -90,6 +94,7 @@ void PortraitScene::resetFrame()
         remembered.remove(key);
     if (frame)
         frame->setRect(lf::initialFrame(pictureSize.width(), pictureSize.height()));
+    announceShown();
 }
 
 void PortraitScene::updateScreenPixel(const QGraphicsView *view)
@@ -112,11 +117,43 @@ QPixmap PortraitScene::croppedPixmap() const
 {
     if (!pixmapItem || previewShown)
         return QPixmap();
-    const QPixmap picture = pixmapItem->pixmap();
-    const QRect crop = frame && owner && owner->show_crop_frame
-                           ? lf::frameCrop(frame->rect(), picture.size())
-                           : lf::centredCrop(picture.width(), picture.height());
-    return QPixmap::fromImage(picture.toImage().copy(crop));
+    // Not a stand-in: the pixmap is the picture itself, of pictureSize.
+    return QPixmap::fromImage(pixmapItem->pixmap().toImage().copy(cropRect()));
+}
+
+QRect PortraitScene::cropRect() const
+{
+    if (!pixmapItem)
+        return QRect();
+    return frame && owner && owner->show_crop_frame ? lf::frameCrop(frame->rect(), pictureSize)
+                                                    : lf::centredCrop(pictureSize.width(), pictureSize.height());
+}
+
+QString PortraitScene::shownDescription() const
+{
+    const QRect crop = cropRect();
+    if (crop.isNull())
+        return QString();
+    const QString name = QFileInfo(key).fileName();
+    const QString w = QString::number(crop.width());
+    const QString h = QString::number(crop.height());
+    const QString pictureW = QString::number(pictureSize.width());
+    const QString pictureH = QString::number(pictureSize.height());
+    // In one substitution, so that a name holding "%2" stays as it is.
+    if (name.isEmpty())
+        return tr("Crop %1 × %2 of %3 × %4").arg(w, h, pictureW, pictureH);
+    return tr("%1, crop %2 × %3 of %4 × %5").arg(name, w, h, pictureW, pictureH);
+}
+
+void PortraitScene::announceShown()
+{
+    emit shownChanged();
+    if (!QAccessible::isActive())
+        return;
+    for (QGraphicsView *view : views()) {
+        QAccessibleEvent event(view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PortraitScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -54,6 +54,21 @@ public:
     // frame is shown and wanted, else the centred 4:5 part; null when no
     // picture is shown (or only its stand-in).
     QPixmap croppedPixmap() const;
+    // The part of the picture printing takes, in picture pixels (also while
+    // a stand-in is shown); null when no picture is shown.
+    QRect cropRect() const;
+    // What the preview shows, for a screen reader: the portrait and the part
+    // that prints ("Avery_1001_1.jpg, crop 1600 × 2000 of 1800 × 2000");
+    // empty when nothing is shown.
+    QString shownDescription() const;
+    // Tells assistive technology, and shownChanged, that what the views show
+    // has changed (a portrait shown or cleared, the frame moved or resized).
+    void announceShown();
+
+signals:
+    void shownChanged();
+
+public:
 
     MainWindow *owner;
     QPen framePen;

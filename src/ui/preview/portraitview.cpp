@@ -70,5 +70,6 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
+    portraits->announceShown();
     event->accept();
 }
