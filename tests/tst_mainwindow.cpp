@@ -1,4 +1,5 @@
 // The main window as the hub: first run, what close writes, the help links.
+#include "support/modaldriver.h"
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
@@ -6,13 +7,16 @@
 #include "ui/browser/mainwindow.h"
 #include "ui/settings/passwordvault.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -32,6 +36,9 @@ private slots:
     void helpActionOpensHelpPage();
     void formHasItsCommands();
     void firstStartCreatesTheDefaultFolder();
+    void menuShortcutsWithMenuBarHidden_data();
+    void menuShortcutsWithMenuBarHidden();
+    void exitShortcutWithMenuBarHidden();
 };
 
 void TestMainWindow::init()
@@ -212,6 +219,85 @@ void TestMainWindow::firstStartCreatesTheDefaultFolder()
         QVERIFY(!QFileInfo::exists(work.filePath("elsewhere")));
     }
     QVERIFY(QDir::setCurrent(previous));
+}
+
+void TestMainWindow::menuShortcutsWithMenuBarHidden_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("opens"); // the class of the modal window, or the URL's scheme
+    QTest::newRow("Ctrl+O: add pictures") << QKeySequence("Ctrl+O") << "QFileDialog";
+    QTest::newRow("Ctrl+I: download") << QKeySequence("Ctrl+I") << "DownloadDialog";
+    QTest::newRow("Ctrl+P: print") << QKeySequence("Ctrl+P") << "SimplePrintDialog";
+    QTest::newRow("Ctrl+T: settings") << QKeySequence("Ctrl+T") << "SettingsDialog";
+    // Deleting still asks first; the answer here is No.
+    QTest::newRow("Ctrl+D: delete, confirmed first") << QKeySequence("Ctrl+D") << "QMessageBox";
+    QTest::newRow("Ctrl+H: help") << QKeySequence("Ctrl+H") << "https";
+    QTest::newRow("F5: refresh") << QKeySequence("F5") << "";
+}
+
+// The menu bar is hidden unless show_menu is on; the menu's shortcuts work
+// all the same, and those that delete still ask.
+void TestMainWindow::menuShortcutsWithMenuBarHidden()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, opens);
+    QTemporaryDir folder;
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(folder.filePath("Avery_1001_1.png")));
+    {
+        QSettings store;
+        store.setValue("settings/portrait_dir", folder.path());
+        store.setValue("settings/confirm_del", true);
+        // A download dialog's login goes nowhere.
+        store.setValue("service/origin", "https://127.0.0.1:9");
+    }
+    lf::test::UrlCatcher catcher({"https"});
+    MainWindow w;
+    QVERIFY(!w.show_menu);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.menuBar()->isHidden());
+    auto *list = w.findChild<QListWidget *>("job_list");
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    QVERIFY(picture.save(folder.filePath("Blake_1002_2.png"))); // for the refresh to find
+
+    QString opened;
+    if (!opens.isEmpty() && opens != QLatin1String("https")) {
+        lf::test::answerNextModal([&](QWidget *modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(QMessageBox::No)->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+    }
+    QTest::keySequence(&w, keys);
+    if (opens == QLatin1String("https")) {
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.first().scheme(), opens);
+    } else if (!opens.isEmpty()) {
+        QTRY_COMPARE(opened, opens);
+    } else {
+        QTRY_COMPARE(list->count(), 2);
+    }
+    QVERIFY(QFileInfo::exists(folder.filePath("Avery_1001_1.png")));
+    QVERIFY(w.isVisible());
+}
+
+void TestMainWindow::exitShortcutWithMenuBarHidden()
+{
+    MainWindow w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.menuBar()->isHidden());
+    QTest::keySequence(&w, QKeySequence("Ctrl+X"));
+    QVERIFY(!w.isVisible());
+    // Closed as by the Exit button: the settings are written.
+    QVERIFY(QSettings().contains("main_window/size"));
 }
 
 LF_TEST_MAIN(TestMainWindow)

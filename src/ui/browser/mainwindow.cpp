@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 #include <QThread>
@@ -77,8 +78,14 @@ MainWindow::MainWindow(QWidget *parent)
     emptyHint->setMargin(12);
     emptyHint->hide();
     ui->job_list->viewport()->installEventFilter(this);
-    // F5 works with the menu bar hidden too.
-    addAction(ui->action_refresh);
+    // The menu's shortcuts work with the menu bar hidden too (the default):
+    // its actions belong to the window as well.
+    for (const QMenu *menu : ui->menubar->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator() && !action->menu())
+                addAction(action);
+        }
+    }
 
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);
