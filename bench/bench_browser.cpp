@@ -205,7 +205,7 @@ void BM_CropFrameDrag(benchmark::State &state)
         moved += window.scene.frame->rect() != frameBefore;
     }
     if (moved < int(state.iterations()) / 2)
-        state.SkipWithError("the frame did not follow the mouse");
+        lf::bench::skip(state, "the frame did not follow the mouse");
     state.counters["moves"] = moved;
     state.counters["painted_px"] = paints.area.width() * paints.area.height();
     sendMouse(viewport, QEvent::MouseButtonRelease, grab, Qt::NoButton);
@@ -316,7 +316,7 @@ void BM_SelectRowPreview(benchmark::State &state)
         previewMs.push_back(ms);
         state.SetIterationTime(ms / 1e3);
         if (window.pixmap.size() != QSize(kPortraitWidth, kPortraitHeight))
-            state.SkipWithError("the portrait was not loaded");
+            lf::bench::skip(state, "the portrait was not loaded");
     }
     state.counters["read_ms"] = median(readMs);
     state.counters["sharp_ms"] = median(sharpMs);
@@ -372,16 +372,22 @@ void BM_ThousandThumbnails(benchmark::State &state)
         // Cold: no thumbnail in the cache; then warm: all of them there.
         QDir(lf::thumbnailFolder(lf::ThumbnailSize::Normal)).removeRecursively();
         double stall = 0;
-        coldFillMs.push_back(fillThumbnails(&stall));
+        const double cold = fillThumbnails(&stall);
+        double warmStall = 0;
+        const double warm = fillThumbnails(&warmStall);
+        if (cold < 0 || warm < 0) {
+            lf::bench::skip(state, "not every thumbnail was shown");
+            break;
+        }
+        coldFillMs.push_back(cold);
         coldStallMs.push_back(stall);
-        const double warm = fillThumbnails(&stall);
         warmFillMs.push_back(warm);
-        warmStallMs.push_back(stall);
+        warmStallMs.push_back(warmStall);
         state.SetIterationTime(warm / 1e3);
     }
     state.counters["cold_fill_ms"] = median(coldFillMs);
-    state.counters["cold_stall_ms"] = *std::max_element(coldStallMs.begin(), coldStallMs.end());
-    state.counters["warm_stall_ms"] = *std::max_element(warmStallMs.begin(), warmStallMs.end());
+    state.counters["cold_stall_ms"] = lf::bench::largest(coldStallMs);
+    state.counters["warm_stall_ms"] = lf::bench::largest(warmStallMs);
 }
 BENCHMARK(BM_ThousandThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -418,7 +424,7 @@ void BM_ArrowThroughPortraits(benchmark::State &state)
         arrowStallMs.push_back(stall);
         state.SetIterationTime(stall / 1e3);
         if (list->currentRow() != kArrowedPortraits - 1 || window.pixmap.size() != QSize(kPortraitWidth, kPortraitHeight))
-            state.SkipWithError("the arrows did not reach the last portrait");
+            lf::bench::skip(state, "the arrows did not reach the last portrait");
     }
 }
 BENCHMARK(BM_ArrowThroughPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -450,17 +456,11 @@ void BM_RescanPortraits(benchmark::State &state)
         rescanMs.push_back(ms);
         state.SetIterationTime(ms / 1e3);
         if (list->count() != kListedFiles)
-            state.SkipWithError("not every file was listed");
+            lf::bench::skip(state, "not every file was listed");
     }
     state.counters["bare_ms"] = median(bareMs);
 }
 BENCHMARK(BM_RescanPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void printFigure(const char *name, double measured, const char *unit, double target, const char *targetText)
-{
-    std::printf("FIGURE %s: %.2f%s (target: %s) %s\n", name, measured, unit, targetText,
-                measured <= target ? "PASS" : "MISS");
-}
 
 } // namespace
 
@@ -477,33 +477,34 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (!dragMs.empty())
-        printFigure("crop_frame_drag_median", median(dragMs), " ms", 16.0, "<= 16 ms");
-    if (!previewMs.empty()) {
+    using lf::bench::atMost;
+    using lf::bench::largest;
+    atMost("crop_frame_drag_median", dragMs, 16.0, " ms", "<= 16 ms");
+    if (!previewMs.empty() && !readMs.empty()) {
         std::printf("# first preview (the list's thumbnail) painted %.1f ms, scaled-down decode painted %.1f ms, "
                     "full picture painted %.1f ms, QImageReader::read %.1f ms\n",
                     median(previewMs), median(sharpMs), median(fullMs), median(readMs));
         std::printf("# scaled-down decode painted / QImageReader::read: %.2fx\n", median(sharpMs) / median(readMs));
-        printFigure("select_row_first_preview_vs_read", median(previewMs) / median(readMs), "x", 0.35, "<= 0.35x");
+        const double ratio = median(previewMs) / median(readMs);
+        lf::bench::figure("select_row_first_preview_vs_read", ratio <= 0.35, "%.2fx (target: <= 0.35x)", ratio);
         std::printf("# full picture painted / QImageReader::read: %.2fx\n", median(fullMs) / median(readMs));
+    } else {
+        lf::bench::noMeasurement("select_row_first_preview_vs_read", "<= 0.35x");
     }
-    if (!warmFillMs.empty()) {
+    if (!warmFillMs.empty())
         std::printf("# 1,000 thumbnails: cold cache %.0f ms, warm cache %.0f ms\n", median(coldFillMs),
                     median(warmFillMs));
-        printFigure("thumbnails_1000_cold_longest_stall", *std::max_element(coldStallMs.begin(), coldStallMs.end()),
-                    " ms", 50.0, "<= 50 ms");
-        printFigure("thumbnails_1000_warm_longest_stall", *std::max_element(warmStallMs.begin(), warmStallMs.end()),
-                    " ms", 50.0, "<= 50 ms");
-        printFigure("thumbnails_1000_warm_all_shown", median(warmFillMs), " ms", 1000.0, "<= 1000 ms");
-    }
-    if (!arrowStallMs.empty())
-        printFigure("arrow_50_portraits_24mp_longest_stall",
-                    *std::max_element(arrowStallMs.begin(), arrowStallMs.end()), " ms", 50.0, "<= 50 ms");
-    if (!rescanMs.empty()) {
+    atMost("thumbnails_1000_cold_longest_stall", coldStallMs, 50.0, " ms", "<= 50 ms", largest);
+    atMost("thumbnails_1000_warm_longest_stall", warmStallMs, 50.0, " ms", "<= 50 ms", largest);
+    atMost("thumbnails_1000_warm_all_shown", warmFillMs, 1000.0, " ms", "<= 1000 ms");
+    atMost("arrow_50_portraits_24mp_longest_stall", arrowStallMs, 50.0, " ms", "<= 50 ms", largest);
+    if (!rescanMs.empty() && !bareMs.empty()) {
         const double ratio = median(rescanMs) / median(bareMs);
         std::printf("# rescan %.1f ms, bare listing %.1f ms\n", median(rescanMs), median(bareMs));
-        printFigure("rescan_10000_vs_bare_listing", ratio, "x", 2.0, "<= 2x");
+        lf::bench::figure("rescan_10000_vs_bare_listing", ratio <= 2.0, "%.2fx (target: <= 2x)", ratio);
+    } else {
+        lf::bench::noMeasurement("rescan_10000_vs_bare_listing", "<= 2x");
     }
     delete workDir;
-    return 0;
+    return lf::bench::exitStatus();
 }

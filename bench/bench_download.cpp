@@ -6,7 +6,8 @@
 // alternating. Targets: throughput at least 0.9 x curl's (medians), memory
 // growth of the program at most 32 MiB in every round. A second figure is the
 // pause the server sees between two files of a chain: from one file's last
-// byte to the next request, at most 480 ms (the dialog waits 451 ms).
+// byte to the next request, at most 480 ms and no shorter than the dialog's
+// 451 ms pause allows.
 #include "support/benchsupport.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/download/downloaddialog.h"
@@ -42,6 +43,7 @@ constexpr int kRounds = 4;       // per side
 constexpr int kGapChains = 3;    // chains of kGapFiles small files
 constexpr int kGapFiles = 3;
 constexpr double kGapTargetMs = 480;
+constexpr double kGapLeastMs = 451 * 0.95;
 
 QTemporaryDir *workDir = nullptr;
 QProcess *nginx = nullptr;
@@ -53,28 +55,8 @@ bool failed = false;
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "bench_download: %s\n", what);
+    lf::bench::fail(what);
     failed = true;
-}
-
-// Resident and peak resident memory of this process, in KiB.
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 bool run(const QString &program, const QStringList &arguments)
@@ -249,22 +231,6 @@ void removeDownloads()
         dir.remove(name);
 }
 
-// Waits in a real event loop, as under exec(): a sleeping wait would starve
-// the transfer.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 struct Session
 {
     explicit Session(const char *list)
@@ -277,7 +243,7 @@ struct Session
         button = dialog->findChild<QPushButton *>(QStringLiteral("download_btn"));
     }
     ~Session() { delete dialog; }
-    bool listed() { return waitFor([this] { return button->isEnabled(); }, 30000); }
+    bool listed() { return lf::bench::runUntil([this] { return button->isEnabled(); }, 30000); }
 
     MainWindow window;
     DownloadDialog *dialog = nullptr;
@@ -308,12 +274,17 @@ void BM_DownloadDialog(benchmark::State &state)
             }
         });
         QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-        const qint64 rssBefore = statusKiB("VmRSS:");
-        resetPeak();
+        const qint64 rssBefore = lf::bench::statusKiB("VmRSS:");
+        lf::bench::restartPeak();
         clock.start();
         s.button->click();
         loop.exec();
-        const qint64 peak = statusKiB("VmHWM:");
+        const qint64 peak = lf::bench::statusKiB("VmHWM:");
+        if (rssBefore < 0 || peak < 0) {
+            state.SkipWithError("no memory figures");
+            fail("/proc/self/status could not be read");
+            return;
+        }
         if (savedAt < 0) {
             state.SkipWithError("the file did not arrive whole");
             fail("the dialog's file did not arrive whole");
@@ -365,7 +336,7 @@ void measureChainGaps()
             return;
         }
         s.button->click();
-        if (!waitFor([&] { return s.button->isEnabled(); }, 60000)) {
+        if (!lf::bench::runUntil([&] { return s.button->isEnabled(); }, 60000)) {
             fail("the chain did not end");
             return;
         }
@@ -432,14 +403,18 @@ int main(int argc, char *argv[])
     std::printf("\n");
     std::printf("download: median dialog %.0f MiB/s (click to saved), curl + sync %.0f MiB/s, against nginx\n",
                 dialogRate, curlRate);
-    std::printf("FIGURE download_throughput_vs_curl: %.2f x (target: >= 0.90 x, medians of %d alternating runs) %s\n",
-                ratio, kRounds, !failed && ratio >= 0.9 ? "PASS" : "MISS");
-    std::printf("FIGURE download_memory_growth: %.1f MiB (target: <= 32 MiB in every round, worst shown) %s\n",
-                maxGrowth, !failed && int(growthMiB.size()) == kRounds && maxGrowth <= 32 ? "PASS" : "MISS");
-    std::printf("FIGURE download_chain_gap: %.0f ms (target: <= %.0f ms from a file's last byte to the next "
-                "request, worst of %d) %s\n",
-                maxGap, kGapTargetMs, int(gapsMs.size()),
-                !failed && int(gapsMs.size()) == kGapChains * (kGapFiles - 1) && maxGap <= kGapTargetMs ? "PASS"
-                                                                                                        : "MISS");
-    return failed ? 1 : 0;
+    lf::bench::figure("download_throughput_vs_curl", !failed && ratio >= 0.9,
+                      "%.2f x (target: >= 0.90 x, medians of %d alternating runs)", ratio, kRounds);
+    lf::bench::figure("download_memory_growth", !failed && int(growthMiB.size()) == kRounds && maxGrowth <= 32,
+                      "%.1f MiB (target: <= 32 MiB in every round, worst shown)", maxGrowth);
+    // The program's own pause, not a shorter one: at least the 451 ms less
+    // the 5 % a coarse timer may fire early.
+    const double minGap = gapsMs.empty() ? 0 : *std::min_element(gapsMs.begin(), gapsMs.end());
+    lf::bench::figure("download_chain_gap",
+                      !failed && int(gapsMs.size()) == kGapChains * (kGapFiles - 1) && maxGap <= kGapTargetMs
+                          && minGap >= kGapLeastMs,
+                      "%.0f ms, shortest %.0f ms (target: %.0f to %.0f ms from a file's last byte to the next "
+                      "request, worst of %d)",
+                      maxGap, minGap, kGapLeastMs, kGapTargetMs, int(gapsMs.size()));
+    return lf::bench::exitStatus();
 }

@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <malloc.h>
 
@@ -34,6 +33,7 @@
 namespace {
 
 using lf::bench::median;
+using lf::bench::runUntil;
 
 struct Photo
 {
@@ -91,32 +91,18 @@ void preparePhoto(int megapixels, int width, int height)
     photos[megapixels] = photo;
 }
 
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 // Gives freed memory back and restarts the peak at the present size; returns
 // that size in bytes.
 qint64 startPeak()
 {
     malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    clear.close();
-    return statusKiB("VmRSS:") * 1024;
+    lf::bench::restartPeak();
+    return lf::bench::statusKiB("VmRSS:") * 1024;
 }
 
 qint64 peakBytes()
 {
-    return statusKiB("VmHWM:") * 1024;
+    return lf::bench::statusKiB("VmHWM:") * 1024;
 }
 
 // Counts the paints of the preview that show the full-size picture: a
@@ -143,20 +129,6 @@ protected:
 private:
     const MainWindow *window;
 };
-
-// Runs the event loop (sleeping between events, so a decode on another
-// thread has the processor) until done() or the time runs out.
-template <typename Done>
-bool waitUntil(Done done, int timeoutMs)
-{
-    QTimer tick;
-    tick.start(5);
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 double bareDecode(const Photo &photo, double *peakRatio)
 {
@@ -193,11 +165,11 @@ void BM_SelectPhotograph(benchmark::State &state)
         // The other row first, until it is shown, so the photograph is
         // selected afresh each time.
         list->setCurrentRow(0);
-        if (!waitUntil([&] { return window.pixmap.size() == QSize(40, 50); }, 60000)) {
-            state.SkipWithError("the small picture was not shown");
+        if (!runUntil([&] { return window.pixmap.size() == QSize(40, 50); }, 60000)) {
+            lf::bench::skip(state, "the small picture was not shown");
             return;
         }
-        waitUntil([] { return false; }, 50); // its paint, and any work after it
+        runUntil([] { return false; }, 50); // its paint, and any work after it
 
         const bool bareFirst = round++ % 2 == 0;
         double bareRatio = 0;
@@ -208,11 +180,11 @@ void BM_SelectPhotograph(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         list->setCurrentRow(1);
-        const bool shown = waitUntil([&] { return paints.count > paintsBefore; }, 120000);
+        const bool shown = runUntil([&] { return paints.count > paintsBefore; }, 120000);
         const double ms = timer.nsecsElapsed() / 1e6;
         const qint64 peak = peakBytes() - before;
         if (!shown) {
-            state.SkipWithError("the photograph was not painted at full size");
+            lf::bench::skip(state, "the photograph was not painted at full size");
             return;
         }
         s.selectMs.push_back(ms);
@@ -222,7 +194,7 @@ void BM_SelectPhotograph(benchmark::State &state)
         if (!bareFirst)
             bareMs = bareDecode(photo, &bareRatio);
         if (bareMs < 0) {
-            state.SkipWithError("QImageReader did not decode the photograph upright");
+            lf::bench::skip(state, "QImageReader did not decode the photograph upright");
             return;
         }
         s.decodeMs.push_back(bareMs);
@@ -233,12 +205,6 @@ void BM_SelectPhotograph(benchmark::State &state)
 }
 BENCHMARK(BM_SelectPhotograph)->Arg(24)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SelectPhotograph)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-
-void printFigure(const QString &name, double measured, const char *unit, double target, const char *targetText)
-{
-    std::printf("FIGURE %s: %.2f%s (target: %s) %s\n", qPrintable(name), measured, unit, targetText,
-                measured <= target ? "PASS" : "MISS");
-}
 
 } // namespace
 
@@ -256,13 +222,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    int status = 0;
     for (const int megapixels : {24, 100}) {
         const Samples &s = samples[megapixels];
+        const QByteArray speed = QStringLiteral("select_%1mp_photo_vs_decode").arg(megapixels).toLatin1();
+        const QByteArray memory = QStringLiteral("select_%1mp_photo_peak_memory").arg(megapixels).toLatin1();
         if (s.selectMs.empty() || s.decodeMs.empty()) {
-            // A run that measured nothing has not met its target.
-            std::printf("FIGURE select_%dmp_photo_vs_decode: no measurement (target: <= 1.15x) MISS\n", megapixels);
-            status = 1;
+            lf::bench::noMeasurement(speed.constData(), "<= 1.15x");
+            lf::bench::noMeasurement(memory.constData(), "<= 2.5x the decoded picture");
             continue;
         }
         std::printf("# %d MP: selection %.0f ms, QImageReader decode %.0f ms; peak %.2fx (decode alone %.2fx) of "
@@ -271,11 +237,10 @@ int main(int argc, char **argv)
                     median(s.decodePeakRatio),
                     double(photos.at(megapixels).upright.width()) * photos.at(megapixels).upright.height() * 4
                         / (1 << 20));
-        printFigure(QStringLiteral("select_%1mp_photo_vs_decode").arg(megapixels),
-                    median(s.selectMs) / median(s.decodeMs), "x", 1.15, "<= 1.15x");
-        printFigure(QStringLiteral("select_%1mp_photo_peak_memory").arg(megapixels), median(s.peakRatio),
-                    "x picture", 2.5, "<= 2.5x the decoded picture");
+        const double ratio = median(s.selectMs) / median(s.decodeMs);
+        lf::bench::figure(speed.constData(), ratio <= 1.15, "%.2fx (target: <= 1.15x)", ratio);
+        lf::bench::atMost(memory.constData(), s.peakRatio, 2.5, "x picture", "<= 2.5x the decoded picture");
     }
     delete workDir;
-    return status;
+    return lf::bench::exitStatus();
 }

@@ -1,6 +1,7 @@
 // Layout planner speed: 99 portraits of each size on a 120 x 139-inch roll
 // (8640 x 10000 points) and on a 24-inch roll, the planner against the plain
 // transcription of its rules, with identical pages required.
+#include "support/benchsupport.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "../tests/support/referenceplanner.h"
 
@@ -87,12 +88,11 @@ int main(int argc, char **argv)
                           && a == b && planner.pages == reference.pages;
         const double ms = medianMs<PageLayoutPlanner>(medium, 301);
         const double plainMs = medianMs<lf::test::ReferencePlanner>(medium, 31);
-        std::printf("FIGURE planner_%s: %.3f ms (target: <= 1 ms, same pages as the plain "
-                    "transcription) %s\n",
-                    medium.name, ms, ms <= 1.0 && same ? "PASS" : "MISS");
-        std::printf("FIGURE planner_plain_transcription_%s: %.3f ms (target: reference only, "
-                    "%lld pages) PASS\n",
-                    medium.name, plainMs, static_cast<long long>(reference.pages.size()));
+        const QByteArray name = QByteArray("planner_") + medium.name;
+        lf::bench::figure(name.constData(), ms <= 1.0 && same,
+                          "%.3f ms (target: <= 1 ms, same pages as the plain transcription)", ms);
+        std::printf("REFERENCE planner_plain_transcription_%s: %.3f ms, %lld pages (no target)\n", medium.name,
+                    plainMs, static_cast<long long>(reference.pages.size()));
     }
-    return 0;
+    return lf::bench::exitStatus();
 }

@@ -142,17 +142,10 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    int status = 0;
     for (Roll &roll : rolls) {
-        if (roll.samplesMs.empty()) {
-            status = 1;
-            continue;
-        }
-        const double median = lf::bench::median(roll.samplesMs);
-        std::printf("FIGURE %s: %.2f (target: <= %.0f) %s\n", roll.figure, median, targetMs,
-                    median <= targetMs ? "PASS" : "MISS");
+        lf::bench::atMost(roll.figure, roll.samplesMs, targetMs, "", "<= 16");
         roll.dialog.reset();
     }
     mainWindow.reset();
-    return status;
+    return lf::bench::exitStatus();
 }

@@ -174,15 +174,16 @@ int main(int argc, char **argv)
     const double ratio = result.oneCopyBytes > 0 ? double(result.fileBytes) / result.oneCopyBytes : 0;
     const bool printed = result.printed && result.imageUses > 0;
     if (!result.printed)
-        std::printf("bench_printrun: the Print Center run did not print\n");
-    std::printf("FIGURE printrun_distinct_images: %d distinct images embedded for %d image uses "
-                "(target: <= %d, one per distinct source region) %s\n",
-                result.distinctImages, result.imageUses, result.expectedImages,
-                printed && result.distinctImages <= result.expectedImages ? "PASS" : "MISS");
-    std::printf("FIGURE printrun_pdf_size: %.1f MB = %.2f x one copy of each differently sized image (%.1f MB; "
-                "%d image uses on %d pages) (target: <= 1.5 x) %s\n",
-                result.fileBytes / 1e6, ratio, result.oneCopyBytes / 1e6, result.imageUses, result.pages, printed && ratio > 0 && ratio <= 1.5 ? "PASS" : "MISS");
-    std::printf("FIGURE printrun_pdf_time: %.2f s for 297 cells from a 24 MP portrait (target: <= 5 s) %s\n",
-                result.seconds, printed && result.seconds <= 5.0 ? "PASS" : "MISS");
-    return 0;
+        lf::bench::fail("the Print Center run did not print");
+    lf::bench::figure("printrun_distinct_images", printed && result.distinctImages <= result.expectedImages,
+                      "%d distinct images embedded for %d image uses (target: <= %d, one per distinct source "
+                      "region)",
+                      result.distinctImages, result.imageUses, result.expectedImages);
+    lf::bench::figure("printrun_pdf_size", printed && ratio > 0 && ratio <= 1.5,
+                      "%.1f MB = %.2f x one copy of each differently sized image (%.1f MB; %d image uses on %d "
+                      "pages) (target: <= 1.5 x)",
+                      result.fileBytes / 1e6, ratio, result.oneCopyBytes / 1e6, result.imageUses, result.pages);
+    lf::bench::figure("printrun_pdf_time", printed && result.seconds <= 5.0,
+                      "%.2f s for 297 cells from a 24 MP portrait (target: <= 5 s)", result.seconds);
+    return lf::bench::exitStatus();
 }

@@ -225,22 +225,26 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    int status = 0;
     for (const Case &c : cases) {
         const double bare = lf::bench::median(c.bare);
         const double full = lf::bench::median(c.full);
         const double ratio = bare > 0 ? full / bare : 0;
         const bool pass = !c.failed && bare > 0 && ratio <= targetRatio;
-        if (std::strcmp(c.platform, "xcb") == 0)
-            std::printf("FIGURE startup_%s: %.1f ms to the first painted window = %.2f x a bare QMainWindow "
-                        "program's %.1f ms on an X server (median of %zu alternating pairs) (target: <= %.1f x) %s\n",
-                        c.name, full, ratio, bare, c.full.size(), targetRatio, pass ? "PASS" : "MISS");
+        const std::string name = std::string("startup_") + c.name;
+        const bool target = std::strcmp(c.platform, "xcb") == 0;
+        if (target && (c.full.empty() || c.bare.empty()))
+            lf::bench::noMeasurement(name.c_str(), "<= 1.5 x");
+        else if (target)
+            lf::bench::figure(name.c_str(), pass,
+                              "%.1f ms to the first painted window = %.2f x a bare QMainWindow program's %.1f ms "
+                              "on an X server (median of %zu alternating pairs) (target: <= %.1f x)",
+                              full, ratio, bare, c.full.size(), targetRatio);
         else
             std::printf("REFERENCE startup_%s_offscreen: %.1f ms = %.2f x a bare QMainWindow program's %.1f ms "
                         "on the offscreen platform (no target)\n",
                         c.name, full, ratio, bare);
         if (c.failed)
-            status = 1;
+            lf::bench::fail("a start-up case could not be measured");
     }
-    return status;
+    return lf::bench::exitStatus();
 }
