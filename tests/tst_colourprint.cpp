@@ -75,7 +75,8 @@ void TestColourPrint::profiledPortraitPrints()
     MainWindow window;
     window.portrait_dir = portraits.path();
     window.rescanPortraits();
-    QTRY_COMPARE(window.pixmap.size(), QSize(400, 500));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(400, 500));
     const PrintJob job{{letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedPixmap(), false,
                        QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12))};
 

@@ -4,6 +4,7 @@
 // empty one.
 #include "support/portraitservice.h"
 #include "support/testmain.h"
+#include "support/xserver.h"
 
 #include "ui/browser/mainwindow.h"
 #include "ui/config/settingsdialog.h"
@@ -104,5 +105,24 @@ void TestPasswordUnavailable::sealedPasswordReadableAgainAtCloseKeepsItsEntry()
     QCOMPARE(PasswordVault().reveal(stored), QString("s3aled"));
 }
 
-LF_TEST_MAIN(TestPasswordUnavailable)
+// Run twice: on the offscreen platform, and with LF_TEST_ON_X11 set on a
+// private X server, where the window's first paint comes differently.
+int main(int argc, char *argv[])
+{
+    lf::test::isolateUserFolders();
+    lf::test::XServer x;
+    if (qEnvironmentVariableIsSet("LF_TEST_ON_X11") && !x.start(1600, 1200)) {
+        qWarning("passwordunavailable: %s", qPrintable(x.error()));
+        return 1;
+    }
+    lf::test::setTestIdentity();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        TestPasswordUnavailable tc;
+        status = QTest::qExec(&tc, argc, argv);
+    }
+    lf::test::removeUserFolders();
+    return status;
+}
 #include "tst_passwordunavailable.moc"

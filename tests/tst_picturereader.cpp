@@ -101,12 +101,14 @@ struct Preview
     MainWindow window;
 
     QString file(const QString &name) const { return folder.filePath(name); }
-    // Lists the folder (its first row becomes current and is previewed).
+    // Lists the folder and shows the window: its first row becomes current
+    // and is previewed once the window has been painted.
     void show(bool cropFrame = false)
     {
         window.show_crop_frame = cropFrame;
         window.portrait_dir = folder.path();
         window.rescanPortraits();
+        window.show();
     }
     QString status() const { return window.statusBar()->currentMessage(); }
 };

@@ -239,7 +239,8 @@ void TestPortraitFiles::addThreePicturesAsLinks()
     }
     QCOMPARE(texts(f.window), QStringList({"a.png", "b.bmp", "c.jpg"}));
     QCOMPARE(jobList(f.window)->currentRow(), 0);
-    QTRY_VERIFY(!f.window.pixmap.isNull());
+    f.window.waitForPicture();
+    QVERIFY(!f.window.pixmap.isNull());
     QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
 
     // The next use starts where the first picture came from last time.
@@ -379,7 +380,8 @@ void TestPortraitFiles::deleteWithConfirmation()
     QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("photo.jpg"))));
     QCOMPARE(texts(f.window), QStringList({"z.png"}));
     QCOMPARE(jobList(f.window)->currentRow(), 0);
-    QTRY_COMPARE(f.window.pixmap.size(), QSize(20, 20));
+    f.window.waitForPicture();
+    QCOMPARE(f.window.pixmap.size(), QSize(20, 20));
 }
 
 void TestPortraitFiles::deleteAnsweredNo()

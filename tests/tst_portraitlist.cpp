@@ -239,7 +239,8 @@ void TestPortraitList::unloadableFileLeavesPreviewEmpty()
     // A good picture, then an empty list: the picture loaded last is kept,
     // but nothing is shown and nothing is cropped.
     list->setCurrentRow(1);
-    QTRY_VERIFY(!window.pixmap.isNull());
+    window.waitForPicture();
+    QVERIFY(!window.pixmap.isNull());
     QFile::remove(dir.filePath(QStringLiteral("a.jpg")));
     QFile::remove(dir.filePath(QStringLiteral("b.png")));
     window.rescanPortraits();
@@ -259,7 +260,8 @@ void TestPortraitList::rescanStartsAgainAtRowZero()
     window.rescanPortraits();
     QListWidget *list = jobList(window);
     list->setCurrentRow(1);
-    QTRY_COMPARE(window.pixmap.size(), QSize(30, 40));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(30, 40));
 
     // A file appearing in the directory shows only after the next rescan.
     writePicture(dir.filePath(QStringLiteral("a.png")), 50, 60);
@@ -268,7 +270,8 @@ void TestPortraitList::rescanStartsAgainAtRowZero()
     QCOMPARE(texts(list), QStringList({"a.png", "b.png", "c.png"}));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(list->selectedItems().size(), 1);
-    QTRY_COMPARE(window.pixmap.size(), QSize(50, 60));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(50, 60));
 }
 
 namespace {
@@ -366,18 +369,34 @@ void TestPortraitList::quickSelectionsEndOnTheLastPicture()
     window.show();
     window.rescanPortraits();
     QListWidget *list = jobList(window);
-    for (const int row : {1, 2, 0, 2, 1, 0, 1})
+    // Once the window has been painted, each selection starts its reads at
+    // once: the quick ones below run side by side.
+    QTRY_COMPARE(window.pixmap.size(), sizes.at(0));
+    for (const int row : {1, 2, 0, 2, 1, 0, 1}) {
         list->setCurrentRow(row);
-    QVERIFY(window.isPicturePending());
-    QTRY_VERIFY(!window.isPicturePending());
+        QVERIFY(window.isPicturePending());
+        QVERIFY(window.pixmap.isNull());
+    }
+    // Every read started above has ended when this returns, and what the
+    // earlier ones posted late has been handled: it changed nothing.
+    window.waitForPicture();
+    QVERIFY(!window.isPicturePending());
     QCOMPARE(window.pixmap.size(), sizes.at(1));
     QCOMPARE(window.scene.pixmapItem->pixmap().size(), sizes.at(1));
     QCOMPARE(window.scene.sceneRect(), QRectF(QPointF(0, 0), sizes.at(1)));
     QCOMPARE(window.scene.frame->rect(), QRectF(lf::initialFrame(1600, 2000)));
     QCOMPARE(window.scene.croppedPixmap().size(), QSize(1600, 2000));
-    // Late results of the earlier selections change nothing.
-    QTest::qWait(300);
+    QVERIFY(!window.scene.showsPreview());
+    // Nor does anything still queued for the event loop.
+    QCoreApplication::processEvents();
     QCOMPARE(window.pixmap.size(), sizes.at(1));
+    QVERIFY(!window.scene.showsPreview());
+
+    // Selected in the event loop, the last one wins as well.
+    for (const int row : {0, 2, 1, 0})
+        list->setCurrentRow(row);
+    QTRY_VERIFY(!window.isPicturePending());
+    QCOMPARE(window.pixmap.size(), sizes.at(0));
     QVERIFY(!window.scene.showsPreview());
 
     // Waiting for the picture (as printing does) leaves it ready at once.

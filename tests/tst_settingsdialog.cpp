@@ -1005,7 +1005,8 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     auto *list = window.findChild<QListWidget *>("job_list");
     list->setCurrentRow(1);
     QListWidgetItem *current = list->currentItem();
-    QTRY_COMPARE(window.pixmap.size(), QSize(40, 50));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(40, 50));
     QVERIFY(!window.scene.frame);
 
     // The file changes on disk, so a new preview shows in the pixmap's size.
@@ -1019,7 +1020,8 @@ void TestSettingsDialog::flowRepreviewsWhenCropFrameChanges()
     QMetaObject::invokeMethod(&window, "on_action_settings_triggered");
     QVERIFY(window.show_crop_frame);
     QCOMPARE(list->currentItem(), current); // the same row, previewed again
-    QTRY_COMPARE(window.pixmap.size(), QSize(80, 100));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(80, 100));
     QVERIFY(window.scene.frame); // now with its crop frame
 
     makePortrait(folderA + "/a2.png", QSize(120, 150));

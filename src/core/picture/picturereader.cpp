@@ -14,6 +14,7 @@
 #include <QtPlugin>
 
 #include <algorithm>
+#include <atomic>
 
 // HEIC and HEIF (heifimageplugin.cpp). Imported here so that every program
 // that reads pictures through this reader has it, for every QImageReader.
@@ -70,29 +71,44 @@ PictureFailure whyNoReader(QIODevice *file)
     return looksLikeAPicture(file->read(16)) ? PictureFailure::UnsupportedFormat : PictureFailure::NotAPicture;
 }
 
+using Cancelled = std::function<bool()>;
+
+bool isCancelled(const Cancelled &cancelled)
+{
+    return cancelled && cancelled();
+}
+
 // Runs fn(firstRow, rowCount) over bands of the image's rows in parallel
 // and waits for all: colour conversion of a large photograph would
 // otherwise take about as long as its decode. A pool of its own, since
 // readers may themselves run on the global pool and must not wait there for
-// work queued behind them.
+// work queued behind them. A band not begun when the read is cancelled is
+// skipped; false then.
 template <typename Fn>
-void forEachBand(int height, const Fn &fn)
+bool forEachBand(int height, const Cancelled &cancelled, const Fn &fn)
 {
     static QThreadPool pool;
     const int bands = std::clamp(std::min(pool.maxThreadCount() + 1, height / 64), 1, 64);
     const int rows = (height + bands - 1) / bands;
     QSemaphore done;
+    std::atomic<bool> gaveUp{false};
+    auto runBand = [&](int first, int count) {
+        if (gaveUp || isCancelled(cancelled))
+            gaveUp = true;
+        else if (count > 0)
+            fn(first, count);
+    };
     for (int band = 1; band < bands; ++band) {
         const int first = band * rows;
         const int count = std::max(0, std::min(rows, height - first));
-        pool.start([&fn, &done, first, count] {
-            if (count > 0)
-                fn(first, count);
+        pool.start([&runBand, &done, first, count] {
+            runBand(first, count);
             done.release();
         });
     }
-    fn(0, std::min(rows, height));
+    runBand(0, std::min(rows, height));
     done.acquire(bands - 1);
+    return !gaveUp;
 }
 
 // The formats the screen and the PDF engine take as they are: 8 bits a
@@ -108,7 +124,7 @@ QImage::Format displayFormat(const QImage &image)
 // Covers every orientation with a quarter turn (mirror and flip together
 // make the anticlockwise turn). Tiles keep reads and writes in the cache;
 // bands of rows run in parallel, so the turn costs a fraction of the decode.
-QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
+QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically, const Cancelled &cancelled)
 {
     const int w = src.width();
     const int h = src.height();
@@ -120,7 +136,7 @@ QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
     uchar *dstBits = dst.bits();
     const qsizetype dstStride = dst.bytesPerLine();
     constexpr int tile = 64;
-    forEachBand(w, [&](int first, int count) {
+    const bool done = forEachBand(w, cancelled, [&](int first, int count) {
         for (int y0 = first; y0 < first + count; y0 += tile) {
             const int y1 = std::min(y0 + tile, first + count);
             for (int x0 = 0; x0 < h; x0 += tile) {
@@ -136,6 +152,8 @@ QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
             }
         }
     });
+    if (!done)
+        return QImage();
     dst.setColorSpace(src.colorSpace());
     dst.setDotsPerMeterX(src.dotsPerMeterY());
     dst.setDotsPerMeterY(src.dotsPerMeterX());
@@ -146,12 +164,12 @@ QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically)
 // Applied here rather than by Qt's auto-transform, which drops the colour
 // space on the quarter turns (every portrait shot upright) in Qt 6.4, and
 // turns on one thread only.
-void applyOrientation(QImage &image, QImageIOHandler::Transformations orientation)
+void applyOrientation(QImage &image, QImageIOHandler::Transformations orientation, const Cancelled &cancelled)
 {
     const bool horizontally = orientation & QImageIOHandler::TransformationMirror;
     const bool vertically = orientation & QImageIOHandler::TransformationFlip;
     if (orientation & QImageIOHandler::TransformationRotate90) {
-        QImage turned = turnedQuarter(image, horizontally, vertically);
+        QImage turned = turnedQuarter(image, horizontally, vertically, cancelled);
         if (!turned.isNull())
             image = std::move(turned);
         else
@@ -225,7 +243,7 @@ QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader
     return fromExif(lf::embeddedExifOrientation(&file));
 }
 
-PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
+PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const std::function<bool()> &cancelled)
 {
     PictureRead result;
     // A FIFO, device or socket put where a picture was is not a picture, and
@@ -293,12 +311,22 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto)
             result.failure = PictureFailure::Unreadable;
         return result;
     }
+    const auto giveUp = [&result] {
+        result.failure = PictureFailure::Cancelled;
+        return result;
+    };
+    if (isCancelled(cancelled))
+        return giveUp();
     const QImage::Format target = displayFormat(image);
     if (!converted && !result.profileIgnored)
         result.profileIgnored = !toSRgb(image, embedded.icc, target);
+    if (isCancelled(cancelled))
+        return giveUp();
     if (image.format() != target)
         image.convertTo(target);
-    applyOrientation(image, orientation);
+    applyOrientation(image, orientation, cancelled);
+    if (isCancelled(cancelled))
+        return giveUp();
     if (image.isNull()) {
         result.failure = PictureFailure::TooLarge;
         return result;
@@ -322,6 +350,8 @@ QString PictureReader::failureText(PictureFailure failure)
         return tr("it is too complex to show");
     case PictureFailure::Unreadable:
         return tr("it cannot be read");
+    case PictureFailure::Cancelled:
+        return QString(); // never shown: nobody waits for a cancelled read
     }
     return QString();
 }

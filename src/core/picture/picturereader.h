@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QImageReader;
+#include <functional>
 
 // Why a picture could not be read.
 enum class PictureFailure {
@@ -17,6 +18,7 @@ enum class PictureFailure {
     TooLarge,          // more pixels than the program will hold in memory
     TooComplex,        // more pieces (a HEIF grid's tiles) than a photograph has
     Unreadable,        // missing, unreadable or damaged
+    Cancelled,         // given up as no longer wanted, before it was done
 };
 
 // A picture as every part of the program uses it: upright (its EXIF
@@ -39,7 +41,12 @@ class PictureReader
 public:
     // Reads the picture at path. With a valid fitInto the decode is scaled
     // down to fit inside it (cheap for JPEG), for previews and thumbnails.
-    static PictureRead read(const QString &path, const QSize &fitInto = QSize());
+    // cancelled, when given, is asked between the steps of the read and
+    // before each band of rows they work on: once it says true, the read
+    // gives up with the failure Cancelled (the decoder itself cannot be
+    // interrupted, only what follows it).
+    static PictureRead read(const QString &path, const QSize &fitInto = QSize(),
+                            const std::function<bool()> &cancelled = {});
 
     // How the picture being read by reader (opened on path) is to be turned
     // upright: what its Qt reader reports, or for PNG and WebP the EXIF

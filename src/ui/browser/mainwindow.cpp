@@ -1,11 +1,9 @@
 #include "ui/browser/mainwindow.h"
 
-#include "core/files/safefile.h"
-
 #include "ui/app/accessibleinterfaces.h"
+#include "ui/app/firstpaintprobe.h"
 #include "ui/app/help.h"
 #include "ui/browser/statusmessagetime.h"
-#include "core/browser/thumbnailcache.h"
 #include "core/picture/picturereader.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui/settings/passwordvault.h"
@@ -14,13 +12,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QListWidgetItem>
 #include <QSettings>
 #include <QStatusBar>
-#include <QThread>
 #include <QUrl>
 
 #include <utility>
@@ -30,19 +26,6 @@ namespace {
 // The default portrait folder, created at start when it is missing so that a
 // first start can download and add pictures at once.
 const QString kDefaultPortraitDir = QStringLiteral("./portraits");
-
-// A picture below this many pixels is read in full at once: a stand-in
-// would cost about as much.
-constexpr qint64 kPreviewWorthPixels = 2'000'000;
-
-// The size of the picture at path once turned upright, from its header.
-QSize uprightSize(QImageReader &reader)
-{
-    QSize size = reader.size();
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    return size;
-}
 
 } // namespace
 
@@ -54,17 +37,17 @@ MainWindow::MainWindow(QWidget *parent)
     lf::installAccessibleInterfaces();
     ui->setupUi(this);
     printJobs = new PrintJobWatcher(statusBar(), this);
+    firstPaint = new lf::FirstPaintProbe(this);
     loadSettings();
     if (!passwordProblem.isEmpty())
         statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
 
-    // The newest selection's two reads, beside one of an earlier selection
-    // still running (its result is dropped).
-    picturePool.setMaxThreadCount(3);
-    thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-    thumbnailPool.setThreadPriority(QThread::LowPriority);
+    connect(&loader, &PortraitLoader::standInLoaded, this, &MainWindow::showStandIn);
+    connect(&loader, &PortraitLoader::pictureLoaded, this, &MainWindow::showPicture);
+    connect(&loader, &PortraitLoader::pictureFailed, this, &MainWindow::showPictureFailure);
+    connect(&loader, &PortraitLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
 
     ui->job_list->setIconSize(QSize(kThumbnailEdge, kThumbnailEdge));
     emptyHint = new QLabel(
@@ -89,28 +72,22 @@ MainWindow::MainWindow(QWidget *parent)
 
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);
+    // In this order once the window has been painted: the first portrait's
+    // read (decoding it beside the window's own start only slows that start
+    // down), the rest of the rows and their thumbnails (from
+    // rescanPortraits), then the keyring, which keeps the event loop waiting
+    // for its answer.
+    firstPaint->runAfterFirstPaint([this] {
+        if (loader.requestedPath().isEmpty())
+            previewCurrentRow();
+    });
     rescanPortraits();
-    // A window that is not shown by the time events are handled (a test's)
-    // reads its picture at once; a shown one after its first paint.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!isVisible())
-                startDeferredPicture();
-        },
-        Qt::QueuedConnection);
+    firstPaint->runAfterFirstPaint([this] { readPasswordAtStart(); });
     setWindowIcon(QIcon(QStringLiteral(":/images/lflogo.png")));
 }
 
 MainWindow::~MainWindow()
 {
-    // Workers post to this window: none may outlive it.
-    ++pictureGeneration;
-    ++listingGeneration;
-    picturePool.clear();
-    thumbnailPool.clear();
-    picturePool.waitForDone();
-    thumbnailPool.waitForDone();
     delete ui;
 }
 
@@ -148,24 +125,15 @@ void MainWindow::readPasswordNow()
         password = PasswordVault().reveal(stored, &passwordProblem);
 }
 
-bool MainWindow::event(QEvent *event)
+void MainWindow::readPasswordAtStart()
 {
-    // Once the window has been painted for the first time, the keyring is
-    // read, so that a password it cannot give is reported at start.
-    if (event->type() == QEvent::Paint && !unreadPassword.isEmpty() && !passwordReadQueued) {
-        passwordReadQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (unreadPassword.isEmpty())
-                    return;
-                readPasswordNow();
-                if (!passwordProblem.isEmpty())
-                    statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
-            },
-            Qt::QueuedConnection);
-    }
-    return QMainWindow::event(event);
+    // Read once the window has been painted, so that a password the keyring
+    // cannot give is reported at start.
+    if (unreadPassword.isEmpty())
+        return;
+    readPasswordNow();
+    if (!passwordProblem.isEmpty())
+        statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
 }
 
 void MainWindow::loadSettings()
@@ -227,114 +195,64 @@ void MainWindow::on_action_reset_crop_triggered()
 void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)
 {
     // Whatever is still being read for an earlier selection is dropped.
-    ++pictureGeneration;
-    picturePending = false;
-    deferredPicture = {};
+    loader.cancel();
     if (!current) {
         scene.clear();
         return;
     }
-    startPicture(current->data(CanonicalPathRole).toString(), current->text());
-}
-
-void MainWindow::startPicture(const QString &path, const QString &name)
-{
-    picturePending = true;
     // Nothing to print until the picture itself is read.
     pixmap = QPixmap();
-    // The first portrait is read once the window has painted: decoding it
-    // beside the window's own start only slows that start down.
-    if (!windowPainted) {
-        deferredPicture = {path, name};
+    // Before the first paint the read waits for it (see the constructor).
+    if (firstPaint->hasPainted())
+        previewCurrentRow();
+}
+
+void MainWindow::previewCurrentRow()
+{
+    const QListWidgetItem *current = ui->job_list->currentItem();
+    if (!current)
         return;
-    }
-    deferredPicture = {};
-    const int generation = pictureGeneration;
     // Before the window first shows the view has no size of its own yet.
     const QSize fitInto = ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640))
                           * ui->graphics_view->devicePixelRatioF();
-
-    // One worker reads the stand-ins, one after the other:
-    // - the list's thumbnail when the cache has it: on screen at once;
-    // - a decode scaled down to the view, cheap where the format decodes at
-    //   a reduced size (JPEG), skipped where it would cost as much as the
-    //   picture.
-    // Another reads the picture meanwhile.
-    picturePool.start([this, generation, path, name, fitInto] {
-        if (generation != pictureGeneration)
-            return;
-        // Not a file (a FIFO put in its place): the header reads nothing,
-        // rather than waiting in open() for a writer.
-        QFile file;
-        lf::openRegularFile(file, path);
-        QImageReader header(&file);
-        header.setAutoTransform(true);
-        const QSize full = uprightSize(header);
-        const qint64 pixels = full.isValid() ? qint64(full.width()) * full.height() : 0;
-        auto postStandIn = [&](const QImage &image) {
-            PictureResult standIn{generation, false, path, name, full, {image, PictureFailure::None}};
-            // Orientation from the picture as read: the header's guess may differ.
-            const QSize got = image.size();
-            if ((got.width() > got.height()) != (full.width() > full.height()) && got.width() != got.height())
-                standIn.fullSize.transpose();
-            if (generation == pictureGeneration)
-                QMetaObject::invokeMethod(
-                    this, [this, standIn] { applyPicture(standIn); }, Qt::QueuedConnection);
-        };
-        if (pixels >= kPreviewWorthPixels) {
-            for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Large, lf::ThumbnailSize::Normal}) {
-                const QImage thumbnail = lf::cachedThumbnail(path, size);
-                if (!thumbnail.isNull()) {
-                    postStandIn(thumbnail);
-                    break;
-                }
-            }
-        }
-        if (pixels >= kPreviewWorthPixels && pixels >= 2 * qint64(fitInto.width()) * fitInto.height()
-            && header.supportsOption(QImageIOHandler::ScaledSize) && generation == pictureGeneration) {
-            const PictureRead scaled = PictureReader::read(path, fitInto);
-            if (scaled.failure == PictureFailure::None)
-                postStandIn(scaled.image);
-        }
-    });
-    picturePool.start([this, generation, path, name] {
-        if (generation != pictureGeneration)
-            return;
-        PictureResult result{generation, true, path, name, QSize(), PictureReader::read(path)};
-        // The reader gives the display format already: the window takes the
-        // pixels as they are.
-        result.fullSize = result.read.image.size();
-        if (generation != pictureGeneration)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, result] { applyPicture(result); }, Qt::QueuedConnection);
-    });
+    loader.load(current->data(CanonicalPathRole).toString(), fitInto);
 }
 
-void MainWindow::applyPicture(const PictureResult &result)
+bool MainWindow::isPicturePending() const
 {
-    if (result.generation != pictureGeneration || !picturePending)
-        return;
-    if (!result.full) {
-        scene.showPreview(QPixmap::fromImage(result.read.image), result.fullSize, result.path);
-        fitPreview();
-        return;
-    }
-    picturePending = false;
-    if (result.read.failure != PictureFailure::None) {
-        pixmap = QPixmap();
-        scene.clear();
-        statusBar()->showMessage(PictureReader::cannotShowMessage(result.name, result.read.failure),
-                                 lf::statusMessageMs(5000));
-        return;
-    }
-    pixmap = QPixmap::fromImage(result.read.image);
-    if (result.read.profileIgnored)
-        statusBar()->showMessage(PictureReader::profileIgnoredMessage(result.name), 5000);
-    if (!scene.replacePreview(pixmap, result.path)) {
-        scene.showPortrait(pixmap, result.path);
+    // A current row whose read has not been asked for waits for the first paint.
+    return loader.isPending() || (ui->job_list->currentItem() && loader.requestedPath().isEmpty());
+}
+
+void MainWindow::showStandIn(const QString &path, const QImage &image, const QSize &fullSize)
+{
+    scene.showPreview(QPixmap::fromImage(image), fullSize, path);
+    fitPreview();
+}
+
+void MainWindow::showPicture(const QString &path, const QImage &image, bool profileIgnored)
+{
+    pixmap = QPixmap::fromImage(image);
+    if (profileIgnored)
+        statusBar()->showMessage(PictureReader::profileIgnoredMessage(currentName(path)), 5000);
+    if (!scene.replacePreview(pixmap, path)) {
+        scene.showPortrait(pixmap, path);
         fitPreview();
     }
+}
+
+void MainWindow::showPictureFailure(const QString &path, PictureFailure failure)
+{
+    pixmap = QPixmap();
+    scene.clear();
+    statusBar()->showMessage(PictureReader::cannotShowMessage(currentName(path), failure), lf::statusMessageMs(5000));
+}
+
+QString MainWindow::currentName(const QString &path) const
+{
+    // The loader speaks only of the current row's picture.
+    const QListWidgetItem *current = ui->job_list->currentItem();
+    return current ? current->text() : QFileInfo(path).fileName();
 }
 
 void MainWindow::fitPreview()
@@ -343,22 +261,10 @@ void MainWindow::fitPreview()
     ui->graphics_view->show();
 }
 
-void MainWindow::startDeferredPicture()
-{
-    windowPainted = true;
-    if (deferredPicture.first.isEmpty())
-        return;
-    const auto [path, name] = deferredPicture;
-    startPicture(path, name);
-}
-
 void MainWindow::waitForPicture()
 {
-    if (!picturePending)
-        return;
-    startDeferredPicture();
-    // Each decode posts its result before it ends: once they are done, the
-    // picture is among this window's posted calls.
-    picturePool.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A read held back for the first paint starts now.
+    if (loader.requestedPath().isEmpty())
+        previewCurrentRow();
+    loader.waitForPicture();
 }

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "core/browser/portraitlisting.h"
+#include "core/browser/portraitloader.h"
 #include "core/picture/picturereader.h"
 #include "ui/preview/portraitscene.h"
 #include "core/settings/settingsstore.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QMutex>
 #include <QPixmap>
-#include <QThreadPool>
-
-#include <atomic>
-#include <vector>
 
 class PrintJobWatcher;
 class QLabel;
 class QListWidgetItem;
+
+namespace lf {
+class FirstPaintProbe;
+}
 
 namespace Ui {
 class MainWindow;
@@ -32,10 +31,12 @@ enum PortraitListRole {
 // the commands that open every dialog. It owns the settings record, which the
 // dialogs read and change through their parent pointer.
 //
-// Pictures are read on worker threads: the selected portrait first as a
-// quick scaled-down decode, then in full; the list's thumbnails one by one
-// after the window shows. The newest selection wins; results for an older
-// one are dropped.
+// Pictures are read by a PortraitLoader on worker threads: the selected
+// portrait first as a quick scaled-down decode, then in full; the list's
+// thumbnails one by one after the window shows. The newest selection wins.
+// What would slow the window's first appearance (the first portrait's read,
+// the rows beyond a screenful, the thumbnails, the keyring) waits for its
+// first paint.
 class MainWindow : public QMainWindow, public SettingsRecord
 {
     Q_OBJECT
@@ -61,8 +62,9 @@ public:
     // that pixmap and the scene's crop are the picture itself; printing
     // calls it before a print dialog opens.
     void waitForPicture();
-    // True while the current portrait's full picture is still being read.
-    bool isPicturePending() const { return picturePending; }
+    // True while the current portrait's full picture is still being read
+    // (or waits for the window's first paint to be read).
+    bool isPicturePending() const;
 
     void loadSettings();
     void saveSettings();
@@ -77,7 +79,6 @@ public:
     static constexpr int kThumbnailEdge = 64;
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -101,66 +102,43 @@ private slots:
     void on_action_reset_crop_triggered();
 
 private:
-    // What a worker read for the preview.
-    struct PictureResult
-    {
-        int generation = 0;
-        bool full = false;  // the picture itself, not a scaled-down stand-in
-        QString path;       // canonical path, the key of the portrait
-        QString name;       // the list's text, for messages
-        QSize fullSize;     // of the picture (a stand-in's estimate)
-        PictureRead read;
-    };
-    // A thumbnail a worker made, for a row of one listing.
-    struct ThumbnailResult
-    {
-        int listing = 0;
-        int row = 0;
-        QString path;
-        QImage image; // null: not a picture
-    };
-
     // Copies or links pictures chosen by the user into the portrait directory.
     void addPictures();
     // Deletes the selected portraits, after a confirmation when asked for.
     void deleteSelectedPortraits();
 
-    // Starts reading the portrait at path for the preview.
-    void startPicture(const QString &path, const QString &name);
-    void applyPicture(const PictureResult &result);
+    // Starts reading the current row's picture for the preview.
+    void previewCurrentRow();
+    void showStandIn(const QString &path, const QImage &image, const QSize &fullSize);
+    void showPicture(const QString &path, const QImage &image, bool profileIgnored);
+    void showPictureFailure(const QString &path, PictureFailure failure);
+    // The list's text of the picture at path, for messages.
+    QString currentName(const QString &path) const;
     void fitPreview();
 
-    // Queues the thumbnails of the current listing (after the window shows).
+    // Starts making the thumbnails of the list's rows.
     void startThumbnails();
-    void queueThumbnailResult(ThumbnailResult result);
-    void applyThumbnails();
+    void showThumbnail(int row, const QString &path, const QImage &image);
     QIcon placeholderIcon() const;
     QIcon notAPictureIcon() const;
     void updateEmptyHint();
     QListWidgetItem *portraitItem(const PortraitEntry &entry) const;
-    // Adds the rows held back while the window first shows.
-    void completeListing();
-    // Starts the reads held back until the window's first paint.
-    void startDeferredPicture();
+    // Adds the rows held back until the window's first paint. Completing
+    // the list changes no row that was shown, only adds the rest.
+    void completeListing() const;
+    // Reads a keyring password held back until the first paint, and tells
+    // when it cannot be read.
+    void readPasswordAtStart();
 
     Ui::MainWindow *ui;
     QLabel *emptyHint = nullptr;
+    lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 
-    QThreadPool picturePool;           // the preview's decodes
-    QThreadPool thumbnailPool;         // the list's thumbnails
-    std::atomic<int> pictureGeneration{0}; // the newest selection
-    bool picturePending = false;
-    std::atomic<int> listingGeneration{0}; // the newest rescan
-    bool thumbnailsQueued = true;          // the listing's thumbnails are started
-    static constexpr int kFirstShownRows = 48; // more than a screen holds at any size
-    QList<PortraitEntry> heldBackRows;     // listed, not yet in the list
-    bool windowPainted = false;            // the list has painted once (or never will)
-    QPair<QString, QString> deferredPicture; // path and name to read after that paint
+    PortraitLoader loader;
+    int listingGeneration = 0;                  // the newest rescan
+    static constexpr int kFirstShownRows = 48;  // more than a screen holds at any size
+    mutable QList<PortraitEntry> heldBackRows;  // listed, not yet in the list
     QString listedCanonicalDir;
     QString listedAbsoluteDir;
-    QMutex thumbnailMutex;
-    std::vector<ThumbnailResult> thumbnailResults; // made, not yet shown
-    bool thumbnailDrainPosted = false;
     QString unreadPassword; // the stored form of a password not read yet
-    bool passwordReadQueued = false;
 };

@@ -1,0 +1,239 @@
+#include "core/browser/portraitloader.h"
+
+#include "core/files/safefile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Thumbnails are handed over for this long in each turn of the event loop.
+constexpr qint64 kThumbnailBudgetNs = 8'000'000;
+
+// The size of the picture once turned upright, from its header.
+QSize uprightSize(QImageReader &reader)
+{
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return size;
+}
+
+} // namespace
+
+PortraitLoader::PortraitLoader(QObject *parent)
+    : QObject(parent)
+{
+    // The newest request's two reads, beside one of an earlier request
+    // still giving up.
+    m_picturePool.setMaxThreadCount(3);
+    m_thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    m_thumbnailPool.setThreadPriority(QThread::LowPriority);
+}
+
+PortraitLoader::~PortraitLoader()
+{
+    // Workers post to this loader: none may outlive it.
+    ++m_generation;
+    ++m_batch;
+    m_picturePool.clear();
+    m_thumbnailPool.clear();
+    m_picturePool.waitForDone();
+    m_thumbnailPool.waitForDone();
+}
+
+void PortraitLoader::load(const QString &path, const QSize &fitInto)
+{
+    const int generation = ++m_generation;
+    m_path = path;
+    m_pending = true;
+    // One worker reads the stand-ins while another reads the picture.
+    m_picturePool.start([this, generation, path, fitInto] { readStandIns(generation, path, fitInto); });
+    m_picturePool.start([this, generation, path] { readPicture(generation, path); });
+}
+
+void PortraitLoader::cancel()
+{
+    ++m_generation;
+    m_path.clear();
+    m_pending = false;
+}
+
+void PortraitLoader::readStandIns(int generation, const QString &path, const QSize &fitInto)
+{
+    if (generation != m_generation)
+        return;
+    // Not a file (a FIFO put in its place): the header reads nothing,
+    // rather than waiting in open() for a writer.
+    QFile file;
+    lf::openRegularFile(file, path);
+    QImageReader header(&file);
+    header.setAutoTransform(true);
+    const QSize full = uprightSize(header);
+    const qint64 pixels = full.isValid() ? qint64(full.width()) * full.height() : 0;
+    if (pixels < standInWorthPixels)
+        return;
+    auto post = [&](const QImage &image) {
+        // Orientation from the picture as read: the header's guess may differ.
+        QSize fullSize = full;
+        const QSize got = image.size();
+        if ((got.width() > got.height()) != (full.width() > full.height()) && got.width() != got.height())
+            fullSize.transpose();
+        if (generation == m_generation)
+            QMetaObject::invokeMethod(
+                this, [this, generation, path, image, fullSize] { deliverStandIn(generation, path, image, fullSize); },
+                Qt::QueuedConnection);
+    };
+    // The list's thumbnail when the cache has it: on screen at once.
+    for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Large, lf::ThumbnailSize::Normal}) {
+        const QImage thumbnail = lf::cachedThumbnail(path, size);
+        if (!thumbnail.isNull()) {
+            post(thumbnail);
+            break;
+        }
+    }
+    // A decode scaled down to the view, where the format decodes at a
+    // reduced size (JPEG); elsewhere it would cost as much as the picture.
+    if (pixels >= 2 * qint64(fitInto.width()) * fitInto.height()
+        && header.supportsOption(QImageIOHandler::ScaledSize) && generation == m_generation) {
+        const PictureRead scaled =
+            PictureReader::read(path, fitInto, [this, generation] { return generation != m_generation; });
+        if (scaled.failure == PictureFailure::None)
+            post(scaled.image);
+    }
+}
+
+void PortraitLoader::readPicture(int generation, const QString &path)
+{
+    if (generation != m_generation)
+        return;
+    PictureRead read = m_fullReads.read(path, [this, generation] { return generation != m_generation; });
+    if (generation != m_generation)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, generation, path, read = std::move(read)] { deliverPicture(generation, path, read); },
+        Qt::QueuedConnection);
+}
+
+void PortraitLoader::deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize)
+{
+    if (generation == m_generation && m_pending)
+        emit standInLoaded(path, image, fullSize);
+}
+
+void PortraitLoader::deliverPicture(int generation, const QString &path, const PictureRead &read)
+{
+    if (generation != m_generation || !m_pending)
+        return;
+    m_pending = false;
+    if (read.failure != PictureFailure::None)
+        emit pictureFailed(path, read.failure);
+    else
+        emit pictureLoaded(path, read.image, read.profileIgnored);
+}
+
+void PortraitLoader::waitForPicture()
+{
+    if (!m_pending)
+        return;
+    // Each read posts its result before it ends: once they are done, the
+    // picture is among this loader's posted calls.
+    m_picturePool.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void PortraitLoader::loadThumbnails(const QStringList &paths, lf::ThumbnailSize size, int edge, qreal ratio)
+{
+    const int batch = ++m_batch;
+    m_thumbnailPool.clear();
+    for (int index = 0; index < paths.size(); ++index) {
+        const QString path = paths.at(index);
+        m_thumbnailPool.start([this, batch, index, path, size, edge, ratio] {
+            if (batch != m_batch)
+                return;
+            QImage image = makeThumbnail(batch, path, size, edge, ratio);
+            if (batch == m_batch)
+                queueThumbnail({batch, index, path, std::move(image)});
+        });
+    }
+}
+
+void PortraitLoader::cancelThumbnails()
+{
+    ++m_batch;
+    m_thumbnailPool.clear();
+}
+
+QImage PortraitLoader::makeThumbnail(int batch, const QString &path, lf::ThumbnailSize size, int edge, qreal ratio)
+{
+    QImage image = lf::cachedThumbnail(path, size);
+    if (image.isNull()) {
+        QFile file;
+        lf::openRegularFile(file, path);
+        QImageReader probe(&file);
+        if (probe.canRead() && !probe.supportsOption(QImageIOHandler::ScaledSize)) {
+            // A full decode either way: shared with the preview's when it
+            // reads the same picture.
+            const PictureRead read = m_fullReads.read(path, [this, batch] { return batch != m_batch; });
+            if (read.failure == PictureFailure::None)
+                image = lf::storeThumbnail(path, size, read.image);
+        } else {
+            image = lf::thumbnailFor(path, size);
+        }
+    }
+    if (image.isNull())
+        return image;
+    if (image.width() > edge || image.height() > edge)
+        image = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Centred on a square, so that every row's name starts at the same place
+    // whatever the picture's shape.
+    QImage square(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((edge - image.width()) / 2, (edge - image.height()) / 2, image);
+    painter.end();
+    square.setDevicePixelRatio(ratio);
+    return square;
+}
+
+void PortraitLoader::queueThumbnail(Thumbnail thumbnail)
+{
+    QMutexLocker lock(&m_thumbnailMutex);
+    m_thumbnails.push_back(std::move(thumbnail));
+    if (std::exchange(m_emitPosted, true))
+        return;
+    QMetaObject::invokeMethod(this, &PortraitLoader::emitThumbnails, Qt::QueuedConnection);
+}
+
+void PortraitLoader::emitThumbnails()
+{
+    std::vector<Thumbnail> made;
+    {
+        QMutexLocker lock(&m_thumbnailMutex);
+        made.swap(m_thumbnails);
+        m_emitPosted = false;
+    }
+    QElapsedTimer budget;
+    budget.start();
+    size_t done = 0;
+    for (; done < made.size() && budget.nsecsElapsed() < kThumbnailBudgetNs; ++done) {
+        const Thumbnail &thumbnail = made[done];
+        if (thumbnail.batch == m_batch)
+            emit thumbnailLoaded(thumbnail.index, thumbnail.path, thumbnail.image);
+    }
+    if (done == made.size())
+        return;
+    // The rest in the next turn, ahead of those made meanwhile.
+    QMutexLocker lock(&m_thumbnailMutex);
+    m_thumbnails.insert(m_thumbnails.begin(), std::make_move_iterator(made.begin() + qsizetype(done)),
+                        std::make_move_iterator(made.end()));
+    if (!std::exchange(m_emitPosted, true))
+        QMetaObject::invokeMethod(this, &PortraitLoader::emitThumbnails, Qt::QueuedConnection);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/browser/thumbnailcache.h"
+#include "core/picture/picturereader.h"
+#include "core/picture/sharedpicturereads.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <vector>
+
+// Reads what the portrait browser shows, on worker threads, and hands it
+// over as signals on the thread that owns the loader:
+// - the picture of the portrait asked for last (load): first, for a large
+//   one, quick stand-ins (the cached thumbnail, a decode scaled down to the
+//   view where the format decodes at a reduced size), then the picture
+//   itself. The newest request wins: whatever is still being read for an
+//   earlier one is given up between the bands of its work and never
+//   signalled;
+// - the list's thumbnails (loadThumbnails), on a pool of low priority,
+//   handed over a few at a time so that a thousand of them never hold up
+//   input.
+// A thumbnail that needs a full decode of the picture being read for the
+// preview shares that decode.
+class PortraitLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PortraitLoader(QObject *parent = nullptr);
+    // Gives up what is under way and waits for the workers to end.
+    ~PortraitLoader() override;
+
+    // Starts reading the picture at path (a canonical path) for the
+    // preview; fitInto is the view's size in device pixels, which a
+    // stand-in fits. Drops whatever an earlier request has not delivered.
+    void load(const QString &path, const QSize &fitInto);
+    // Drops the current request: nothing more is signalled for it.
+    void cancel();
+    // The path of the current request; empty when there is none.
+    QString requestedPath() const { return m_path; }
+    // True from load() until pictureLoaded or pictureFailed for it.
+    bool isPending() const { return m_pending; }
+    // Blocks until the current request's picture is read and signalled.
+    void waitForPicture();
+
+    // Starts making the thumbnails of paths, replacing those of an earlier
+    // list still being made: each a square of edge device pixels with the
+    // picture centred in it, at the device pixel ratio given.
+    void loadThumbnails(const QStringList &paths, lf::ThumbnailSize size, int edge, qreal ratio);
+    // Drops the thumbnails still being made.
+    void cancelThumbnails();
+
+    // A picture below this many pixels gets no stand-in: one would cost
+    // about as much as the picture.
+    static constexpr qint64 standInWorthPixels = 2'000'000;
+
+signals:
+    // A scaled-down stand-in for the picture at path, of fullSize pixels.
+    void standInLoaded(const QString &path, const QImage &image, const QSize &fullSize);
+    // The picture at path, upright, in sRGB, in the display format;
+    // profileIgnored: its embedded colour profile was damaged, its numbers
+    // are taken as sRGB.
+    void pictureLoaded(const QString &path, const QImage &image, bool profileIgnored);
+    void pictureFailed(const QString &path, PictureFailure failure);
+    // The thumbnail of paths[index] of the current list; a null image when
+    // the file is not a picture.
+    void thumbnailLoaded(int index, const QString &path, const QImage &image);
+
+private:
+    struct Thumbnail
+    {
+        int batch = 0;
+        int index = 0;
+        QString path;
+        QImage image;
+    };
+
+    void readStandIns(int generation, const QString &path, const QSize &fitInto);
+    void readPicture(int generation, const QString &path);
+    void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
+    void deliverPicture(int generation, const QString &path, const PictureRead &read);
+    QImage makeThumbnail(int batch, const QString &path, lf::ThumbnailSize size, int edge, qreal ratio);
+    void queueThumbnail(Thumbnail thumbnail);
+    void emitThumbnails();
+
+    QThreadPool m_picturePool;
+    QThreadPool m_thumbnailPool;
+    SharedPictureReads m_fullReads;
+    std::atomic<int> m_generation{0}; // the newest request
+    std::atomic<int> m_batch{0};      // the newest list of thumbnails
+    QString m_path;
+    bool m_pending = false;
+
+    QMutex m_thumbnailMutex;
+    std::vector<Thumbnail> m_thumbnails; // made, not yet signalled
+    bool m_emitPosted = false;
+};

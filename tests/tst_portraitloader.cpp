@@ -1,0 +1,268 @@
+// The portrait loader without a window: the newest request wins, stand-ins
+// come before their picture, failures are signalled, thumbnails of a list
+// replace those of the list before, and one full read of a file is shared by
+// whoever needs it at the same time.
+#include "support/testmain.h"
+
+#include "core/browser/portraitloader.h"
+#include "core/picture/sharedpicturereads.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+// Pictures of their own sizes, large enough to get a stand-in (JPEG), and
+// one whose format decodes only in full (TIFF).
+struct Folder
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    QList<QSize> sizes;
+
+    Folder()
+    {
+        const QList<QSize> all = {QSize(2000, 1500), QSize(1600, 2000), QSize(1800, 1800)};
+        for (int i = 0; i < all.size(); ++i) {
+            QImage image(all.at(i), QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 100, 200, 200));
+            const QString path = dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+            if (!image.save(path, "JPEG", 80))
+                qFatal("cannot write %s", qPrintable(path));
+            paths << path;
+            sizes << all.at(i);
+        }
+        QImage tiff(1200, 1000, QImage::Format_RGB32);
+        tiff.fill(Qt::darkYellow);
+        paths << dir.filePath(QStringLiteral("deep.tif"));
+        sizes << tiff.size();
+        if (!tiff.save(paths.last(), "TIFF"))
+            qFatal("cannot write the TIFF");
+    }
+};
+
+} // namespace
+
+class TestPortraitLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newestRequestWins_data();
+    void newestRequestWins();
+    void standInBeforeThePicture();
+    void failuresAreSignalled_data();
+    void failuresAreSignalled();
+    void cancelledRequestSaysNothing();
+    void thumbnailsOfTheNewestList();
+    void oneFullReadIsShared();
+    void cancelledReadIsReadAgainByTheOther();
+};
+
+void TestPortraitLoader::newestRequestWins_data()
+{
+    QTest::addColumn<QList<int>>("requests");
+    QTest::newRow("three pictures") << QList<int>{0, 1, 2};
+    QTest::newRow("back to the first") << QList<int>{0, 1, 2, 0};
+    QTest::newRow("the same twice") << QList<int>{1, 1};
+    QTest::newRow("a TIFF last") << QList<int>{2, 0, 3};
+}
+
+void TestPortraitLoader::newestRequestWins()
+{
+    QFETCH(QList<int>, requests);
+    Folder folder;
+    PortraitLoader loader;
+    QSignalSpy loaded(&loader, &PortraitLoader::pictureLoaded);
+    QSignalSpy standIns(&loader, &PortraitLoader::standInLoaded);
+    for (const int i : requests)
+        loader.load(folder.paths.at(i), QSize(400, 400));
+    const int last = requests.last();
+    QCOMPARE(loader.requestedPath(), folder.paths.at(last));
+    QVERIFY(loader.isPending());
+
+    // Every read has ended by the time this returns, the earlier ones too:
+    // their results came in and were dropped.
+    loader.waitForPicture();
+    QVERIFY(!loader.isPending());
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0).at(0).toString(), folder.paths.at(last));
+    QCOMPARE(loaded.at(0).at(1).value<QImage>().size(), folder.sizes.at(last));
+    for (const QList<QVariant> &standIn : standIns)
+        QCOMPARE(standIn.at(0).toString(), folder.paths.at(last));
+}
+
+void TestPortraitLoader::standInBeforeThePicture()
+{
+    Folder folder;
+    PortraitLoader loader;
+    QStringList said;
+    connect(&loader, &PortraitLoader::standInLoaded, this,
+            [&](const QString &, const QImage &image, const QSize &fullSize) {
+                const bool fits = !image.isNull() && image.width() <= 400 && image.height() <= 400;
+                said << QStringLiteral("stand-in %1 of %2x%3")
+                            .arg(fits ? QStringLiteral("fitting") : QStringLiteral("too large"))
+                            .arg(fullSize.width())
+                            .arg(fullSize.height());
+            });
+    connect(&loader, &PortraitLoader::pictureLoaded, this, [&](const QString &, const QImage &image, bool) {
+        said << QStringLiteral("picture %1x%2").arg(image.width()).arg(image.height());
+    });
+    loader.load(folder.paths.at(1), QSize(400, 400));
+    QTRY_VERIFY(!loader.isPending());
+    // Fits the view, stands for the full size; the picture replaces it.
+    QCOMPARE(said, QStringList({"stand-in fitting of 1600x2000", "picture 1600x2000"}));
+}
+
+void TestPortraitLoader::failuresAreSignalled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<PictureFailure>("failure");
+    QTest::newRow("not a picture") << "notes.jpg" << QByteArray("plain text") << PictureFailure::NotAPicture;
+    QTest::newRow("missing") << "gone.jpg" << QByteArray() << PictureFailure::Unreadable;
+}
+
+void TestPortraitLoader::failuresAreSignalled()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(PictureFailure, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    PortraitLoader loader;
+    QSignalSpy loaded(&loader, &PortraitLoader::pictureLoaded);
+    QSignalSpy failed(&loader, &PortraitLoader::pictureFailed);
+    loader.load(path, QSize(400, 400));
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), path);
+    QCOMPARE(failed.at(0).at(1).value<PictureFailure>(), failure);
+    QVERIFY(loaded.isEmpty());
+    QVERIFY(!loader.isPending());
+}
+
+void TestPortraitLoader::cancelledRequestSaysNothing()
+{
+    Folder folder;
+    PortraitLoader loader;
+    QSignalSpy loaded(&loader, &PortraitLoader::pictureLoaded);
+    QSignalSpy standIns(&loader, &PortraitLoader::standInLoaded);
+    loader.load(folder.paths.at(0), QSize(400, 400));
+    loader.cancel();
+    QVERIFY(!loader.isPending());
+    QCOMPARE(loader.requestedPath(), QString());
+    // The next request's wait covers the cancelled one's reads as well.
+    loader.load(folder.paths.at(2), QSize(400, 400));
+    loader.waitForPicture();
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0).at(0).toString(), folder.paths.at(2));
+    for (const QList<QVariant> &standIn : standIns)
+        QCOMPARE(standIn.at(0).toString(), folder.paths.at(2));
+}
+
+void TestPortraitLoader::thumbnailsOfTheNewestList()
+{
+    Folder folder;
+    const QString notes = folder.dir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    PortraitLoader loader;
+    QSignalSpy made(&loader, &PortraitLoader::thumbnailLoaded);
+    loader.loadThumbnails(folder.paths.mid(0, 2), lf::ThumbnailSize::Normal, 64, 1.0);
+    // Replaced at once: whatever comes from now on is of the second list.
+    const QStringList second = {folder.paths.at(3), notes, folder.paths.at(2)};
+    loader.loadThumbnails(second, lf::ThumbnailSize::Normal, 96, 2.0);
+    made.clear();
+    QTRY_COMPARE(made.size(), 3);
+    QList<bool> seen(3, false);
+    for (const QList<QVariant> &thumbnail : made) {
+        const int index = thumbnail.at(0).toInt();
+        QCOMPARE(thumbnail.at(1).toString(), second.at(index));
+        const QImage image = thumbnail.at(2).value<QImage>();
+        seen[index] = true;
+        if (second.at(index) == notes) {
+            QVERIFY(image.isNull());
+            continue;
+        }
+        // A square of the edge asked for, at its pixel ratio, the picture
+        // in the middle.
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(qAlpha(image.pixel(48, 48)), 255);
+    }
+    QCOMPARE(seen, QList<bool>(3, true));
+}
+
+void TestPortraitLoader::oneFullReadIsShared()
+{
+    // The first read is held (between its steps) until the second reader
+    // waits for it: both get the one picture, not a copy each.
+    Folder folder;
+    const QString path = folder.paths.at(3);
+    SharedPictureReads reads;
+    PictureRead first;
+    PictureRead second;
+    QThread *starter = QThread::create([&] {
+        first = reads.read(path, [&] {
+            QElapsedTimer guard;
+            guard.start();
+            while (reads.readersOf(path) < 2 && guard.elapsed() < 30000)
+                QThread::yieldCurrentThread();
+            return false;
+        });
+    });
+    starter->start();
+    QTRY_COMPARE(reads.readersOf(path), 1);
+    second = reads.read(path);
+    QVERIFY(starter->wait(30000));
+    delete starter;
+    QCOMPARE(first.failure, PictureFailure::None);
+    QCOMPARE(second.image.size(), folder.sizes.at(3));
+    QCOMPARE(second.image.constBits(), first.image.constBits());
+    QCOMPARE(reads.readersOf(path), 0);
+}
+
+void TestPortraitLoader::cancelledReadIsReadAgainByTheOther()
+{
+    // The reader who started gives up once the other waits: the other reads
+    // the picture itself rather than taking the cancelled result.
+    Folder folder;
+    const QString path = folder.paths.at(3);
+    SharedPictureReads reads;
+    PictureRead first;
+    QThread *starter = QThread::create([&] {
+        first = reads.read(path, [&] {
+            QElapsedTimer guard;
+            guard.start();
+            while (reads.readersOf(path) < 2 && guard.elapsed() < 30000)
+                QThread::yieldCurrentThread();
+            return true;
+        });
+    });
+    starter->start();
+    QTRY_COMPARE(reads.readersOf(path), 1);
+    const PictureRead second = reads.read(path);
+    QVERIFY(starter->wait(30000));
+    delete starter;
+    QCOMPARE(first.failure, PictureFailure::Cancelled);
+    QCOMPARE(second.failure, PictureFailure::None);
+    QCOMPARE(second.image.size(), folder.sizes.at(3));
+}
+
+LF_TEST_MAIN(TestPortraitLoader)
+#include "tst_portraitloader.moc"
