@@ -256,7 +256,8 @@ void TestColourEngine::damagedProfileSaidInStatusBar()
     MainWindow window;
     window.portrait_dir = folder.path();
     window.rescanPortraits();
-    QTRY_COMPARE(window.pixmap.size(), QSize(64, 80));
+    window.waitForPicture();
+    QCOMPARE(window.pixmap.size(), QSize(64, 80));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("portrait.jpg: its colour profile is damaged; shown as sRGB."));
 }
