@@ -173,6 +173,10 @@ void TestJobState::describeRun_data()
                                              << printer(IppPrinterState::Stopped, QString(), {QStringLiteral("paused")})
                                              << int(RunReport::Waiting)
                                              << QStringLiteral("Photo24 is paused: the portraits wait.") + resume;
+    QTest::newRow("queue paused, the server's own word") << QList<RunPart>{part(1, 2, IppJobState::Pending)} << 1
+                                                         << printer(IppPrinterState::Stopped, QStringLiteral("Paused"))
+                                                         << int(RunReport::Waiting)
+                                                         << QStringLiteral("Photo24 is paused: the portraits wait.") + resume;
     QTest::newRow("held") << QList<RunPart>{part(1, 2, IppJobState::Held, {QStringLiteral("job-hold-until-specified")})}
                           << 1 << printer() << int(RunReport::Waiting)
                           << QStringLiteral("The print job on Photo24 is held (until released). Release it in the "

@@ -13,6 +13,8 @@
 #include "ui/printing/printdialog.h"
 #include "ui/printing/printerlistdelegate.h"
 #include "ui/printing/printjobwatcher.h"
+#include "ui/printing/printrun.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -111,6 +114,9 @@ private slots:
 
     void refusedQueueSaysWhy();
     void pausedQueueHeldThenPrinted();
+    void heldJobSaidUntilReleased();
+    void simpleDialogRefusalSaysWhy();
+    void partLostByThePrinterIsNamed();
     void longRollWithinThePrintersLength();
     void savedPrinterGoneIsNamed();
     void followedThroughClientConf();
@@ -261,6 +267,93 @@ void TestPrintJobWatcher::pausedQueueHeldThenPrinted()
     QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsenable"), {photo24}));
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 1 page"), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(int(printer->documents().size()), documentsBefore + 1, 10000);
+}
+
+void TestPrintJobWatcher::heldJobSaidUntilReleased()
+{
+    skipWithoutPrinter();
+    // Paused first, so the job is still there to be held.
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsdisable"), {photo24}));
+    saveStateFor(photo24);
+    auto dialog = openDialog();
+    chooseCustomSize(dialog.get(), 576, 720, false);
+    setCounts(dialog.get(), 0, 0, 0, 1);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Photo24 is paused: the portraits wait.")),
+                              qPrintable(status()), 30000);
+    const QString job = QString::number(lf::cups::newestJobId(photo24));
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lp"), {QStringLiteral("-i"), job, QStringLiteral("-H"), QStringLiteral("hold")}));
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsenable"), {photo24}));
+    QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("The print job on Photo24 is held (until released). "
+                                                                 "Release it in the printer's queue")),
+                              qPrintable(status()), 30000);
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lp"), {QStringLiteral("-i"), job, QStringLiteral("-H"), QStringLiteral("resume")}));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 1 page"), 60000);
+}
+
+void TestPrintJobWatcher::simpleDialogRefusalSaysWhy()
+{
+    skipWithoutPrinter();
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("roll empty"), photo24}));
+    window->pixmap = QPixmap::fromImage(testPortrait());
+    window->scene.showPortrait(window->pixmap);
+    SimplePrintDialog dialog(window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    child<QSpinBox>(&dialog, "print_5_7_spin")->setValue(1);
+    QString said;
+    answerNextModal([&](QWidget *w) {
+        auto *system = qobject_cast<QPrintDialog *>(w);
+        QVERIFY(system);
+        auto *printers = system->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        printers->setCurrentIndex(printers->findText(photo24));
+        // Letter, as the printer names it, in the printer's properties.
+        auto *properties = system->findChild<QPushButton *>(QStringLiteral("properties"));
+        QVERIFY(properties);
+        answerNextModal([](QWidget *page) {
+            if (auto *sizes = page->findChild<QComboBox *>(QStringLiteral("pageSizeCombo")))
+                for (int i = 0; i < sizes->count(); ++i)
+                    if (sizes->itemText(i).contains(QStringLiteral("Letter")))
+                        sizes->setCurrentIndex(i);
+            qobject_cast<QDialog *>(page)->accept();
+        });
+        properties->click();
+        answerNextModal([&](QWidget *box) {
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+                said = message->text();
+            qobject_cast<QDialog *>(box)->accept();
+        });
+        system->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(&dialog, "print_btn"), Qt::LeftButton);
+    QCOMPARE(said, QStringLiteral("The printer Photo24 is not accepting jobs (roll empty). Nothing was printed."));
+    QVERIFY2(!status().contains(QStringLiteral("Print")), qPrintable(status()));
+}
+
+void TestPrintJobWatcher::partLostByThePrinterIsNamed()
+{
+    skipWithoutPrinter();
+    // The planner's own roll: nine 16x20 on 24 inches make a first page of
+    // 9216 points, longer than the printer feeds, sent as the first of two
+    // parts. The printer refuses that part once it has it; the run says which
+    // part went out on paper.
+    PageLayoutPlanner planner;
+    PortraitCounts counts{9, 0, 0, 0};
+    QVERIFY(planner.layOut(counts, 1728, lf::DefaultRollLength));
+    QCOMPARE(PageLayoutPlanner::cellBounds(planner.pages.first()).height(), 9216);
+    const PrintJob job{planner.pages, PrintMedium{1728, 792, true, 0, 0}, QPixmap::fromImage(testPortrait()), false,
+                       QStringLiteral("Too long")};
+    QPrinter device(QPrinter::ScreenResolution);
+    device.setPrinterName(photo24);
+    PrintSubmission submission;
+    QCOMPARE(lf::printJob(device, job, nullptr, &submission), PrintRunStatus::Printed);
+    QCOMPARE(submission.parts, 2);
+    QCOMPARE(submission.sent.size(), 2);
+    window->printJobs->follow(submission, QString());
+    QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("On Photo24, part 2 of 2 printed; part 1 of 2 did not")),
+                              qPrintable(status()), 60000);
+    QVERIFY2(status().endsWith(QStringLiteral("Print the missing portraits again.")), qPrintable(status()));
 }
 
 void TestPrintJobWatcher::longRollWithinThePrintersLength()

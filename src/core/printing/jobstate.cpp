@@ -135,7 +135,11 @@ QString JobStateText::reasonWords(const QString &keyword)
 
 QString JobStateText::printerReason(const PrinterStatus &printer)
 {
-    const QString message = withoutFullStop(printer.message);
+    QString message = withoutFullStop(printer.message);
+    // The server's own word for a queue paused without a reason says
+    // nothing the sentence does not.
+    if (message.compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0)
+        message.clear();
     return message.isEmpty() ? joinedReasons(printer.reasons) : message;
 }
 
