@@ -434,7 +434,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>The printer %1 is not accepting jobs (%2). Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,7 +776,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+68"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+54"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,7 +990,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1015,7 +1015,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Cannot show %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -446,7 +446,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>der Drucker kann diese Art Dokument nicht lesen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>The printer %1 is not accepting jobs (%2). Nothing was printed.</source>
         <translation>Der Drucker %1 nimmt keine Aufträge an (%2). Es wurde nichts gedruckt.</translation>
     </message>
@@ -793,7 +793,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+68"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+54"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1007,7 +1007,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1032,7 +1032,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Cannot show %1: %2.</source>
         <translation>%1 kann nicht angezeigt werden: %2.</translation>
     </message>

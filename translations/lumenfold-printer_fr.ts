@@ -446,7 +446,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>l&apos;imprimante ne sait pas lire ce type de document</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>The printer %1 is not accepting jobs (%2). Nothing was printed.</source>
         <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux (%2). Rien n&apos;a été imprimé.</translation>
     </message>
@@ -793,7 +793,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+68"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+54"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -1007,7 +1007,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+316"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -1032,7 +1032,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>illisible</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Cannot show %1: %2.</source>
         <translation>Impossible d&apos;afficher %1&#xa0;: %2.</translation>
     </message>
