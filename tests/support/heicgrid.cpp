@@ -14,8 +14,8 @@ namespace {
 QByteArray be(quint64 value, int bytes)
 {
     QByteArray out(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        out[i] = char(value >> (8 * (bytes - 1 - i)));
+    for (int i = bytes - 1; i >= 0 && value != 0; --i, value >>= 8)
+        out[i] = char(value & 0xFF);
     return out;
 }
 

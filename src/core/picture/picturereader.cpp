@@ -305,8 +305,13 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)
             result.failure = PictureFailure::UnsupportedFormat;
-        else if (stored.isValid() && QImage(stored, QImage::Format_ARGB32).isNull())
-            result.failure = PictureFailure::TooLarge; // no memory for even one copy
+        // No memory for even one copy: beyond the readers' limit that is
+        // told without asking for the memory.
+        else if (stored.isValid()
+                 && (qint64(stored.width()) * stored.height() * 4
+                         > qint64(QImageReader::allocationLimit()) * 1024 * 1024
+                     || QImage(stored, QImage::Format_ARGB32).isNull()))
+            result.failure = PictureFailure::TooLarge;
         else
             result.failure = PictureFailure::Unreadable;
         return result;
