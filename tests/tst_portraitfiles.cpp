@@ -7,6 +7,7 @@
 #include "ui/browser/statusmessagetime.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,11 +15,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +100,7 @@ struct SeenMessageBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget *parent = nullptr;
 };
 
@@ -110,6 +118,7 @@ void answerNextMessageBox(QMessageBox::StandardButton answer, SeenMessageBox *se
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
+        seen->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen->parent = box->parentWidget();
         box->button(answer)->click();
     });
@@ -198,6 +207,9 @@ private slots:
     void deleteFailureShownInStatusBar();
     void deleteNothingSelected();
     void deleteMovesToTheTrash();
+    void deleteWhereThereIsNoTrash_data();
+    void deleteWhereThereIsNoTrash();
+    void nameNotUtf8ShownAndTrashed();
 };
 
 void TestPortraitFiles::addThreePicturesAsLinks_data()
@@ -492,8 +504,11 @@ void TestPortraitFiles::deleteMovesToTheTrash()
     QVERIFY(info.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(info.readAll());
     QVERIFY2(text.startsWith(QStringLiteral("[Trash Info]\n")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Path=") + QDir(f.portraits.path()).absoluteFilePath("Smith_1_2.png")),
-             qPrintable(text));
+    // The path escaped as in URLs, as the trash records it (the test's
+    // folder name has a space).
+    const QByteArray recorded =
+        QUrl::toPercentEncoding(QDir(f.portraits.path()).absoluteFilePath("Smith_1_2.png"), "/");
+    QVERIFY2(text.contains(QStringLiteral("Path=") + QString::fromLatin1(recorded)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("DeletionDate=")));
     QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Moved to the trash: Smith_1_2.png"));
     QCOMPARE(texts(f.window), QStringList({"z.png"}));
@@ -506,6 +521,92 @@ void TestPortraitFiles::deleteMovesToTheTrash()
     QVERIFY(QFileInfo(trash + QStringLiteral("/files/a.lnk")).isSymLink());
     QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("elsewhere.png"))));
     QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Moved to the trash: a.lnk"));
+}
+
+void TestPortraitFiles::deleteWhereThereIsNoTrash_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true << "Deleted permanently: a b.png";
+    QTest::newRow("No") << int(QMessageBox::No) << false << "Not deleted: a b.png";
+}
+
+void TestPortraitFiles::deleteWhereThereIsNoTrash()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, removed);
+    QFETCH(QString, status);
+    // A trash that cannot be made (a file in its place): so for root too.
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QDir(trash).removeRecursively();
+    QVERIFY(QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME")));
+    {
+        QFile blocker(trash);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a b.png")));
+    writePicture(f.portrait(QStringLiteral("z.png")));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+
+    SeenMessageBox seen;
+    answerNextMessageBox(QMessageBox::StandardButton(answer), &seen);
+    triggerDelete(f.window, true);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("There is no trash on this drive. Delete 'a b.png' permanently?"));
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.defaultButton, QMessageBox::No);
+    QCOMPARE(QFileInfo::exists(f.portrait(QStringLiteral("a b.png"))), !removed);
+    QCOMPARE(f.window.statusBar()->currentMessage(), status);
+    QCOMPARE(texts(f.window), removed ? QStringList({"z.png"}) : QStringList({"a b.png", "z.png"}));
+    QVERIFY(QFile::remove(trash));
+}
+
+void TestPortraitFiles::nameNotUtf8ShownAndTrashed()
+{
+    // Bytes a camera card in another encoding may hold: no UTF-8 reads them.
+    const QByteArray name("a-bad\xff.jpg");
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    Fixture f;
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "JPEG"));
+    const QByteArray native = QFile::encodeName(f.portraits.path()) + '/' + name;
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, jpeg.constData(), size_t(jpeg.size())), ssize_t(jpeg.size()));
+    ::close(fd);
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+    f.window.show(); // thumbnails are made once the list has painted
+
+    const QString shown = QStringLiteral("a-bad\uFFFD.jpg");
+    QCOMPARE(texts(f.window), QStringList({shown}));
+    QTRY_COMPARE(f.window.pixmap.size(), QSize(30, 40));
+    // Its thumbnail too.
+    const auto iconCentre = [&] { return jobList(f.window)->item(0)->icon().pixmap(64, 64).toImage().pixelColor(32, 32); };
+    QTRY_VERIFY(qAbs(iconCentre().green() - 128) < 12 && iconCentre().red() < 12);
+
+    triggerDelete(f.window, true);
+    QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Moved to the trash: ") + shown);
+    struct stat st;
+    QVERIFY(::lstat(native.constData(), &st) != 0);
+    const QByteArray trashNative = QFile::encodeName(trash);
+    QVERIFY(::stat((trashNative + "/files/" + name).constData(), &st) == 0);
+    QCOMPARE(qint64(st.st_size), qint64(jpeg.size()));
+    QFile info;
+    const int infoFd = ::open((trashNative + "/info/" + name + ".trashinfo").constData(), O_RDONLY);
+    QVERIFY(infoFd >= 0);
+    QVERIFY(info.open(infoFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY(info.readAll().contains("a-bad%FF.jpg\n"));
+    QCOMPARE(texts(f.window), QStringList());
+    // QDir could not remove it with the test's home.
+    QVERIFY(::unlink((trashNative + "/files/" + name).constData()) == 0);
 }
 
 LF_TEST_MAIN(TestPortraitFiles)

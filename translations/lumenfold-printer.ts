@@ -728,7 +728,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -749,7 +749,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+33"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation type="unfinished"></translation>
@@ -762,16 +762,32 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+8"/>
+        <location line="+19"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
         <source>Moved to the trash: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deleted permanently: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Can&apos;t remove: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,7 +1006,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>

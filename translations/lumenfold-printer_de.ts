@@ -742,7 +742,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -764,7 +764,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+33"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Bitte bestätigen Sie das Löschen der folgenden Dateien:
@@ -779,16 +779,32 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+8"/>
+        <location line="+19"/>
         <source>Deleting files</source>
         <translation>Dateien löschen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
         <source>Moved to the trash: %1</source>
         <translation>In den Papierkorb verschoben: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
+        <translation>Auf diesem Laufwerk gibt es keinen Papierkorb. &apos;%1&apos; endgültig löschen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not deleted: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deleted permanently: %1</source>
+        <translation>Endgültig gelöscht: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
@@ -1007,7 +1023,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>

@@ -742,7 +742,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+45"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -764,7 +764,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Images (%1);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+33"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Veuillez confirmer la suppression des fichiers suivants&#xa0;:
@@ -779,16 +779,32 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+8"/>
+        <location line="+19"/>
         <source>Deleting files</source>
         <translation>Suppression de fichiers</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
         <source>Moved to the trash: %1</source>
         <translation>Mis à la corbeille : %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
+        <translation>Il n&apos;y a pas de corbeille sur ce disque. Supprimer définitivement «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not deleted: %1</source>
+        <translation>Non supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deleted permanently: %1</source>
+        <translation>Supprimé définitivement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Can&apos;t remove: %1</source>
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
@@ -1007,7 +1023,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "core/browser/portraitlisting.h"
 
+#include "core/files/nativepath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ QList<PortraitEntry> listPortraitEntries(const QString &directory)
 {
     QList<PortraitEntry> entries;
 #ifdef Q_OS_UNIX
-    DIR *dir = ::opendir(QFile::encodeName(directory).constData());
+    DIR *dir = ::opendir(lf::nativePath(directory).constData());
     if (!dir)
         return entries;
     const int dirFd = ::dirfd(dir);
@@ -37,7 +39,8 @@ QList<PortraitEntry> listPortraitEntries(const QString &directory)
         }
         if (!file || ::faccessat(dirFd, e->d_name, R_OK, 0) != 0)
             continue;
-        entries.append({QFile::decodeName(e->d_name), link});
+        // The name's own bytes kept, whatever their encoding.
+        entries.append({lf::pathFromNative(QByteArray(e->d_name)), link});
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),

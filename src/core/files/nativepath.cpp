@@ -1,5 +1,8 @@
 #include "core/files/nativepath.h"
 
+#include <cstdlib>
+#include <memory>
+
 namespace lf {
 
 namespace {
@@ -85,6 +88,13 @@ QByteArray nativePath(const QString &path)
     }
     native += QStringView(path).mid(runStart).toUtf8();
     return native;
+}
+
+QString canonicalPath(const QString &path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(nativePath(path).constData(), nullptr),
+                                                                &std::free);
+    return resolved ? pathFromNative(QByteArray(resolved.get())) : QString();
 }
 
 QString displayPath(const QString &path)

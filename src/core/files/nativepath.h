@@ -20,6 +20,11 @@ QString pathFromNative(const QByteArray &native);
 // The bytes pathFromNative() was given (for any other text: its UTF-8).
 QByteArray nativePath(const QString &path);
 
+// The absolute path with every link resolved, as QFileInfo's
+// canonicalFilePath() gives it, for names of any bytes; empty when the path
+// leads nowhere.
+QString canonicalPath(const QString &path);
+
 // The path for the eye: every kept byte shown as U+FFFD.
 QString displayPath(const QString &path);
 

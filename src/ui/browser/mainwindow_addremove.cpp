@@ -1,6 +1,8 @@
 // Adding pictures to the portrait directory and deleting portraits from it.
 #include "ui/browser/mainwindow.h"
 
+#include "core/files/nativepath.h"
+#include "core/files/trash.h"
 #include "core/picture/picturereader.h"
 #include "ui/browser/statusmessagetime.h"
 #include "ui_mainwindow.h"
@@ -14,6 +16,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+
+#include <unistd.h>
 
 void MainWindow::on_action_open_triggered()
 {
@@ -79,34 +83,6 @@ void MainWindow::addPictures()
         rescanPortraits();
 }
 
-namespace {
-
-// QFile::moveToTrash, guarded: where the home's trash cannot be made (its
-// data folder missing) Qt 6.4 files the entry under "files" of the working
-// directory. The data folder is made first, and an entry that still lands
-// outside a trash is put back and counts as not trashed.
-bool moveToTrash(const QString &path)
-{
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QString inTrash;
-    if (!QFile::moveToTrash(path, &inTrash))
-        return false;
-    const QFileInfo entry(inTrash);
-    const QDir files = entry.dir();
-    const QString trash = QFileInfo(files.absolutePath()).dir().dirName();
-    const QString trashParent = QFileInfo(QFileInfo(files.absolutePath()).absolutePath()).dir().dirName();
-    const bool inATrash = files.dirName() == QLatin1String("files")
-                          && (trash == QLatin1String("Trash") || trash.startsWith(QLatin1String(".Trash-"))
-                              || trashParent == QLatin1String(".Trash"));
-    if (inATrash)
-        return true;
-    QFile::rename(inTrash, path);
-    QFile::remove(files.absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(entry.fileName())));
-    return false;
-}
-
-} // namespace
-
 void MainWindow::deleteSelectedPortraits()
 {
     completeListing(); // a Select All may have been pressed before the rest was in
@@ -121,7 +97,7 @@ void MainWindow::deleteSelectedPortraits()
         for (qsizetype i = 0; i < selected.size(); ++i) {
             const QString path = selected.at(i)->data(AbsolutePathRole).toString();
             const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-            text += slash > 0 ? path.mid(slash + 1) : path;
+            text += lf::displayPath(slash > 0 ? path.mid(slash + 1) : path);
             if (i + 1 < selected.size())
                 text += QLatin1String(", ");
         }
@@ -133,13 +109,33 @@ void MainWindow::deleteSelectedPortraits()
 
     for (const QListWidgetItem *item : selected) {
         const QString path = item->data(AbsolutePathRole).toString();
+        const QString name = lf::displayPath(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         // To the desktop's trash, so a portrait deleted by mistake can be
-        // put back; removed for good only where there is no trash.
-        if (moveToTrash(path))
-            statusBar()->showMessage(tr("Moved to the trash: %1").arg(QFileInfo(path).fileName()),
-                                     lf::statusMessageMs(5000));
-        else if (!QFile::remove(path))
-            statusBar()->showMessage(tr("Can't remove: %1").arg(path), lf::statusMessageMs(1000));
+        // put back. Where the drive has no trash that can take it, removed
+        // for good only when the user says so.
+        switch (lf::moveToTrash(path)) {
+        case lf::TrashResult::Trashed:
+            statusBar()->showMessage(tr("Moved to the trash: %1").arg(name), lf::statusMessageMs(5000));
+            continue;
+        case lf::TrashResult::Failed:
+            break;
+        case lf::TrashResult::NoTrash: {
+            QMessageBox box(QMessageBox::Warning, tr("Deleting files"),
+                            tr("There is no trash on this drive. Delete '%1' permanently?").arg(name),
+                            QMessageBox::Yes | QMessageBox::No, this);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) {
+                statusBar()->showMessage(tr("Not deleted: %1").arg(name), lf::statusMessageMs(5000));
+                continue;
+            }
+            if (::unlink(lf::nativePath(path).constData()) == 0) {
+                statusBar()->showMessage(tr("Deleted permanently: %1").arg(name), lf::statusMessageMs(5000));
+                continue;
+            }
+            break;
+        }
+        }
+        statusBar()->showMessage(tr("Can't remove: %1").arg(lf::displayPath(path)), lf::statusMessageMs(1000));
     }
     rescanPortraits();
 }

@@ -4,6 +4,7 @@
 
 #include "core/browser/portraitlisting.h"
 #include "core/browser/thumbnailcache.h"
+#include "core/files/nativepath.h"
 #include "ui/app/firstpaintprobe.h"
 #include "ui_mainwindow.h"
 
@@ -70,8 +71,10 @@ QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
 {
     const QString &name = entry.name;
     const QString canonical =
-        entry.link ? QFileInfo(listedAbsoluteDir + name).canonicalFilePath() : listedCanonicalDir + name;
-    auto *item = new QListWidgetItem(entry.link ? QFileInfo(canonical).fileName() : name);
+        entry.link ? lf::canonicalPath(listedAbsoluteDir + name) : listedCanonicalDir + name;
+    // A name that is not UTF-8 is shown with its odd bytes as U+FFFD; the
+    // paths keep them.
+    auto *item = new QListWidgetItem(lf::displayPath(entry.link ? QFileInfo(canonical).fileName() : name));
     item->setData(CanonicalPathRole, canonical);
     item->setData(AbsolutePathRole, listedAbsoluteDir + name);
     // Every row has room for its thumbnail from the start, so the rows keep
