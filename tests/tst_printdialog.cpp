@@ -8,6 +8,9 @@
 
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/previewcellitem.h"
+#include "core/printing/paperusage.h"
+#include "core/printing/printpackages.h"
+#include "ui/printing/countspins.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/printjobwatcher.h"
@@ -139,6 +142,9 @@ private slots:
     void opensNoSmallerThanItsForm_data();
     void opensNoSmallerThanItsForm();
     void noPrinterInstalled();
+    void layoutChoice_data();
+    void layoutChoice();
+    void packageFillsTheCounts();
 
     // With the CUPS queue.
     void pageSizeAndCustomEntries();
@@ -672,6 +678,94 @@ void TestPrintDialog::noPrinterInstalled()
     setCounts(dialog.get(), 0, 0, 2, 0);
     QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of 2"));
     QVERIFY(child<QWidget>(dialog.get(), "graphics_view")->isVisible());
+}
+
+void TestPrintDialog::layoutChoice_data()
+{
+    QTest::addColumn<bool>("roll");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("paperUsed");
+
+    // The newcomer's order: one 16x20, two 8x10, four 5x7.
+    QTest::newRow("24-inch roll, as described") << true << 0 << 1 << QStringLiteral("Roll 24 in × 34.0 in, 1 page");
+    QTest::newRow("24-inch roll, save paper") << true << 1 << 1 << QStringLiteral("Roll 24 in × 27.0 in, 1 page");
+    QTest::newRow("16x20 sheets, as described")
+        << false << 0 << 3 << QStringLiteral("3 sheets of 16 × 20 in, 65 % covered");
+    QTest::newRow("16x20 sheets, save paper")
+        << false << 1 << 2 << QStringLiteral("2 sheets of 16 × 20 in, 97 % covered");
+}
+
+void TestPrintDialog::layoutChoice()
+{
+    QFETCH(bool, roll);
+    QFETCH(int, layout);
+    QFETCH(int, pages);
+    QFETCH(QString, paperUsed);
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto dialog = openDialog();
+    auto *layouts = child<QComboBox>(dialog.get(), "layout_combo");
+    QCOMPARE(layouts->currentIndex(), 0); // as described unless chosen
+    QCOMPARE(layouts->itemText(0), QStringLiteral("As described"));
+    QCOMPARE(layouts->itemText(1), QStringLiteral("Save paper"));
+    if (child<QComboBox>(dialog.get(), "media_name_combo")->count() > 0) {
+        chooseCustomSize(dialog.get(), roll ? 1728 : 1152, 1440, roll);
+    } else {
+        dialog->mediaWidth = roll ? 1728 : 1152;
+        dialog->mediaHeight = 1440;
+        child<QComboBox>(dialog.get(), "feed_type_combo")->setCurrentIndex(roll ? 1 : 0);
+    }
+    setCounts(dialog.get(), 1, 0, 2, 4);
+    layouts->setCurrentIndex(layout);
+    QCOMPARE(dialog->pages.size(), pages);
+    QCOMPARE(child<QLabel>(dialog.get(), "paper_used_lbl")->text(), paperUsed);
+    QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of %1").arg(pages));
+
+    // The preview shows the chosen layout's first page, each cell named
+    // by its size for the screen.
+    QList<QRect> planned = dialog->pages.first().mid(PageLayoutPlanner::FirstCell);
+    QList<QRect> shown = previewCells(dialog->previewScene);
+    std::sort(planned.begin(), planned.end(), [](const QRect &a, const QRect &b) { return a.topLeft().manhattanLength() < b.topLeft().manhattanLength(); });
+    std::sort(shown.begin(), shown.end(), [](const QRect &a, const QRect &b) { return a.topLeft().manhattanLength() < b.topLeft().manhattanLength(); });
+    QCOMPARE(shown, planned);
+    for (QGraphicsItem *item : dialog->previewScene->items()) {
+        if (auto *cell = dynamic_cast<PreviewCellItem *>(item))
+            QCOMPARE(cell->sizeName(), lf::portraitSizeName(cell->cell().size()));
+    }
+
+    // Kept with the printer profile of a completed run, and chosen again
+    // by the next Print Center.
+    dialog->savePrinterProfile();
+    QCOMPARE(QSettings().value(QStringLiteral("printer/layout")).toInt(), layout);
+    dialog.reset();
+    auto next = openDialog();
+    QCOMPARE(child<QComboBox>(next.get(), "layout_combo")->currentIndex(), layout);
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestPrintDialog::packageFillsTheCounts()
+{
+    lf::savePrintPackages({{QStringLiteral("Letter set"), {0, 0, 1, 2}}});
+    auto dialog = openDialog();
+    useLetterSheet(dialog.get());
+    auto *packages = child<QComboBox>(dialog.get(), "package_combo");
+    QCOMPARE(packages->itemText(1), QStringLiteral("Letter set: 1 × 8x10, 2 × 5x7"));
+    packages->setCurrentIndex(1);
+    emit packages->activated(1);
+    QCOMPARE(lf::spinCounts({child<QSpinBox>(dialog.get(), "print_16_20_spin"),
+                             child<QSpinBox>(dialog.get(), "print_11_14_spin"),
+                             child<QSpinBox>(dialog.get(), "print_8_10_spin"),
+                             child<QSpinBox>(dialog.get(), "print_5_7_spin")}),
+             (PortraitCounts{0, 0, 1, 2}));
+    QVERIFY(dialog->layoutValid);
+    qsizetype cells = 0;
+    for (const PrintPage &page : std::as_const(dialog->pages))
+        cells += page.size() - PageLayoutPlanner::FirstCell;
+    QCOMPARE(cells, 3);
+    // Changing a count afterwards leaves the package.
+    child<QSpinBox>(dialog.get(), "print_5_7_spin")->setValue(3);
+    QCOMPARE(packages->currentIndex(), 0);
 }
 
 void TestPrintDialog::pageSizeAndCustomEntries()

@@ -44,6 +44,8 @@ void TestPrinterProfile::defaults()
     QCOMPARE(profile.roll, 0);
     QCOMPARE(profile.horzAlignment, 0);
     QCOMPARE(profile.vertAlignment, 0);
+    QCOMPARE(profile.layout, 0);
+    QCOMPARE(lf::loadPrintLayout(*store), 0);
     QVERIFY(store->allKeys().isEmpty()); // reading writes nothing
 }
 
@@ -60,12 +62,13 @@ void TestPrinterProfile::roundTrip()
     profile.roll = 1;
     profile.horzAlignment = 1;
     profile.vertAlignment = 2;
+    profile.layout = 1;
     lf::savePrinterProfile(*store, profile);
     store->sync();
 
     QSettings reread(store->fileName(), QSettings::IniFormat);
     reread.beginGroup(QStringLiteral("printer"));
-    QCOMPARE(reread.childKeys().size(), 9);
+    QCOMPARE(reread.childKeys().size(), 10);
     QCOMPARE(reread.value(QStringLiteral("media_width")).toInt(), 1728);
     QCOMPARE(reread.value(QStringLiteral("paper_format")).toString(), QStringLiteral("Custom size"));
     reread.endGroup();
@@ -80,6 +83,11 @@ void TestPrinterProfile::roundTrip()
     QCOMPARE(loaded.roll, profile.roll);
     QCOMPARE(loaded.horzAlignment, profile.horzAlignment);
     QCOMPARE(loaded.vertAlignment, profile.vertAlignment);
+    QCOMPARE(loaded.layout, 1);
+    // The simple print dialog reads and keeps the same choice.
+    QCOMPARE(lf::loadPrintLayout(reread), 1);
+    lf::savePrintLayout(reread, 0);
+    QCOMPARE(lf::loadPrinterProfile(reread, QSize(1, 1)).layout, 0);
 }
 
 void TestPrinterProfile::indexesOutOfRange_data()
@@ -96,6 +104,9 @@ void TestPrinterProfile::indexesOutOfRange_data()
     }
     QTest::newRow("roll 2") << QStringLiteral("roll") << QVariant(2) << 0;
     QTest::newRow("roll 1") << QStringLiteral("roll") << QVariant(1) << 1;
+    QTest::newRow("layout 2") << QStringLiteral("layout") << QVariant(2) << 0;
+    QTest::newRow("layout text") << QStringLiteral("layout") << QVariant(QStringLiteral("tight")) << 0;
+    QTest::newRow("layout 1") << QStringLiteral("layout") << QVariant(1) << 1;
     QTest::newRow("media_width text") << QStringLiteral("media_width") << QVariant(QStringLiteral("x")) << 0;
 }
 
@@ -113,6 +124,7 @@ void TestPrinterProfile::indexesOutOfRange()
                                     {QStringLiteral("horz_alignment"), profile.horzAlignment},
                                     {QStringLiteral("vert_alignment"), profile.vertAlignment},
                                     {QStringLiteral("roll"), profile.roll},
+                                    {QStringLiteral("layout"), profile.layout},
                                     {QStringLiteral("media_width"), profile.mediaWidth}};
     QCOMPARE(values.value(key), expected);
 }

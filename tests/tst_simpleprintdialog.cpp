@@ -9,6 +9,7 @@
 
 #include "ui/browser/mainwindow.h"
 #include "core/printing/printresolution.h"
+#include "core/printing/printerprofile.h"
 #include "ui/printing/simpleprintdialog.h"
 
 #include <QComboBox>
@@ -205,6 +206,7 @@ void TestSimplePrintDialog::cancelledSystemDialogStillStoresSizeAndCounts()
     auto dialog = openDialog();
     dialog->resize(470, 230);
     setCounts(dialog.get(), 0, 1, 0, 5);
+    dialog->findChild<QComboBox *>(QStringLiteral("layout_combo"))->setCurrentIndex(1);
     const QSet<QString> before = lf::test::pdfFiles();
     bool shown = false;
     lf::test::answerNextModal([&shown](QWidget *w) {
@@ -214,6 +216,9 @@ void TestSimplePrintDialog::cancelledSystemDialogStillStoresSizeAndCounts()
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("print_btn")), Qt::LeftButton);
     QVERIFY(shown);
     QCOMPARE(QSettings().value(QStringLiteral("printer/size")).toSize(), QSize(470, 230));
+    // The layout is kept with the printer profile, as the Print Center keeps it.
+    QCOMPARE(QSettings().value(QStringLiteral("printer/layout")).toInt(), 1);
+    QCOMPARE(lf::loadPrinterProfile(QSize()).layout, 1);
     QCOMPARE(window->print_11x14, 1);
     QCOMPARE(window->print_5x7, 5);
     QVERIFY(dialog->isVisible());

@@ -993,6 +993,88 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>PackagePicker</name>
+    <message>
+        <location filename="../src/forms/packagepicker.ui" line="+29"/>
+        <source>Pac&amp;kage:</source>
+        <translation>Pa&amp;ket:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;New…</source>
+        <translation>&amp;Neu…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rena&amp;me…</source>
+        <translation>Umbe&amp;nennen…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>R&amp;emove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/packagepicker.cpp" line="+33"/>
+        <source>No package</source>
+        <translation>Kein Paket</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>New package</source>
+        <translation>Neues Paket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name of the package with the counts shown:</source>
+        <translation>Name des Pakets mit den angezeigten Anzahlen:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+6"/>
+        <source>Rename package</source>
+        <translation>Paket umbenennen</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>New name of the package:</source>
+        <translation>Neuer Name des Pakets:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is a package of that name already.</source>
+        <translation>Es gibt bereits ein Paket dieses Namens.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperUsage</name>
+    <message>
+        <location filename="../src/core/printing/paperusage.cpp" line="+40"/>
+        <source>Roll %1 in × %2 in, 1 page</source>
+        <translation>Rolle %1 in × %2 in, 1 Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll %1 in × %2 in, %3 pages</source>
+        <translation>Rolle %1 in × %2 in, %3 Seiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 sheet of %1, %2 % covered</source>
+        <translation>1 Blatt %1, %2 % bedeckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sheets of %2, %3 % covered</source>
+        <translation>%1 Blätter %2, %3 % bedeckt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 in</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVault</name>
     <message>
         <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
@@ -1253,7 +1335,27 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Druckauflösung 5&quot;x7&quot;</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>La&amp;yout:</source>
+        <translation>Anord&amp;nung:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>As described</source>
+        <translation>Wie beschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Papier sparen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Paper used</source>
+        <translation>Papierverbrauch</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Page preview</source>
         <translation>Seitenvorschau</translation>
     </message>
@@ -1288,12 +1390,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+221"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+227"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+247"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1349,6 +1451,29 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+1"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Dieser Auftrag wird noch auf %1 gedruckt. Erneut drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPackages</name>
+    <message>
+        <location filename="../src/core/printing/printpackages.cpp" line="+22"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1738,27 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Druckauflösung 5&quot;x7&quot;</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>La&amp;yout:</source>
+        <translation>Anord&amp;nung:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>As described</source>
+        <translation>Wie beschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Papier sparen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Paper used</source>
+        <translation>Papierverbrauch</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -1628,12 +1773,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+30"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+47"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>
@@ -1641,6 +1786,11 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>The largest selected portrait does not fit on %1.</source>
+        <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>
 </context>
 </TS>

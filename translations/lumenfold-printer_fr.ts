@@ -993,6 +993,88 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>PackagePicker</name>
+    <message>
+        <location filename="../src/forms/packagepicker.ui" line="+29"/>
+        <source>Pac&amp;kage:</source>
+        <translation>For&amp;fait :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;New…</source>
+        <translation>&amp;Nouveau…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rena&amp;me…</source>
+        <translation>Reno&amp;mmer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>R&amp;emove</source>
+        <translation>Suppri&amp;mer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/packagepicker.cpp" line="+33"/>
+        <source>No package</source>
+        <translation>Aucun forfait</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>New package</source>
+        <translation>Nouveau forfait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name of the package with the counts shown:</source>
+        <translation>Nom du forfait avec les quantités affichées :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+6"/>
+        <source>Rename package</source>
+        <translation>Renommer le forfait</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>New name of the package:</source>
+        <translation>Nouveau nom du forfait :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is a package of that name already.</source>
+        <translation>Un forfait de ce nom existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>PaperUsage</name>
+    <message>
+        <location filename="../src/core/printing/paperusage.cpp" line="+40"/>
+        <source>Roll %1 in × %2 in, 1 page</source>
+        <translation>Rouleau %1 po × %2 po, 1 page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll %1 in × %2 in, %3 pages</source>
+        <translation>Rouleau %1 po × %2 po, %3 pages</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 sheet of %1, %2 % covered</source>
+        <translation>1 feuille %1, %2 % couverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sheets of %2, %3 % covered</source>
+        <translation>%1 feuilles %2, %3 % couvertes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 × %2 in</source>
+        <translation>%1 × %2 po</translation>
+    </message>
+</context>
+<context>
     <name>PasswordVault</name>
     <message>
         <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
@@ -1253,7 +1335,27 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Résolution d&apos;impression 5&quot;x7&quot;</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>La&amp;yout:</source>
+        <translation>Dispo&amp;sition :</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>As described</source>
+        <translation>Comme décrit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Économiser le papier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Paper used</source>
+        <translation>Papier utilisé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Page preview</source>
         <translation>Aperçu de la page</translation>
     </message>
@@ -1288,12 +1390,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+221"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+227"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+247"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -1349,6 +1451,29 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+1"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Cette commande est encore en cours d&apos;impression sur %1. L&apos;imprimer de nouveau ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPackages</name>
+    <message>
+        <location filename="../src/core/printing/printpackages.cpp" line="+22"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1738,27 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Résolution d&apos;impression 5&quot;x7&quot;</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>La&amp;yout:</source>
+        <translation>Dispo&amp;sition :</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>As described</source>
+        <translation>Comme décrit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Économiser le papier</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Paper used</source>
+        <translation>Papier utilisé</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -1628,12 +1773,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+30"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+47"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>
@@ -1641,6 +1786,11 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+1"/>
         <source>The largest selected portrait does not fin on the selected media.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>The largest selected portrait does not fit on %1.</source>
+        <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 namespace {
 
 const QString group = QStringLiteral("printer");
+const QString layoutKey = QStringLiteral("layout");
 
 // Indexes that no combo box offers fall back to the first entry.
 int index3(const QVariant &value, int fallback)
@@ -30,6 +31,7 @@ PrinterProfile loadPrinterProfile(QSettings &store, const QSize &defaultSize)
     profile.roll = store.value(QStringLiteral("roll"), 0).toInt() == 1 ? 1 : 0;
     profile.horzAlignment = index3(store.value(QStringLiteral("horz_alignment"), 0), 0);
     profile.vertAlignment = index3(store.value(QStringLiteral("vert_alignment"), 0), 0);
+    profile.layout = store.value(layoutKey, 0).toInt() == 1 ? 1 : 0;
     store.endGroup();
     return profile;
 }
@@ -52,6 +54,7 @@ void savePrinterProfile(QSettings &store, const PrinterProfile &profile)
     store.setValue(QStringLiteral("roll"), profile.roll);
     store.setValue(QStringLiteral("horz_alignment"), profile.horzAlignment);
     store.setValue(QStringLiteral("vert_alignment"), profile.vertAlignment);
+    store.setValue(layoutKey, profile.layout);
     store.endGroup();
 }
 
@@ -59,6 +62,33 @@ void savePrinterProfile(const PrinterProfile &profile)
 {
     QSettings store;
     savePrinterProfile(store, profile);
+}
+
+int loadPrintLayout(QSettings &store)
+{
+    store.beginGroup(group);
+    const int layout = store.value(layoutKey, 0).toInt() == 1 ? 1 : 0;
+    store.endGroup();
+    return layout;
+}
+
+int loadPrintLayout()
+{
+    QSettings store;
+    return loadPrintLayout(store);
+}
+
+void savePrintLayout(QSettings &store, int layout)
+{
+    store.beginGroup(group);
+    store.setValue(layoutKey, layout);
+    store.endGroup();
+}
+
+void savePrintLayout(int layout)
+{
+    QSettings store;
+    savePrintLayout(store, layout);
 }
 
 QSize loadPrintDialogSize(QSettings &store, const QSize &defaultSize)

@@ -1,11 +1,14 @@
 #include "ui/printing/previewcellitem.h"
 
+#include "core/printing/paperusage.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
 PreviewCellItem::PreviewCellItem(const QRect &cell, lf::PreviewPixmaps *pixmaps_, bool frames_)
     : cellRect(cell)
+    , size(lf::portraitSizeName(cell.size()))
     , pixmaps(pixmaps_)
     , frames(frames_)
 {
@@ -17,7 +20,7 @@ QRectF PreviewCellItem::boundingRect() const
     return QRectF(cellRect.x(), cellRect.y(), cellRect.width(), cellRect.height()).adjusted(-1, -1, 1, 1);
 }
 
-void PreviewCellItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void PreviewCellItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
 {
     const QTransform device = painter->deviceTransform();
     const QTransform world = painter->worldTransform();
@@ -43,11 +46,37 @@ void PreviewCellItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
         }
         if (frames)
             lf::drawCuttingFrame(*painter, cellRect);
+        if (widget)
+            drawSizeName(painter);
         return;
     }
     // The view shrinks the cell a lot; filter it so the portrait is not jagged.
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     lf::drawPortraitCell(*painter, cellRect, pixmaps->portraitRegions(), frames);
+    // Only a view on screen shows the size; a rendering of the scene (the
+    // page as it will print) does not.
+    if (widget)
+        drawSizeName(painter);
+}
+
+void PreviewCellItem::drawSizeName(QPainter *painter) const
+{
+    if (size.isEmpty())
+        return;
+    // In screen pixels, so the words stay readable however small the page is
+    // shown; left out where the cell is too small on screen to hold them.
+    const QRectF onScreen = painter->worldTransform().mapRect(QRectF(cellRect));
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    const QFontMetrics metrics = painter->fontMetrics();
+    QRect box = metrics.boundingRect(size).adjusted(-3, -1, 3, 1);
+    if (box.width() + 4 <= onScreen.width() && box.height() + 4 <= onScreen.height()) {
+        box.moveTopLeft(onScreen.topLeft().toPoint() + QPoint(2, 2));
+        painter->fillRect(box, QColor(255, 255, 255, 210));
+        painter->setPen(Qt::black);
+        painter->drawText(box, Qt::AlignCenter, size);
+    }
+    painter->restore();
 }
 
 namespace lf {

@@ -19,9 +19,15 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     QRect cell() const { return cellRect; }
+    // The portrait size the cell is drawn with in its corner ("8x10"): on
+    // screen only, for the preview; the paper never shows it.
+    QString sizeName() const { return size; }
 
 private:
+    void drawSizeName(QPainter *painter) const;
+
     QRect cellRect;
+    QString size;
     lf::PreviewPixmaps *pixmaps;
     bool frames;
 };

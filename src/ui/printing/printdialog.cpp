@@ -3,6 +3,7 @@
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "core/printing/mediaunits.h"
+#include "core/printing/paperusage.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
@@ -61,6 +62,9 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->feed_type_combo->setCurrentIndex(roll);
 
     lf::showRecordCounts(countSpins(), mainWindow);
+    ui->layout_combo->setCurrentIndex(layout);
+    ui->package_picker->currentCounts = [this] { return lf::spinCounts(countSpins()); };
+    connect(ui->package_picker, &PackagePicker::countsChosen, this, &PrintDialog::applyPackage);
 
     const bool sheets = roll == 0;
     ui->vert_alignment_combo->setEnabled(sheets);
@@ -185,6 +189,7 @@ void PrintDialog::loadPrinterProfile()
     roll = profile.roll;
     horzAlignment = profile.horzAlignment;
     vertAlignment = profile.vertAlignment;
+    layout = profile.layout;
 }
 
 void PrintDialog::savePrinterProfile()
@@ -200,6 +205,7 @@ void PrintDialog::savePrinterProfile()
     profile.roll = roll;
     profile.horzAlignment = horzAlignment;
     profile.vertAlignment = vertAlignment;
+    profile.layout = layout;
     lf::savePrinterProfile(profile);
 }
 
@@ -394,24 +400,70 @@ void PrintDialog::on_print_5_7_spin_textChanged(const QString &)
     relayout();
 }
 
+void PrintDialog::on_layout_combo_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    layout = index == 1 ? 1 : 0;
+    relayout();
+}
+
+void PrintDialog::applyPackage(const PortraitCounts &counts)
+{
+    // One layout for the whole package, not one per count filled in.
+    {
+        QScopedValueRollback<bool> guard(fillingCounts, true);
+        const CountSpins spins = countSpins();
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            spins[i]->setValue(counts[i]);
+    }
+    relayout();
+}
+
 void PrintDialog::relayout()
 {
+    if (fillingCounts)
+        return;
+    const PortraitCounts order = lf::spinCounts(countSpins());
+    ui->package_picker->countsShown(order);
     if (!hasPortrait())
         return;
-    PortraitCounts counts = lf::spinCounts(countSpins());
-    const int height = ui->feed_type_combo->currentIndex() == 1 ? rollLength : mediaHeight;
-    const bool ok = planner.layOut(counts, mediaWidth, height);
-    pages = planner.pages;
+    PortraitCounts counts = order;
+    const bool onRoll = ui->feed_type_combo->currentIndex() == 1;
+    const int height = onRoll ? rollLength : mediaHeight;
+    bool ok = false;
+    if (layout == int(PrintLayout::SavePaper)) {
+        ok = packer.layOut(counts, mediaWidth, height, onRoll);
+        pages = packer.pages;
+    } else {
+        ok = planner.layOut(counts, mediaWidth, height);
+        pages = planner.pages;
+    }
     if (!ok) {
         layoutValid = false;
+        ui->paper_used_lbl->clear();
         updatePageLabel();
         showMediaError();
         return;
     }
     layoutValid = true;
     currentPage = 0;
+    showPaperUsed();
     updatePageLabel();
     drawPreview();
+}
+
+QString PrintDialog::sheetName() const
+{
+    const int entry = ui->media_name_combo->currentIndex();
+    if (printerIndex >= 0 && entry >= 0 && entry < ui->media_name_combo->count() - 1)
+        return ui->media_name_combo->currentText();
+    return PaperUsage::customSheetName(mediaWidth, mediaHeight);
+}
+
+void PrintDialog::showPaperUsed()
+{
+    ui->paper_used_lbl->setText(PaperUsage::describe(pages, mediaWidth, mediaHeight, roll == 1, sheetName()));
 }
 
 void PrintDialog::showMediaError()

@@ -2,6 +2,7 @@
 
 #include "core/printing/jobstate.h"
 #include "core/printing/pagelayoutplanner.h"
+#include "core/printing/paperpacker.h"
 #include "core/printing/printrenderer.h"
 
 #include "ui/printing/countspins.h"
@@ -60,8 +61,11 @@ public:
     int roll = 0;
     int horzAlignment = 0;
     int vertAlignment = 0;
+    int layout = 0; // PrintLayout: 0 as described, 1 save paper
     bool updating = false;
     bool errorShown = false;
+    // Set while a package fills the counts: their slots then wait for it.
+    bool fillingCounts = false;
 
     // False after a layout that did not fit: nothing may print or preview the
     // partial page list until a layout succeeds again.
@@ -93,6 +97,7 @@ private slots:
     void on_print_11_14_spin_textChanged(const QString &text);
     void on_print_8_10_spin_textChanged(const QString &text);
     void on_print_5_7_spin_textChanged(const QString &text);
+    void on_layout_combo_currentIndexChanged(int index);
     void on_next_page_btn_clicked();
     void on_prev_page_btn_clicked();
     void on_print_now_btn_clicked();
@@ -115,9 +120,13 @@ private:
     void setPrintingEnabled(bool enabled);
     void showNothingToPrint();
     PrintMedium medium() const;
+    void applyPackage(const PortraitCounts &counts);
+    void showPaperUsed();
+    QString sheetName() const;
 
     PageLayoutPlanner planner;
     bool savedPrinterGone = false;
+    PaperPacker packer;
 
     Ui::PrintDialog *ui;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
+#include "core/printing/paperpacker.h"
+#include "core/printing/paperusage.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printrun.h"
@@ -12,7 +14,10 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 SimplePrintDialog::SimplePrintDialog(QWidget *parent)
@@ -24,7 +29,19 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     if (mainWindow && !mainWindow->pixmap.isNull())
         image = mainWindow->scene.croppedPixmap();
     resize(lf::loadPrintDialogSize(size()));
-    lf::showRecordCounts(countSpins(), mainWindow);
+    const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
+    const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
+    paper = page.sizePoints();
+    paperName = page.name();
+    {
+        QScopedValueRollback<bool> guard(fillingCounts, true);
+        lf::showRecordCounts(countSpins(), mainWindow);
+        layout = lf::loadPrintLayout();
+        ui->layout_combo->setCurrentIndex(layout);
+    }
+    ui->package_picker->currentCounts = [this] { return lf::spinCounts(countSpins()); };
+    connect(ui->package_picker, &PackagePicker::countsChosen, this, &SimplePrintDialog::applyPackage);
+    showPaperUsed();
     showResolutions();
     if (!hasPortrait()) {
         ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
@@ -78,8 +95,7 @@ bool SimplePrintDialog::layoutPages(int width, int height)
     if (!hasPortrait())
         return false;
     PortraitCounts counts = lf::spinCounts(countSpins());
-    const bool ok = planner.layOut(counts, width, height);
-    pages = planner.pages;
+    const bool ok = lf::layOutPages(PrintLayout(layout), counts, width, height, false, pages);
     if (!ok) {
         QMessageBox::critical(this, tr("Page size mismatch"),
                               tr("The largest selected portrait does not fin on the selected media."),
@@ -92,6 +108,7 @@ bool SimplePrintDialog::layoutPages(int width, int height)
 void SimplePrintDialog::on_print_btn_clicked()
 {
     lf::savePrintDialogSize(size());
+    lf::savePrintLayout(layout);
     lf::keepCountsInRecord(countSpins(), mainWindow);
     // Nothing to print: not even the system print dialog is worth showing.
     if (!hasPortrait())
@@ -100,9 +117,11 @@ void SimplePrintDialog::on_print_btn_clicked()
     QPrinter printer(QPrinter::ScreenResolution);
     if (!lf::execSystemPrintDialog(printer))
         return;
-    const QSize paper = lf::paperSizePoints(printer);
+    paper = lf::paperSizePoints(printer);
+    paperName = printer.pageLayout().pageSize().name();
     if (!layoutPages(paper.width(), paper.height()))
         return;
+    ui->paper_used_lbl->setText(PaperUsage::describe(pages, paper.width(), paper.height(), false, paperName));
 
     // The printer is known once the system dialog has chosen it.
     PrintJobWatcher *jobs = mainWindow->printJobs;
@@ -125,4 +144,57 @@ void SimplePrintDialog::on_print_btn_clicked()
         PrintFailure::tell(this, target);
     else if (status == PrintRunStatus::Refused)
         PrintFailure::tellRefused(this, submission);
+}
+
+void SimplePrintDialog::on_layout_combo_currentIndexChanged(int index)
+{
+    layout = index == 1 ? 1 : 0;
+    showPaperUsed();
+}
+
+void SimplePrintDialog::on_print_16_20_spin_valueChanged(int)
+{
+    showPaperUsed();
+}
+
+void SimplePrintDialog::on_print_11_14_spin_valueChanged(int)
+{
+    showPaperUsed();
+}
+
+void SimplePrintDialog::on_print_8_10_spin_valueChanged(int)
+{
+    showPaperUsed();
+}
+
+void SimplePrintDialog::on_print_5_7_spin_valueChanged(int)
+{
+    showPaperUsed();
+}
+
+void SimplePrintDialog::applyPackage(const PortraitCounts &counts)
+{
+    {
+        QScopedValueRollback<bool> guard(fillingCounts, true);
+        const CountSpins spins = countSpins();
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            spins[i]->setValue(counts[i]);
+    }
+    showPaperUsed();
+}
+
+void SimplePrintDialog::showPaperUsed()
+{
+    if (fillingCounts)
+        return;
+    const PortraitCounts order = lf::spinCounts(countSpins());
+    ui->package_picker->countsShown(order);
+    // What the run would take on the paper expected; the system print
+    // dialog may still choose another.
+    PortraitCounts counts = order;
+    PageList planned;
+    if (lf::layOutPages(PrintLayout(layout), counts, paper.width(), paper.height(), false, planned))
+        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width(), paper.height(), false, paperName));
+    else
+        ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paperName));
 }

@@ -35,6 +35,12 @@ public:
     // The portrait to print, cropped once: the crop frame cannot move while
     // this modal dialog is open. Null without a portrait.
     QPixmap image;
+    // 0 as described, 1 save paper (PrintLayout), kept with the printer profile.
+    int layout = 0;
+    // The paper the next run is expected on: the default printer's until a
+    // run has taken the paper chosen in the system print dialog.
+    QSize paper;
+    QString paperName;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -42,13 +48,20 @@ protected:
 private slots:
     void on_help_btn_clicked();
     void on_print_btn_clicked();
+    void on_layout_combo_currentIndexChanged(int index);
+    void on_print_16_20_spin_valueChanged(int value);
+    void on_print_11_14_spin_valueChanged(int value);
+    void on_print_8_10_spin_valueChanged(int value);
+    void on_print_5_7_spin_valueChanged(int value);
 
 private:
     CountSpins countSpins() const;
     ResolutionLabels resolutionLabels() const;
     void showResolutions();
     bool hasPortrait() const;
+    void applyPackage(const PortraitCounts &counts);
+    void showPaperUsed();
 
-    PageLayoutPlanner planner;
+    bool fillingCounts = false;
     Ui::SimplePrintDialog *ui;
 };
