@@ -111,6 +111,13 @@ struct Preview
         window.show();
     }
     QString status() const { return window.statusBar()->currentMessage(); }
+    // Runs the event loop until done() holds or the time is up, and returns
+    // at once when it does (QTRY_ looks again only every 50 ms).
+    template <typename Done>
+    static void waitUntil(Done done, int timeoutMs = 5000)
+    {
+        (void)QTest::qWaitFor(done, timeoutMs);
+    }
 };
 
 using Writer = std::function<bool(const QString &)>;
@@ -158,8 +165,8 @@ private:
 void TestPictureReader::init()
 {
     QSettings().clear();
-    // Status-bar messages go in a tenth of their time (5 s: half a second).
-    lf::setStatusMessageScaleForTesting(0.1);
+    // Status-bar messages go in a 25th of their time (5 s: a fifth of a second).
+    lf::setStatusMessageScaleForTesting(0.04);
 }
 
 void TestPictureReader::orientation_data()
@@ -225,7 +232,8 @@ void TestPictureReader::orientation()
     // The fixture is a good file of its format, stored sideways.
     QCOMPARE(QImage(p.file(name)).size(), QSize(600, 400));
     p.show(true);
-    QTRY_COMPARE(p.window.pixmap.size(), upright);
+    p.waitUntil([&] { return p.window.pixmap.size() == upright; });
+    QCOMPARE(p.window.pixmap.size(), upright);
     const Quadrants seen = quadrantsOf(p.window.pixmap.toImage());
     QVERIFY2(similar(seen, shown), qPrintable(describe(seen)));
 
@@ -358,7 +366,8 @@ void TestPictureReader::formatPreviews()
         QVERIFY2(stored == QImage::Format_RGBX64 || stored == QImage::Format_RGBA64, qPrintable(QString::number(stored)));
     }
     p.show();
-    QTRY_COMPARE(p.window.pixmap.size(), QSize(120, 150));
+    p.waitUntil([&] { return p.window.pixmap.size() == QSize(120, 150); });
+    QCOMPARE(p.window.pixmap.size(), QSize(120, 150));
     QCOMPARE(p.status(), QString());
     const QColor seen = p.window.pixmap.toImage().pixelColor(60, 75);
     QVERIFY2(within(seen, expected, tolerance), qPrintable(rgb(seen)));
@@ -405,12 +414,15 @@ void TestPictureReader::cannotShow()
     Preview p;
     QVERIFY(writeFile(p.file(name), bytes));
     p.show(true);
-    QTRY_COMPARE(p.status(), message);
+    p.waitUntil([&] { return p.status() == message; });
+    QCOMPARE(p.status(), message);
     QVERIFY(p.window.pixmap.isNull());
     QVERIFY(p.window.scene.items().isEmpty());
     QVERIFY(p.window.scene.croppedPixmap().isNull());
-    if (QTest::currentDataTag() == QLatin1String("text named photo.jpg"))
-        QTRY_VERIFY_WITH_TIMEOUT(p.status().isEmpty(), 8000); // shown for its time, then gone
+    if (QTest::currentDataTag() == QLatin1String("text named photo.jpg")) {
+        p.waitUntil([&] { return p.status().isEmpty(); }, 8000);
+        QVERIFY(p.status().isEmpty()); // shown for its time, then gone
+    }
 }
 
 void TestPictureReader::heifWithoutLinkingLibheif()
@@ -512,7 +524,8 @@ void TestPictureReader::largePicturePreviewsAndPrints()
     QVERIFY(writeJpeg(p.file(QStringLiteral("studio.jpg")), picture, 75));
     picture = QImage();
     p.show();
-    QTRY_COMPARE_WITH_TIMEOUT(p.window.pixmap.size(), size, 60000);
+    p.waitUntil([&] { return p.window.pixmap.size() == size; }, 60000);
+    QCOMPARE(p.window.pixmap.size(), size);
     QCOMPARE(p.status(), QString());
 
     const QPixmap cropped = p.window.scene.croppedPixmap();
