@@ -212,6 +212,17 @@ void TestJobState::describeRun_data()
         << int(RunReport::Failed)
         << QStringLiteral("Photo24 did not print the portraits (stopped by the printing system). Check the printer, "
                           "then print again.");
+    PrinterStatus removed;
+    removed.gone = true;
+    RunPart forgottenSecond = forgotten;
+    forgottenSecond.part = 2;
+    QTest::newRow("printer removed while waiting") << QList<RunPart>{forgotten} << 1 << removed << int(RunReport::Failed)
+                                                   << QStringLiteral("Photo24 was removed before it printed the "
+                                                                     "portraits. Choose another printer, then print again.");
+    QTest::newRow("printer removed after the first part")
+        << QList<RunPart>{part(1, 1, IppJobState::Completed), forgottenSecond} << 2 << removed << int(RunReport::Failed)
+        << QStringLiteral("On Photo24, part 1 of 2 printed; part 2 of 2 did not (the printer was removed). Print the "
+                          "missing portraits again.");
     QTest::newRow("roll, first part lost")
         << QList<RunPart>{part(1, 1, IppJobState::Canceled, {}, cannot), part(2, 1, IppJobState::Completed)} << 2
         << printer() << int(RunReport::Failed)

@@ -117,6 +117,7 @@ private slots:
     void heldJobSaidUntilReleased();
     void simpleDialogRefusalSaysWhy();
     void partLostByThePrinterIsNamed();
+    void printerRemovedWhileWaiting();
     void longRollWithinThePrintersLength();
     void savedPrinterGoneIsNamed();
     void followedThroughClientConf();
@@ -354,6 +355,36 @@ void TestPrintJobWatcher::partLostByThePrinterIsNamed()
     QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("On Photo24, part 2 of 2 printed; part 1 of 2 did not")),
                               qPrintable(status()), 60000);
     QVERIFY2(status().endsWith(QStringLiteral("Print the missing portraits again.")), qPrintable(status()));
+}
+
+void TestPrintJobWatcher::printerRemovedWhileWaiting()
+{
+    skipWithoutPrinter();
+    // A second queue on the same printer, paused, then removed with the job
+    // still waiting: the server forgets the job, which did not print.
+    const QString spare = QStringLiteral("Photo24-spare");
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-p"), spare, QStringLiteral("-E"),
+                                                                  QStringLiteral("-v"), printer->deviceUri(),
+                                                                  QStringLiteral("-m"), QStringLiteral("everywhere")}));
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsdisable"), {spare}));
+    PageLayoutPlanner planner;
+    PortraitCounts counts{0, 0, 1, 0};
+    QVERIFY(planner.layOut(counts, 612, 792));
+    const PrintJob job{planner.pages, PrintMedium{612, 792, false, 0, 0}, QPixmap::fromImage(testPortrait()), false,
+                       QStringLiteral("Removed")};
+    QPrinter device(QPrinter::ScreenResolution);
+    device.setPrinterName(spare);
+    PrintSubmission submission;
+    const PrintRunStatus sent = lf::printJob(device, job, nullptr, &submission);
+    if (sent != PrintRunStatus::Printed)
+        IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-x"), spare});
+    QCOMPARE(sent, PrintRunStatus::Printed);
+    window->printJobs->follow(submission, QString());
+    QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Photo24-spare is paused")), qPrintable(status()), 30000);
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-x"), spare}));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Photo24-spare was removed before it printed the portraits. "
+                                                       "Choose another printer, then print again."),
+                              30000);
 }
 
 void TestPrintJobWatcher::longRollWithinThePrintersLength()

@@ -314,7 +314,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+105"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
         <source>out of paper</source>
         <translation type="unfinished"></translation>
     </message>
@@ -554,6 +554,16 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+18"/>
+        <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the printer was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 did not print the portraits%2. Check the printer, then print again.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -326,7 +326,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+105"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
         <source>out of paper</source>
         <translation>kein Papier</translation>
     </message>
@@ -568,6 +568,16 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+18"/>
+        <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
+        <translation>%1 wurde entfernt, bevor die Porträts gedruckt waren. Wählen Sie einen anderen Drucker, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the printer was removed</source>
+        <translation>der Drucker wurde entfernt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 did not print the portraits%2. Check the printer, then print again.</source>
         <translation>%1 hat die Porträts nicht gedruckt%2. Prüfen Sie den Drucker, und drucken Sie dann erneut.</translation>
     </message>

@@ -326,7 +326,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+105"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
         <source>out of paper</source>
         <translation>plus de papier</translation>
     </message>
@@ -568,6 +568,16 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+18"/>
+        <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
+        <translation>%1 a été supprimée avant d&apos;avoir imprimé les portraits. Choisissez une autre imprimante, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the printer was removed</source>
+        <translation>l&apos;imprimante a été supprimée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 did not print the portraits%2. Check the printer, then print again.</source>
         <translation>%1 n&apos;a pas imprimé les portraits%2. Vérifiez l&apos;imprimante, puis imprimez de nouveau.</translation>
     </message>

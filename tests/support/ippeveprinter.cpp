@@ -124,7 +124,7 @@ QString IppEvePrinter::start()
         QTest::qWait(100);
     }
 
-    const QString uri = QStringLiteral("ipp://localhost:%1/ipp/print").arg(port);
+    uri = QStringLiteral("ipp://localhost:%1/ipp/print").arg(port);
     if (!cupsCommand(QStringLiteral("lpadmin"),
                      {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), uri,
                       QStringLiteral("-m"), QStringLiteral("everywhere")}))

@@ -26,6 +26,8 @@ public:
     // Why there is no such queue here; empty when it is up.
     QString unavailableReason() const { return why; }
     QString queue() const { return name; }
+    // The printer's own address, for another queue on it.
+    QString deviceUri() const { return uri; }
 
     // The documents the printer has received so far, oldest first.
     QStringList documents() const;
@@ -38,6 +40,7 @@ private:
     QString start();
 
     QString name;
+    QString uri;
     QString why;
     QTemporaryDir dir;
     QProcess bus;

@@ -65,8 +65,10 @@ enum class PartState { Done, Failed, Waiting, Going };
 
 PartState partState(const JobStatus &job, const PrinterStatus &printer)
 {
+    // A queue forgets finished jobs, and the jobs of a printer removed
+    // before it printed them.
     if (job.gone)
-        return PartState::Done; // a queue forgets only finished jobs
+        return printer.gone ? PartState::Failed : PartState::Done;
     switch (job.state) {
     case IppJobState::Completed:
         return PartState::Done;
@@ -82,6 +84,8 @@ PartState partState(const JobStatus &job, const PrinterStatus &printer)
     case IppJobState::Processing:
         break;
     }
+    if (printer.gone)
+        return PartState::Failed;
     if (printer.known && (printer.state == IppPrinterState::Stopped || printerHasError(printer)))
         return PartState::Waiting;
     if (job.reasons.contains(QStringLiteral("printer-stopped")))
@@ -308,6 +312,13 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
         return report;
     }
     report.kind = RunReport::Failed;
+    if (printerStatus.gone && done.isEmpty()) {
+        report.text = tr("%1 was removed before it printed the portraits. Choose another printer, then print again.")
+                          .arg(printer);
+        return report;
+    }
+    if (printerStatus.gone)
+        failure = tr("the printer was removed");
     if (parts <= 1) {
         report.text = tr("%1 did not print the portraits%2. Check the printer, then print again.")
                           .arg(printer, inParentheses(failure));

@@ -51,6 +51,7 @@ struct PrinterStatus
 {
     QString name;
     bool known = false; // the queue answered for this printer
+    bool gone = false;  // the server has no such printer (any more)
     IppPrinterState state = IppPrinterState::Idle;
     bool accepting = true;
     QStringList reasons; // printer-state-reasons, without "none"

@@ -120,6 +120,7 @@ PrinterStatus printerStatus(const QString &queue)
     if (!response || !isIppSuccess(int(cupsLastError()))) {
         PrinterStatus unknown;
         unknown.name = queue;
+        unknown.gone = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
         return unknown;
     }
     ipp_attribute_t *first = ippFirstAttribute(response.get());
