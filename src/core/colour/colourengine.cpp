@@ -259,6 +259,78 @@ QImage cmykToSRgb(const uchar *cmyk, int width, int height, qsizetype stride, bo
     return rgb;
 }
 
+struct RowConverter::Private
+{
+    Transform transform{nullptr, [](cmsHTRANSFORM) {}};
+    QImage *target = nullptr;
+    bool fillPadding = false;
+    int queued = 0;
+    QSemaphore done;
+};
+
+// The pool of the batches: of its own, like forEachBand's, and kept apart
+// from it so a batch never waits behind a band of another picture.
+static QThreadPool &converterPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+RowConverter::RowConverter(const ColourProfile &source, Input input, QImage &target)
+    : d(std::make_unique<Private>())
+{
+    d->target = &target;
+    const ColourProfile::Space wanted = input == Input::Rgb32 ? ColourProfile::Space::Rgb
+                                        : input == Input::Grey ? ColourProfile::Space::Grey
+                                                               : ColourProfile::Space::Cmyk;
+    if (source.space() != wanted || target.format() != QImage::Format_RGB32)
+        return;
+    const cmsUInt32Number format = input == Input::Rgb32          ? pixel32
+                                   : input == Input::Grey         ? TYPE_GRAY_8
+                                   : input == Input::InvertedCmyk ? TYPE_CMYK_8_REV
+                                                                  : TYPE_CMYK_8;
+    d->transform = makeTransform(cmsCreateTransform(source.handle(), format, ColourProfile::sRgb().handle(),
+                                                    pixel32, INTENT_RELATIVE_COLORIMETRIC, 0));
+    d->fillPadding = input != Input::Rgb32;
+}
+
+RowConverter::~RowConverter()
+{
+    finish();
+}
+
+bool RowConverter::isValid() const
+{
+    return bool(d->transform);
+}
+
+void RowConverter::convert(const uchar *rows, qsizetype stride, int firstRow, int count)
+{
+    if (!isValid() || count <= 0)
+        return;
+    cmsHTRANSFORM transform = d->transform.get();
+    uchar *out = d->target->bits() + firstRow * d->target->bytesPerLine();
+    const qsizetype outStride = d->target->bytesPerLine();
+    const int width = d->target->width();
+    const bool fill = d->fillPadding;
+    Private *p = d.get();
+    ++p->queued;
+    converterPool().start([=] {
+        if (fill) // the padding byte, which the transform leaves alone
+            for (int y = 0; y < count; ++y)
+                std::fill_n(reinterpret_cast<quint32 *>(out + y * outStride), width, 0xFFFFFFFFu);
+        cmsDoTransformLineStride(transform, rows, out, cmsUInt32Number(width), cmsUInt32Number(count),
+                                 cmsUInt32Number(stride), cmsUInt32Number(outStride), 0, 0);
+        p->done.release();
+    });
+}
+
+void RowConverter::finish()
+{
+    d->done.acquire(d->queued);
+    d->queued = 0;
+}
+
 QImage toPrinter(const QImage &sRgb, const PrinterColour &colour)
 {
     if (!colour.managed() || sRgb.isNull())

@@ -67,6 +67,38 @@ bool convertToSRgb(QImage &image, const ColourProfile &source);
 QImage cmykToSRgb(const uchar *cmyk, int width, int height, qsizetype stride, bool inverted,
                   const ColourProfile &source);
 
+// Converts rows into sRGB while the caller decodes the next ones: each batch
+// handed over is converted on other threads, so a decoder on one thread is
+// not kept waiting by the conversion. Relative colorimetric.
+class RowConverter
+{
+public:
+    enum class Input {
+        Rgb32,          // the target's own rows, converted in place
+        Cmyk,           // 4 bytes a pixel, 0 meaning no ink
+        InvertedCmyk,   // 4 bytes a pixel, 0 meaning full ink (Adobe's CMYK JPEGs)
+        Grey            // 1 byte a pixel
+    };
+    // target: an RGB32 image of the picture's size, which the converter fills.
+    RowConverter(const ColourProfile &source, Input input, QImage &target);
+    ~RowConverter();
+    RowConverter(const RowConverter &) = delete;
+    RowConverter &operator=(const RowConverter &) = delete;
+
+    // False when the profile does not describe such pixels.
+    bool isValid() const;
+    // Queues the conversion of count rows from firstRow; rows (stride apart)
+    // must stay as they are until finish returns. For Rgb32, rows are the
+    // target's.
+    void convert(const uchar *rows, qsizetype stride, int firstRow, int count);
+    // Waits for every queued batch.
+    void finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // The sRGB portrait in the printer's numbers (RGB32 or ARGB32_Premultiplied,
 // untagged: device values): converted once, with the colour's intent and
 // black point compensation. The image itself when the colour is unmanaged.

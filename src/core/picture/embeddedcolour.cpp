@@ -2,12 +2,14 @@
 
 #include "core/colour/colourengine.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QtEndian>
 
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -100,41 +102,85 @@ EmbeddedColour jpegColour(const MappedFile &file)
     return colour;
 }
 
-// Decodes the CMYK samples at 1/scale of their size into samples; sets
-// width, height and inverted (an Adobe marker: 0 means full ink). False on
-// a damaged file or without memory.
-bool decodeJpegCmyk(JpegDecoder &decoder, const MappedFile &file, int scale, std::vector<uchar> &samples,
-                    int *width, int *height, bool *inverted)
+// Decodes the JPEG at 1/scale of its size into image (RGB32, sRGB),
+// converting each batch of rows through profile on other threads while the
+// next is decoded. CMYK and grey samples go through samples first. False on
+// a damaged file, without memory, or when the profile does not describe the
+// file's samples. Kept free of C++ objects with destructors between setjmp
+// and longjmp: what it builds lives in the caller.
+bool decodeJpeg(JpegDecoder &decoder, const MappedFile &file, int scale, const ColourProfile &profile,
+                QImage &image, std::vector<uchar> &samples, std::optional<RowConverter> &converter)
 {
     if (setjmp(decoder.error.jump))
         return false;
     jpeg_create_decompress(&decoder.info);
     jpeg_mem_src(&decoder.info, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&decoder.info, TRUE);
-    decoder.info.out_color_space = JCS_CMYK;
+    const J_COLOR_SPACE stored = decoder.info.jpeg_color_space;
+    RowConverter::Input input = RowConverter::Input::Rgb32;
+    int bytesPerPixel = 4;
+    if (stored == JCS_CMYK || stored == JCS_YCCK) {
+        decoder.info.out_color_space = JCS_CMYK;
+        input = decoder.info.saw_Adobe_marker ? RowConverter::Input::InvertedCmyk : RowConverter::Input::Cmyk;
+    } else if (stored == JCS_GRAYSCALE && profile.space() == ColourProfile::Space::Grey) {
+        decoder.info.out_color_space = JCS_GRAYSCALE;
+        input = RowConverter::Input::Grey;
+        bytesPerPixel = 1;
+    } else {
+        // Straight into the rows of an RGB32 image, which are converted in place.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        decoder.info.out_color_space = JCS_EXT_BGRX;
+#else
+        decoder.info.out_color_space = JCS_EXT_XRGB;
+#endif
+    }
     decoder.info.scale_num = 1;
     decoder.info.scale_denom = unsigned(scale);
-    jpeg_start_decompress(&decoder.info);
-    if (decoder.info.output_components != 4)
+    jpeg_calc_output_dimensions(&decoder.info);
+    const int width = int(decoder.info.output_width);
+    const int height = int(decoder.info.output_height);
+    image = QImage(width, height, QImage::Format_RGB32);
+    if (image.isNull())
         return false;
-    *width = int(decoder.info.output_width);
-    *height = int(decoder.info.output_height);
-    *inverted = decoder.info.saw_Adobe_marker;
-    const size_t stride = size_t(*width) * 4;
-    try {
-        samples.resize(stride * size_t(*height));
-    } catch (const std::bad_alloc &) {
+    converter.emplace(profile, input, image);
+    if (!converter->isValid())
         return false;
+    const bool inPlace = input == RowConverter::Input::Rgb32;
+    const size_t stride = inPlace ? size_t(image.bytesPerLine()) : size_t(width) * size_t(bytesPerPixel);
+    if (!inPlace) {
+        try {
+            samples.resize(stride * size_t(height));
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
     }
+    uchar *base = inPlace ? image.bits() : samples.data();
+    jpeg_start_decompress(&decoder.info);
+    if (decoder.info.output_components != (bytesPerPixel == 1 ? 1 : 4))
+        return false;
+    // Batches small enough that the last one, converted after the decode
+    // ends, adds little to it.
+    constexpr int batchRows = 64;
+    int batchStart = 0;
     while (decoder.info.output_scanline < decoder.info.output_height) {
         JSAMPROW rows[16];
         const int first = int(decoder.info.output_scanline);
-        const int count = std::min(16, *height - first);
+        const int count = std::min(16, height - first);
         for (int i = 0; i < count; ++i)
-            rows[i] = samples.data() + size_t(first + i) * stride;
+            rows[i] = base + size_t(first + i) * stride;
         jpeg_read_scanlines(&decoder.info, rows, JDIMENSION(count));
+        const int decoded = int(decoder.info.output_scanline);
+        if (decoded - batchStart >= batchRows || decoded == height) {
+            converter->convert(base + size_t(batchStart) * stride, qsizetype(stride), batchStart, decoded - batchStart);
+            batchStart = decoded;
+        }
     }
     jpeg_finish_decompress(&decoder.info);
+    if (decoder.info.density_unit == 1 || decoder.info.density_unit == 2) {
+        const double perMetre = decoder.info.density_unit == 1 ? 100 / 2.54 : 100;
+        image.setDotsPerMeterX(qRound(decoder.info.X_density * perMetre));
+        image.setDotsPerMeterY(qRound(decoder.info.Y_density * perMetre));
+    }
     return true;
 }
 
@@ -167,24 +213,23 @@ QImage fitted(QImage image, const QSize &box)
                         Qt::SmoothTransformation);
 }
 
-QImage jpegCmykPicture(const QString &path, const QByteArray &icc, const QSize &fitInto)
+QImage jpegPicture(const QString &path, const ColourProfile &profile, const QSize &fitInto)
 {
-    const ColourProfile profile = ColourProfile::fromIcc(icc);
-    if (profile.space() != ColourProfile::Space::Cmyk)
-        return QImage();
     const MappedFile file(path);
     if (!file.data())
         return QImage();
+    // Declared before the converter, which waits for its batches as it goes.
+    QImage image;
     std::vector<uchar> samples;
-    int width = 0;
-    int height = 0;
-    bool inverted = false;
-    {
-        JpegDecoder decoder;
-        if (!decodeJpegCmyk(decoder, file, jpegScaleFor(file, fitInto), samples, &width, &height, &inverted))
-            return QImage();
-    }
-    return fitted(cmykToSRgb(samples.data(), width, height, qsizetype(width) * 4, inverted, profile), fitInto);
+    std::optional<RowConverter> converter;
+    JpegDecoder decoder;
+    const bool decoded = decodeJpeg(decoder, file, jpegScaleFor(file, fitInto), profile, image, samples, converter);
+    if (converter)
+        converter->finish();
+    if (!decoded)
+        return QImage();
+    image.setColorSpace(QColorSpace::SRgb);
+    return fitted(std::move(image), fitInto);
 }
 
 // libtiff complains on stderr by default; a damaged file is said otherwise.
@@ -324,10 +369,15 @@ EmbeddedColour embeddedColour(const QString &path, const QByteArray &format)
 QImage readCmykPicture(const QString &path, const QByteArray &format, const QByteArray &icc, const QSize &fitInto)
 {
     if (format == "jpeg" || format == "jpg")
-        return jpegCmykPicture(path, icc, fitInto);
+        return jpegPicture(path, ColourProfile::fromIcc(icc), fitInto);
     if (format == "tiff" || format == "tif")
         return tiffCmykPicture(path, icc, fitInto);
     return QImage();
+}
+
+QImage readJpegInSRgb(const QString &path, const ColourProfile &profile, const QSize &fitInto)
+{
+    return jpegPicture(path, profile, fitInto);
 }
 
 } // namespace lf

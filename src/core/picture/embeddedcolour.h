@@ -28,4 +28,12 @@ EmbeddedColour embeddedColour(const QString &path, const QByteArray &format);
 QImage readCmykPicture(const QString &path, const QByteArray &format, const QByteArray &icc,
                        const QSize &fitInto = QSize());
 
+class ColourProfile;
+
+// A JPEG decoded with libjpeg and converted through profile (RGB, grey or
+// CMYK, as the file's samples) into sRGB as its rows are decoded, scaled
+// down to fit fitInto when valid; null when the file cannot be decoded so
+// or the profile does not describe its samples.
+QImage readJpegInSRgb(const QString &path, const ColourProfile &profile, const QSize &fitInto = QSize());
+
 } // namespace lf

@@ -291,13 +291,19 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     const QByteArray format = reader.format();
     const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
     QImage image;
+    QSize box = fitInto;
+    if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
+        box.transpose();
     if (embedded.cmyk && !embedded.icc.isEmpty()) {
         // Qt would turn the inks into RGB by a formula; the profile knows better.
-        QSize box = fitInto;
-        if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
-            box.transpose();
         image = lf::readCmykPicture(opened, format, embedded.icc, box);
         result.profileIgnored = image.isNull() && !lf::ColourProfile::fromIcc(embedded.icc).isValid();
+    } else if ((format == "jpeg" || format == "jpg") && !embedded.icc.isEmpty()
+               && QColorSpace::fromIccProfile(embedded.icc) != QColorSpace(QColorSpace::SRgb)) {
+        // Converted as it is decoded, so the conversion hides behind the decode.
+        const lf::ColourProfile profile = lf::ColourProfile::fromIcc(embedded.icc);
+        if (profile.isValid())
+            image = lf::readJpegInSRgb(opened, profile, box);
     }
     const bool converted = !image.isNull();
     if (!converted)

@@ -11,6 +11,8 @@
 #include "ui/printing/cupsqueue.h"
 #include "ui/printing/printerlistdelegate.h"
 #include "ui/printing/printjobwatcher.h"
+#include "ui/printing/colourtargetrun.h"
+#include "core/printing/printercolour.h"
 #include "ui/printing/countspins.h"
 #include "ui_printdialog.h"
 
@@ -207,6 +209,7 @@ void PrintDialog::savePrinterProfile()
     profile.vertAlignment = vertAlignment;
     profile.layout = layout;
     lf::savePrinterProfile(profile);
+    lf::savePrinterColour(profile.model, ui->colour_row->choice());
 }
 
 PrintMedium PrintDialog::medium() const
@@ -228,11 +231,14 @@ void PrintDialog::selectPrinter(int index)
         printerName = printers.at(index).printerName();
         printerIndex = index;
         rollLength = lf::rollPlanLength(printers.at(index).maximumPhysicalPageSize().sizePoints());
+        // Each printer keeps its own paper profile.
+        ui->colour_row->showChoice(lf::loadPrinterColour(printerName));
     }
     if (savedPrinterGone) {
         savedPrinterGone = false;
         ui->no_printer_lbl->hide();
     }
+    showPreviewColour();
     selectNearestPageSize();
 }
 
@@ -593,6 +599,11 @@ void PrintDialog::printPages(bool showDialog)
     job.medium = medium();
     job.image = image;
     job.frames = mainWindow->print_frames;
+    // Into the paper's numbers once, before the print run cuts its regions
+    // from it: each distinct region is still one image of the job.
+    const lf::PrinterColour colour = ui->colour_row->colour();
+    if (colour.managed())
+        job.image = QPixmap::fromImage(lf::toPrinter(image.toImage(), colour));
     QString target;
     PrintSubmission submission;
     switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
@@ -663,4 +674,26 @@ void PrintDialog::showRollLimit()
     ui->roll_limit_lbl->setText(tr("%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages "
                                    "that long.")
                                     .arg(printerName, length, ui->media_unit_combo->currentText()));
+}
+
+void PrintDialog::showPreviewColour()
+{
+    // The preview shows the paper: as the printer gets it, or soft proofed
+    // through its profile (converted once here, not on every layout).
+    const lf::PrinterColour colour = ui->colour_row->colour();
+    QPixmap shown = previewImage;
+    if (ui->colour_row->softProof() && colour.managed() && !previewImage.isNull())
+        shown = QPixmap::fromImage(lf::softProof(previewImage.toImage(), colour, ui->colour_row->gamutWarning()));
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(shown);
+}
+
+void PrintDialog::on_colour_row_colourChanged()
+{
+    showPreviewColour();
+    drawPreview();
+}
+
+void PrintDialog::on_colour_target_btn_clicked()
+{
+    ColourTargetRun::pickAndPrint(this, printerName, medium());
 }

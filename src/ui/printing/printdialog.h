@@ -104,6 +104,8 @@ private slots:
     void on_print_dialog_btn_clicked();
     void on_print_guide_btn_clicked();
     void on_help_btn_clicked();
+    void on_colour_row_colourChanged();
+    void on_colour_target_btn_clicked();
 
 private:
     CountSpins countSpins() const;
@@ -123,6 +125,7 @@ private:
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();
     QString sheetName() const;
+    void showPreviewColour();
 
     PageLayoutPlanner planner;
     bool savedPrinterGone = false;

@@ -4,6 +4,7 @@
 #include "ui/browser/mainwindow.h"
 #include "core/printing/paperpacker.h"
 #include "core/printing/paperusage.h"
+#include "core/printing/printercolour.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
 #include "ui/printing/printrun.h"
@@ -135,6 +136,15 @@ void SimplePrintDialog::on_print_btn_clicked()
     job.medium = PrintMedium::centredSheets(paper);
     job.image = image;
     job.frames = mainWindow->print_frames;
+    // The paper profile the Print Center keeps for the printer chosen.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const ResolvedPrinterColour paperColour =
+            lf::resolvePrinterColour(lf::loadPrinterColour(printer.printerName()));
+        if (!paperColour.problem.isEmpty())
+            QMessageBox::warning(this, tr("Printer profile"), paperColour.problem);
+        if (paperColour.colour.managed())
+            job.image = QPixmap::fromImage(lf::toPrinter(image.toImage(), paperColour.colour));
+    }
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
