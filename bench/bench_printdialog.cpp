@@ -3,7 +3,8 @@
 // lays the order out again, redraws the preview and repaints the view, until
 // the pixels are on the view. Two rolls, edited in turn in one run: 24 inches
 // (1728 pt, a few cells per page) and the widest medium the dialog accepts,
-// 120 inches (8640 pt, over two hundred cells on the first page).
+// 120 inches (8640 pt, over two hundred cells on the first page); and the
+// 24-inch roll again with a paper profile chosen and the soft proof on.
 // Target: median at most 16 ms (one frame at 60 Hz) for each.
 
 #include "support/benchsupport.h"
@@ -12,7 +13,11 @@
 #include "ui/printing/printdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,6 +27,7 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <lcms2.h>
 
 #include <cstdio>
 #include <memory>
@@ -39,11 +45,28 @@ struct Roll
     QSpinBox *countSpin = nullptr;
     QGraphicsView *view = nullptr;
     int value = 99;
+    bool softProof = false;
     std::vector<double> samplesMs;
 };
 
 std::unique_ptr<MainWindow> mainWindow;
-Roll rolls[2];
+Roll rolls[3];
+
+// A paper of narrow primaries, as an RGB output profile in the user's ICC folder.
+QString paperProfile()
+{
+    const QString path = QDir::homePath() + QStringLiteral("/.local/share/icc/bench-paper.icc");
+    QDir().mkpath(QFileInfo(path).path());
+    const cmsCIExyYTRIPLE primaries = {{0.54, 0.34, 1.0}, {0.33, 0.50, 1.0}, {0.20, 0.16, 1.0}};
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 1.8);
+    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
+    cmsHPROFILE paper = cmsCreateRGBProfile(cmsD50_xyY(), &primaries, curves);
+    cmsSetDeviceClass(paper, cmsSigOutputClass);
+    cmsSaveProfileToFile(paper, QFile::encodeName(path).constData());
+    cmsCloseProfile(paper);
+    cmsFreeToneCurve(gamma);
+    return path;
+}
 
 // Lets queued work (the deferred first layout, exposure) run.
 void settle(int ms)
@@ -86,6 +109,14 @@ void openPrintCenter(Roll &roll)
     roll.dialog = std::make_unique<PrintDialog>(mainWindow.get());
     roll.dialog->show();
     settle(300);
+    if (roll.softProof) {
+        auto *profiles = roll.dialog->findChild<QComboBox *>(QStringLiteral("colour_profile_combo"));
+        const int paper = profiles->findData(paperProfile());
+        profiles->setCurrentIndex(paper);
+        emit profiles->activated(paper);
+        roll.dialog->findChild<QCheckBox *>(QStringLiteral("soft_proof_check"))->setChecked(true);
+        settle(100);
+    }
     roll.countSpin = roll.dialog->findChild<QSpinBox *>(QStringLiteral("print_5_7_spin"));
     roll.view = roll.dialog->findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
 }
@@ -105,7 +136,7 @@ double countChange(Roll &roll)
 
 void BM_CountChange(benchmark::State &state)
 {
-    // The two rolls in turn, so load on the machine falls on both alike.
+    // The rolls in turn, so load on the machine falls on all alike.
     double totalMs = 0;
     for (auto _ : state) {
         totalMs = 0;
@@ -114,7 +145,7 @@ void BM_CountChange(benchmark::State &state)
         state.SetIterationTime(totalMs / 1000.0);
     }
     for (const Roll &roll : rolls) {
-        const QString prefix = QStringLiteral("w%1_").arg(roll.width);
+        const QString prefix = QStringLiteral("w%1%2_").arg(roll.width).arg(roll.softProof ? "_proof" : "");
         state.counters[(prefix + QStringLiteral("pages")).toStdString()] = double(roll.dialog->pages.size());
         state.counters[(prefix + QStringLiteral("cells")).toStdString()] = double(roll.dialog->pages.value(0).size() - 2);
     }
@@ -135,6 +166,10 @@ int main(int argc, char *argv[])
     rolls[0].figure = "print_center_count_change_ms";
     rolls[1].width = 8640;
     rolls[1].figure = "print_center_count_change_8640pt_ms";
+    rolls[2].width = 1728;
+    rolls[2].softProof = true;
+    rolls[2].figure = "print_center_count_change_soft_proof_ms";
+    paperProfile(); // listed by the colour row as the dialogs open
     for (Roll &roll : rolls)
         openPrintCenter(roll);
 
@@ -143,7 +178,11 @@ int main(int argc, char *argv[])
     benchmark::Shutdown();
 
     for (Roll &roll : rolls) {
-        lf::bench::atMost(roll.figure, roll.samplesMs, targetMs, "", "<= 16");
+        const auto *proof = roll.dialog->findChild<QCheckBox *>(QStringLiteral("soft_proof_check"));
+        if (roll.softProof && !(proof->isChecked() && proof->isEnabled()))
+            lf::bench::noMeasurement(roll.figure, "<= 16"); // the proof was never on
+        else
+            lf::bench::atMost(roll.figure, roll.samplesMs, targetMs, "", "<= 16");
         roll.dialog.reset();
     }
     mainWindow.reset();
