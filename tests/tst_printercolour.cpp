@@ -24,6 +24,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QColorSpace>
 #include <QGraphicsScene>
@@ -310,6 +311,14 @@ void TestPrinterColour::printedThroughCups()
     auto dialog = openDialog(skin);
     auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
     printers->setCurrentIndex(printers->findText(queue));
+    // A sheet no other test prints on, so its PDF is told from theirs.
+    auto *names = child<QComboBox>(dialog.get(), "media_name_combo");
+    names->setCurrentIndex(names->count() - 1);
+    child<QComboBox>(dialog.get(), "media_unit_combo")->setCurrentIndex(0);
+    child<QComboBox>(dialog.get(), "feed_type_combo")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(dialog.get(), "media_width_spin")->setValue(604);
+    child<QDoubleSpinBox>(dialog.get(), "media_height_spin")->setValue(778);
+    QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), QSize(604, 778));
     child<QSpinBox>(dialog.get(), "print_16_20_spin")->setValue(0);
     child<QSpinBox>(dialog.get(), "print_11_14_spin")->setValue(0);
     child<QSpinBox>(dialog.get(), "print_8_10_spin")->setValue(1);
@@ -318,7 +327,9 @@ void TestPrinterColour::printedThroughCups()
         choosePaper(dialog.get(), intent, bpc);
     const QSet<QString> before = pdfFiles();
     QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
-    const PdfDocument doc = waitForPdf(before, [](const PdfDocument &d) { return d.pages == 1; });
+    const PdfDocument doc = waitForPdf(before, [](const PdfDocument &d) {
+        return d.pages == 1 && aboutSize(d.pageSizes.value(0), QSize(604, 778));
+    });
     QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the job");
 
     // The middle of the 8x10 at the sheet's top-left corner.
