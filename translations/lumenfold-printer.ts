@@ -60,6 +60,48 @@
     </message>
 </context>
 <context>
+    <name>ColourTarget</name>
+    <message>
+        <location filename="../src/core/printing/colourtarget.cpp" line="+21"/>
+        <source>The colour target %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The colour target (%1 x %2 inches) is larger than the medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Colour targets (*.tif *.tiff *.png *.TIF *.TIFF *.PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourTargetRun</name>
+    <message>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <source>Print a colour target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>Colour target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Printing could not start. Nothing was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadDialog</name>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="+14"/>
@@ -1098,7 +1140,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+355"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1283,7 +1325,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Portraits</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1369,6 +1411,11 @@ Open the Settings dialog and select an existing directory.
     </message>
     <message>
         <location line="+10"/>
+        <source>Print a colour target…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print &amp;dialog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1383,12 +1430,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+227"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+230"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+250"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,7 +1460,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1517,6 +1564,82 @@ Open the Settings dialog and select an existing directory.
     <message>
         <location line="+5"/>
         <source>Not printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColour</name>
+    <message>
+        <location filename="../src/core/printing/printercolour.cpp" line="+23"/>
+        <source>The printer profile %1 is gone: prints go without colour conversion, as with None.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The printer profile %1 cannot be used (it is no RGB printer profile): prints go without colour conversion, as with None.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColourRow</name>
+    <message>
+        <location filename="../src/forms/printercolourrow.ui" line="+29"/>
+        <source>Co&amp;lour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Rendering &amp;intent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Perceptual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relative colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Black point compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soft proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gamut warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Printer profile problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <source>Printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>None — the printer manages colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Other…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1766,7 +1889,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+47"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1781,7 +1904,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+42"/>
+        <source>Printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -60,6 +60,48 @@
     </message>
 </context>
 <context>
+    <name>ColourTarget</name>
+    <message>
+        <location filename="../src/core/printing/colourtarget.cpp" line="+21"/>
+        <source>The colour target %1 cannot be read.</source>
+        <translation>Das Farbtarget %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The colour target (%1 x %2 inches) is larger than the medium.</source>
+        <translation>Das Farbtarget (%1 x %2 Zoll) ist größer als das Medium.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Colour targets (*.tif *.tiff *.png *.TIF *.TIFF *.PNG)</source>
+        <translation>Farbtargets (*.tif *.tiff *.png *.TIF *.TIFF *.PNG)</translation>
+    </message>
+</context>
+<context>
+    <name>ColourTargetRun</name>
+    <message>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <source>Print a colour target</source>
+        <translation>Farbtarget drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>Colour target</source>
+        <translation>Farbtarget</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Printing could not start. Nothing was printed.</source>
+        <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
+        <translation>Der Druck auf „%1“ konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadDialog</name>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="+14"/>
@@ -1115,7 +1157,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+355"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1300,7 +1342,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>unten</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Portraits</source>
         <translation>Porträts</translation>
     </message>
@@ -1386,6 +1428,11 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+10"/>
+        <source>Print a colour target…</source>
+        <translation>Farbtarget drucken…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print &amp;dialog</source>
         <translation>Druck&amp;dialog</translation>
     </message>
@@ -1400,12 +1447,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+227"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+230"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+250"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1430,7 +1477,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -1535,6 +1582,82 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+5"/>
         <source>Not printed</source>
         <translation>Nicht gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColour</name>
+    <message>
+        <location filename="../src/core/printing/printercolour.cpp" line="+23"/>
+        <source>The printer profile %1 is gone: prints go without colour conversion, as with None.</source>
+        <translation>Das Druckerprofil %1 ist nicht mehr vorhanden: Gedruckt wird ohne Farbumrechnung, wie mit „Keins“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The printer profile %1 cannot be used (it is no RGB printer profile): prints go without colour conversion, as with None.</source>
+        <translation>Das Druckerprofil %1 kann nicht verwendet werden (es ist kein RGB-Druckerprofil): Gedruckt wird ohne Farbumrechnung, wie mit „Keins“.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColourRow</name>
+    <message>
+        <location filename="../src/forms/printercolourrow.ui" line="+29"/>
+        <source>Co&amp;lour:</source>
+        <translation>Fa&amp;rbe:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Rendering &amp;intent:</source>
+        <translation>Re&amp;ndering-Intent:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Perceptual</source>
+        <translation>Wahrnehmungsorientiert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relative colorimetric</source>
+        <translation>Relativ farbmetrisch</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Black point compensation</source>
+        <translation>&amp;Tiefenkompensierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soft proof</source>
+        <translation>Softproof</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gamut warning</source>
+        <translation>Farbumfang-Warnung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Printer profile problem</source>
+        <translation>Problem mit dem Druckerprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <source>Printer profile</source>
+        <translation>Druckerprofil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
+        <translation>ICC-Profile (*.icc *.icm *.ICC *.ICM)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>None — the printer manages colour</source>
+        <translation>Keins – der Drucker steuert die Farbe</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Other…</source>
+        <translation>Andere…</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1906,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+47"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
@@ -1798,7 +1921,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+42"/>
+        <source>Printer profile</source>
+        <translation>Druckerprofil</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

@@ -60,6 +60,48 @@
     </message>
 </context>
 <context>
+    <name>ColourTarget</name>
+    <message>
+        <location filename="../src/core/printing/colourtarget.cpp" line="+21"/>
+        <source>The colour target %1 cannot be read.</source>
+        <translation>La mire de couleurs %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The colour target (%1 x %2 inches) is larger than the medium.</source>
+        <translation>La mire de couleurs (%1 x %2 pouces) est plus grande que le support.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Colour targets (*.tif *.tiff *.png *.TIF *.TIFF *.PNG)</source>
+        <translation>Mires de couleurs (*.tif *.tiff *.png *.TIF *.TIFF *.PNG)</translation>
+    </message>
+</context>
+<context>
+    <name>ColourTargetRun</name>
+    <message>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <source>Print a colour target</source>
+        <translation>Imprimer une mire de couleurs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>Colour target</source>
+        <translation>Mire de couleurs</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Printing could not start. Nothing was printed.</source>
+        <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadDialog</name>
     <message>
         <location filename="../src/forms/downloaddialog.ui" line="+14"/>
@@ -1115,7 +1157,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+349"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+355"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -1300,7 +1342,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>bas</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Portraits</source>
         <translation>Portraits</translation>
     </message>
@@ -1386,6 +1428,11 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+10"/>
+        <source>Print a colour target…</source>
+        <translation>Imprimer une mire de couleurs…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print &amp;dialog</source>
         <translation>&amp;Dialogue d&apos;impression</translation>
     </message>
@@ -1400,12 +1447,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+227"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+230"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+250"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -1430,7 +1477,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -1535,6 +1582,82 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+5"/>
         <source>Not printed</source>
         <translation>Non imprimé</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColour</name>
+    <message>
+        <location filename="../src/core/printing/printercolour.cpp" line="+23"/>
+        <source>The printer profile %1 is gone: prints go without colour conversion, as with None.</source>
+        <translation>Le profil d&apos;imprimante %1 a disparu : l&apos;impression se fait sans conversion des couleurs, comme avec « Aucun ».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The printer profile %1 cannot be used (it is no RGB printer profile): prints go without colour conversion, as with None.</source>
+        <translation>Le profil d&apos;imprimante %1 est inutilisable (ce n&apos;est pas un profil d&apos;imprimante RVB) : l&apos;impression se fait sans conversion des couleurs, comme avec « Aucun ».</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterColourRow</name>
+    <message>
+        <location filename="../src/forms/printercolourrow.ui" line="+29"/>
+        <source>Co&amp;lour:</source>
+        <translation>Cou&amp;leur :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Rendering &amp;intent:</source>
+        <translation>&amp;Intention de rendu :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Perceptual</source>
+        <translation>Perceptuelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relative colorimetric</source>
+        <translation>Colorimétrie relative</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Black point compensation</source>
+        <translation>Compensation du point &amp;noir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soft proof</source>
+        <translation>Épreuve écran</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gamut warning</source>
+        <translation>Alerte de gamme</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Printer profile problem</source>
+        <translation>Problème de profil d&apos;imprimante</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <source>Printer profile</source>
+        <translation>Profil d&apos;imprimante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
+        <translation>Profils ICC (*.icc *.icm *.ICC *.ICM)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>None — the printer manages colour</source>
+        <translation>Aucun — l&apos;imprimante gère les couleurs</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Other…</source>
+        <translation>Autre…</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1906,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+47"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
@@ -1798,7 +1921,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+42"/>
+        <source>Printer profile</source>
+        <translation>Profil d&apos;imprimante</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>
