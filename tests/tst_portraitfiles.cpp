@@ -210,6 +210,8 @@ private slots:
     void deleteWhereThereIsNoTrash_data();
     void deleteWhereThereIsNoTrash();
     void nameNotUtf8ShownAndTrashed();
+    void deleteSelectsTheNextRow_data();
+    void deleteSelectsTheNextRow();
 };
 
 void TestPortraitFiles::addThreePicturesAsLinks_data()
@@ -250,7 +252,9 @@ void TestPortraitFiles::addThreePicturesAsLinks()
         QCOMPARE(QFileInfo(link).symLinkTarget(), f.picture(QString::fromLatin1(name)));
     }
     QCOMPARE(texts(f.window), QStringList({"a.png", "b.bmp", "c.jpg"}));
-    QCOMPARE(jobList(f.window)->currentRow(), 0);
+    // The first picture chosen is the one shown.
+    QCOMPARE(jobList(f.window)->currentRow(), 2);
+    QCOMPARE(jobList(f.window)->selectedItems(), QList<QListWidgetItem *>({jobList(f.window)->item(2)}));
     f.window.waitForPicture();
     QVERIFY(!f.window.pixmap.isNull());
     QCOMPARE(QSettings().value(QStringLiteral("open/dir")).toString(), f.pictures.path());
@@ -517,6 +521,7 @@ void TestPortraitFiles::deleteMovesToTheTrash()
     writePicture(f.picture(QStringLiteral("elsewhere.png")));
     QVERIFY(QFile::link(f.picture(QStringLiteral("elsewhere.png")), f.portrait(QStringLiteral("a.lnk"))));
     f.window.rescanPortraits();
+    jobList(f.window)->setCurrentRow(0);
     triggerDelete(f.window, false);
     QVERIFY(QFileInfo(trash + QStringLiteral("/files/a.lnk")).isSymLink());
     QVERIFY(QFileInfo::exists(f.picture(QStringLiteral("elsewhere.png"))));
@@ -607,6 +612,45 @@ void TestPortraitFiles::nameNotUtf8ShownAndTrashed()
     QCOMPARE(texts(f.window), QStringList());
     // QDir could not remove it with the test's home.
     QVERIFY(::unlink((trashNative + "/files/" + name).constData()) == 0);
+}
+
+void TestPortraitFiles::deleteSelectsTheNextRow_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("first: the next") << 0 << "b.png";
+    QTest::newRow("middle: the next") << 1 << "c.png";
+    QTest::newRow("last: the one before") << 2 << "b.png";
+}
+
+void TestPortraitFiles::deleteSelectsTheNextRow()
+{
+    QFETCH(int, deleted);
+    QFETCH(QString, selected);
+    Fixture f;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        writePicture(f.portrait(QString::fromLatin1(name)));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+    QListWidget *list = jobList(f.window);
+    list->setCurrentRow(deleted);
+
+    triggerDelete(f.window, true);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), selected);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({list->currentItem()}));
+    // And shown.
+    f.window.waitForPicture();
+    QCOMPARE(f.window.scene.shownKey(), list->currentItem()->data(CanonicalPathRole).toString());
+
+    // The last one deleted leaves nothing selected and the hint.
+    list->setCurrentRow(0);
+    triggerDelete(f.window, true);
+    triggerDelete(f.window, true);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!list->currentItem());
+    QVERIFY(!f.window.scene.pixmapItem);
 }
 
 LF_TEST_MAIN(TestPortraitFiles)

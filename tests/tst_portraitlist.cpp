@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -67,7 +68,10 @@ private slots:
     void emptyOrMissingDirectory();
     void firstRowCurrentAndPreviewed();
     void unloadableFileLeavesPreviewEmpty();
-    void rescanStartsAgainAtRowZero();
+    void rescanKeepsThePlace_data();
+    void rescanKeepsThePlace();
+    void rescanKeepsTheScrollPosition();
+    void otherProgramsChangesShowWithoutRefresh();
     void thumbnailsFromTheSharedCache();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
@@ -250,28 +254,150 @@ void TestPortraitList::unloadableFileLeavesPreviewEmpty()
     QVERIFY(window.scene.croppedPixmap().isNull());
 }
 
-void TestPortraitList::rescanStartsAgainAtRowZero()
+void TestPortraitList::rescanKeepsThePlace_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QString>("kept"); // empty: no current row
+    const QStringList abc{"a.png", "b.png", "c.png"};
+    QTest::newRow("a file added above") << QStringList{"b.png", "c.png"} << "c.png" << QStringList{"a.png"}
+                                        << QStringList{} << "c.png";
+    QTest::newRow("another file removed") << abc << "c.png" << QStringList{} << QStringList{"a.png"} << "c.png";
+    QTest::newRow("the current file removed: the next") << abc << "b.png" << QStringList{} << QStringList{"b.png"}
+                                                        << "c.png";
+    QTest::newRow("it and the next removed: the one after")
+        << QStringList{"a.png", "b.png", "c.png", "d.png"} << "b.png" << QStringList{}
+        << QStringList{"b.png", "c.png"} << "d.png";
+    QTest::newRow("the last removed: the one before") << abc << "c.png" << QStringList{} << QStringList{"c.png"}
+                                                      << "b.png";
+    QTest::newRow("all removed") << abc << "b.png" << QStringList{} << abc << "";
+    QTest::newRow("all replaced: the first") << QStringList{"b.png"} << "b.png" << QStringList{"c.png", "d.png"}
+                                             << QStringList{"b.png"} << "c.png";
+}
+
+void TestPortraitList::rescanKeepsThePlace()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, current);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, kept);
+
+    QTemporaryDir dir;
+    for (const QString &name : files)
+        writePicture(dir.filePath(name), 10 + 10 * int(name.at(0).unicode() - 'a'), 20);
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    list->setCurrentRow(int(files.indexOf(current)));
+    window.waitForPicture();
+    const qint64 shownBefore = window.pixmap.cacheKey();
+
+    for (const QString &name : added)
+        writePicture(dir.filePath(name), 10 + 10 * int(name.at(0).unicode() - 'a'), 20);
+    for (const QString &name : removed)
+        QVERIFY(QFile::remove(dir.filePath(name)));
+    window.rescanPortraits();
+
+    if (kept.isEmpty()) {
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!list->currentItem());
+        QVERIFY(!window.scene.pixmapItem);
+        return;
+    }
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), kept);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({list->currentItem()}));
+    window.waitForPicture();
+    QCOMPARE(window.scene.shownKey(), list->currentItem()->data(CanonicalPathRole).toString());
+    QCOMPARE(window.pixmap.width(), 10 + 10 * int(kept.at(0).unicode() - 'a'));
+    // A file that stays is not read again.
+    if (kept == current)
+        QCOMPARE(window.pixmap.cacheKey(), shownBefore);
+}
+
+void TestPortraitList::rescanKeepsTheScrollPosition()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 100; ++i)
+        writeFile(dir.filePath(QStringLiteral("p%1.txt").arg(i, 3, 10, QLatin1Char('0'))));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.resize(900, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    list->setCurrentRow(45);
+    list->scrollToItem(list->item(40), QAbstractItemView::PositionAtTop);
+    const auto topText = [list] { return list->itemAt(QPoint(1, 1))->text(); };
+    QCOMPARE(topText(), QStringLiteral("p040.txt"));
+
+    // Rows come and go above the top and below it.
+    for (const char *name : {"a1.txt", "a2.txt", "a3.txt", "z.txt"})
+        writeFile(dir.filePath(QString::fromLatin1(name)));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("p010.txt"))));
+    window.rescanPortraits();
+    QCOMPARE(topText(), QStringLiteral("p040.txt"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("p045.txt"));
+
+    // The top row itself gone: the one after it is at the top.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("p040.txt"))));
+    window.rescanPortraits();
+    QCOMPARE(topText(), QStringLiteral("p041.txt"));
+}
+
+void TestPortraitList::otherProgramsChangesShowWithoutRefresh()
 {
     QTemporaryDir dir;
     writePicture(dir.filePath(QStringLiteral("b.png")), 10, 20);
     writePicture(dir.filePath(QStringLiteral("c.png")), 30, 40);
     MainWindow window;
     window.portrait_dir = dir.path();
+    window.show();
     window.rescanPortraits();
     QListWidget *list = jobList(window);
     list->setCurrentRow(1);
     window.waitForPicture();
-    QCOMPARE(window.pixmap.size(), QSize(30, 40));
+    const qint64 shown = window.pixmap.cacheKey();
 
-    // A file appearing in the directory shows only after the next rescan.
-    writePicture(dir.filePath(QStringLiteral("a.png")), 50, 60);
-    QCOMPARE(list->count(), 2);
-    window.rescanPortraits();
-    QCOMPARE(texts(list), QStringList({"a.png", "b.png", "c.png"}));
-    QCOMPARE(list->currentRow(), 0);
+    // Another program adds, renames and removes files; no F5.
+    QTemporaryDir aside;
+    const auto run = [&](const QString &script) {
+        QProcess shell;
+        shell.setWorkingDirectory(aside.path());
+        shell.setProcessEnvironment([&] {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("F"), dir.path());
+            return env;
+        }());
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+        return shell.waitForFinished() && shell.exitCode() == 0;
+    };
+    QVERIFY(run(QStringLiteral("cp \"$F/b.png\" \"$F/a.png\"")));
+    QTRY_COMPARE(texts(list), QStringList({"a.png", "b.png", "c.png"}));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("c.png"));
+    QVERIFY(run(QStringLiteral("rm \"$F/b.png\"")));
+    QTRY_COMPARE(texts(list), QStringList({"a.png", "c.png"}));
+    QVERIFY(run(QStringLiteral("mv \"$F/a.png\" \"$F/d.png\"")));
+    QTRY_COMPARE(texts(list), QStringList({"c.png", "d.png"}));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("c.png"));
     QCOMPARE(list->selectedItems().size(), 1);
-    window.waitForPicture();
-    QCOMPARE(window.pixmap.size(), QSize(50, 60));
+    QCOMPARE(window.pixmap.cacheKey(), shown);
+
+    // The folder removed: the empty list's hint, nothing shown; made again:
+    // its files listed.
+    QVERIFY(run(QStringLiteral("cp \"$F/c.png\" kept.png && rm -r \"$F\"")));
+    QTRY_COMPARE(list->count(), 0);
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("empty_hint_lbl"))->isVisible());
+    QVERIFY(!window.scene.pixmapItem);
+    QVERIFY(run(QStringLiteral("mkdir \"$F\" && mv kept.png \"$F/e.png\"")));
+    QTRY_COMPARE(texts(list), QStringList({"e.png"}));
+    QVERIFY(!window.findChild<QLabel *>(QStringLiteral("empty_hint_lbl"))->isVisible());
+    QTRY_COMPARE(window.scene.shownKey(), list->item(0)->data(CanonicalPathRole).toString());
 }
 
 namespace {

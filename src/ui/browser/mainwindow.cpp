@@ -3,6 +3,7 @@
 #include "ui/app/accessibleinterfaces.h"
 #include "ui/app/firstpaintprobe.h"
 #include "ui/app/help.h"
+#include "core/browser/folderwatcher.h"
 #include "ui/browser/statusmessagetime.h"
 #include "core/picture/picturereader.h"
 #include "ui/printing/printjobwatcher.h"
@@ -69,6 +70,11 @@ MainWindow::MainWindow(QWidget *parent)
                 addAction(action);
         }
     }
+
+    // Files other programs add, remove or rename show without a refresh.
+    folderWatcher = new lf::FolderWatcher(this);
+    folderWatcher->setObjectName(QStringLiteral("portrait_folder_watcher"));
+    connect(folderWatcher, &lf::FolderWatcher::changed, this, &MainWindow::rescanPortraits);
 
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);

@@ -6,6 +6,8 @@
 #include "ui/preview/portraitscene.h"
 #include "core/settings/settingsstore.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -15,6 +17,7 @@ class QListWidgetItem;
 
 namespace lf {
 class FirstPaintProbe;
+class FolderWatcher;
 }
 
 namespace Ui {
@@ -50,7 +53,10 @@ public:
     // Follows the print jobs of the dialogs in this window's status bar.
     PrintJobWatcher *printJobs = nullptr;
 
-    // Rebuilds the portrait list from the portrait directory; row 0 becomes current.
+    // Rebuilds the portrait list from the portrait directory, keeping its
+    // place: the same file current when it is still there (else the row
+    // after it, or before it at the end; row 0 in another folder), the same
+    // row at the top. The preview is read again only for another file.
     void rescanPortraits();
     // True when the list holds an item whose text is exactly fileName.
     bool isFileListed(const QString &fileName) const;
@@ -130,7 +136,29 @@ private:
     // when it cannot be read.
     void readPasswordAtStart();
 
+    // Where the list is, so that a rebuilt list keeps it: the rows' keys
+    // (their directory entries), the current and the top row, and the
+    // picture shown.
+    struct ListPlace
+    {
+        QStringList rows;
+        int current = -1;
+        int top = -1;
+        bool currentVisible = false;
+        QString shown;     // canonical path of the current row's picture
+        QString preferred; // a directory entry to make current instead, when listed
+        bool reload = false; // read the current picture again even when it stays
+    };
+    ListPlace listPlace() const;
+    // Rebuilds the list and puts it back at place.
+    void rescanPortraitsAt(const ListPlace &place);
+    void rebuildPortraitList();
+    void restorePlace(const ListPlace &place);
+    QStringList listedKeys() const;
+
     Ui::MainWindow *ui;
+    lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder
+    QHash<QString, QIcon> carriedIcons; // thumbnails shown before a rebuild, by canonical path
     QLabel *emptyHint = nullptr;
     lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 

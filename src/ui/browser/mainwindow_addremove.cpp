@@ -66,21 +66,30 @@ void MainWindow::addPictures()
     const QStringList files = dialog.selectedFiles();
 
     const QDir target(portrait_dir);
+    QString firstAdded;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files.at(i);
         const QFileInfo info(file);
         // Pictures on removable media are copied, since the medium goes
         // away; anything else is linked where it lies. Neither overwrites:
         // a name already present is left as it is.
-        if (info.canonicalFilePath().startsWith(QLatin1String("/media/")))
-            QFile::copy(file, target.filePath(info.fileName()));
+        const bool copied = info.canonicalFilePath().startsWith(QLatin1String("/media/"));
+        const QString name = copied ? info.fileName() : info.fileName() + QLatin1String(".lnk");
+        if (copied)
+            QFile::copy(file, target.filePath(name));
         else
-            QFile::link(file, target.filePath(info.fileName() + QLatin1String(".lnk")));
-        if (i == 0)
+            QFile::link(file, target.filePath(name));
+        if (i == 0) {
             QSettings().setValue(openDirKey, info.absolutePath());
+            firstAdded = target.absoluteFilePath(name);
+        }
     }
-    if (!files.isEmpty())
-        rescanPortraits();
+    if (!files.isEmpty()) {
+        // The portrait just added is the one to look at.
+        ListPlace place = listPlace();
+        place.preferred = firstAdded;
+        rescanPortraitsAt(place);
+    }
 }
 
 void MainWindow::deleteSelectedPortraits()

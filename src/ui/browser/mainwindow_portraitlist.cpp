@@ -2,6 +2,8 @@
 // each with its thumbnail, and the hint that shows while there are none.
 #include "ui/browser/mainwindow.h"
 
+#include "core/browser/folderwatcher.h"
+#include "core/browser/keptrow.h"
 #include "core/browser/portraitlisting.h"
 #include "core/browser/thumbnailcache.h"
 #include "core/files/nativepath.h"
@@ -20,12 +22,38 @@
 
 void MainWindow::rescanPortraits()
 {
+    rescanPortraitsAt(listPlace());
+}
+
+void MainWindow::rescanPortraitsAt(const ListPlace &place)
+{
+    {
+        // The current row is set again once the list is rebuilt; the preview
+        // follows it only when that is another file.
+        const QSignalBlocker quiet(ui->job_list);
+        rebuildPortraitList();
+    }
+    restorePlace(place);
+}
+
+void MainWindow::rebuildPortraitList()
+{
     const int listing = ++listingGeneration;
+    folderWatcher->setFolder(portrait_dir);
+    // Rows that stay keep their thumbnails while the new ones are made.
+    carriedIcons.clear();
+    const qint64 blank = placeholderIcon().cacheKey();
+    for (int row = 0; row < ui->job_list->count(); ++row) {
+        const QListWidgetItem *item = ui->job_list->item(row);
+        if (item->icon().cacheKey() != blank)
+            carriedIcons.insert(item->data(CanonicalPathRole).toString(), item->icon());
+    }
     heldBackRows.clear();
     loader.cancelThumbnails();
     ui->job_list->clear();
     const QDir dir(portrait_dir);
     if (!dir.exists() || !dir.isReadable()) {
+        carriedIcons.clear();
         updateEmptyHint();
         return;
     }
@@ -63,8 +91,57 @@ void MainWindow::rescanPortraits()
         completeListing();
         startThumbnails();
     });
-    if (ui->job_list->count() > 0)
-        ui->job_list->setCurrentRow(0, QItemSelectionModel::SelectCurrent);
+    carriedIcons.clear();
+}
+
+MainWindow::ListPlace MainWindow::listPlace() const
+{
+    ListPlace place;
+    place.rows = listedKeys();
+    place.current = ui->job_list->currentRow();
+    if (const QListWidgetItem *current = ui->job_list->currentItem()) {
+        place.shown = current->data(CanonicalPathRole).toString();
+        place.currentVisible = ui->job_list->viewport()->rect().contains(ui->job_list->visualItemRect(current));
+    }
+    const QModelIndex top = ui->job_list->indexAt(QPoint(1, 1));
+    place.top = top.isValid() ? top.row() : -1;
+    return place;
+}
+
+QStringList MainWindow::listedKeys() const
+{
+    QStringList keys;
+    keys.reserve(ui->job_list->count() + heldBackRows.size());
+    for (int row = 0; row < ui->job_list->count(); ++row)
+        keys << ui->job_list->item(row)->data(AbsolutePathRole).toString();
+    for (const PortraitEntry &entry : heldBackRows)
+        keys << listedAbsoluteDir + entry.name;
+    return keys;
+}
+
+void MainWindow::restorePlace(const ListPlace &place)
+{
+    const QStringList keys = listedKeys();
+    int current = place.preferred.isEmpty() ? -1 : int(keys.indexOf(place.preferred));
+    if (current < 0)
+        current = lf::keptRow(place.rows, place.current, keys);
+    const int top = place.top >= 0 ? lf::keptRow(place.rows, place.top, keys) : -1;
+    if (std::max(current, top) >= ui->job_list->count())
+        completeListing();
+    if (current >= 0) {
+        const QSignalBlocker quiet(ui->job_list);
+        ui->job_list->setCurrentRow(current, QItemSelectionModel::SelectCurrent);
+    }
+    // The rows that were at the top stay there; the current row stays in
+    // full view when it was.
+    if (top >= 0)
+        ui->job_list->scrollToItem(ui->job_list->item(top), QAbstractItemView::PositionAtTop);
+    QListWidgetItem *now = ui->job_list->currentItem();
+    if (now && place.currentVisible)
+        ui->job_list->scrollToItem(now);
+    const QString shown = now ? now->data(CanonicalPathRole).toString() : QString();
+    if (shown != place.shown || place.reload)
+        on_job_list_currentItemChanged(now, nullptr);
 }
 
 QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
@@ -79,7 +156,7 @@ QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
     item->setData(AbsolutePathRole, listedAbsoluteDir + name);
     // Every row has room for its thumbnail from the start, so the rows keep
     // their height as the thumbnails come in.
-    item->setIcon(placeholderIcon());
+    item->setIcon(carriedIcons.value(canonical, placeholderIcon()));
     return item;
 }
 
@@ -101,7 +178,11 @@ bool MainWindow::isFileListed(const QString &fileName) const
 
 void MainWindow::on_action_refresh_triggered()
 {
-    rescanPortraits();
+    // Asked for by the user: the current picture is read again too, in case
+    // another program changed it.
+    ListPlace place = listPlace();
+    place.reload = true;
+    rescanPortraitsAt(place);
 }
 
 void MainWindow::updateEmptyHint()

@@ -1,0 +1,70 @@
+#pragma once
+
+// Watches the portrait folder for other programs' changes: files added,
+// removed or renamed in it, and the folder itself removed, made again or
+// replaced (by another folder or a link moved into its place). A burst of
+// changes (a thousand files copied in) is told once, after the changes pause
+// for quietMs, and never later than longestDelayMs after the first, so that a
+// list rebuilt on it is current within a second without being rebuilt for
+// each file.
+
+#include "core/browser/changecoalescer.h"
+
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace lf {
+
+class FolderWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FolderWatcher(QObject *parent = nullptr);
+
+    // Watches the folder at path (a relative one against the working
+    // directory as it is now); an empty path watches nothing. Setting the
+    // folder watched already changes nothing.
+    void setFolder(const QString &path);
+    // The folder watched, absolute; empty when none.
+    QString folder() const { return watchedPath; }
+
+    static constexpr int quietMs = 100;
+    static constexpr int longestDelayMs = 400;
+
+    // A folder's device and inode; none for a missing folder.
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool exists() const { return inode != 0; }
+        bool operator!=(const Identity &other) const { return device != other.device || inode != other.inode; }
+    };
+
+signals:
+    // The folder's entries may differ from when it was last told.
+    void changed();
+
+private:
+    // Watches the folder, when it is there, and the nearest existing folder
+    // above it, which sees the folder go, come back or be replaced.
+    void arm();
+    // The nearest existing folder above the folder; empty when none.
+    QString nearestAbove() const;
+    void directoryChanged(const QString &path);
+    void notice();
+    void timeout();
+
+    QFileSystemWatcher watcher;
+    QTimer timer;
+    QElapsedTimer clock;
+    ChangeCoalescer coalescer{quietMs, longestDelayMs};
+    QString watchedPath;
+    Identity armedIdentity; // of the folder when armed; none: it was missing
+    QString armedAbove;     // the folder above watched
+};
+
+} // namespace lf
