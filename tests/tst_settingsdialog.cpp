@@ -973,7 +973,11 @@ void TestSettingsDialog::flowRescansOnlyWhenFolderTextChanges()
     MainWindow window;
     auto *list = window.findChild<QListWidget *>("job_list");
     QCOMPARE(list->count(), 2);
-    QListWidgetItem *first = list->item(0);
+    // A rescan makes new rows: a mark on a row shows whether it is the same
+    // one (a new row may well take the old one's address).
+    constexpr int markRole = Qt::UserRole + 99;
+    list->item(0)->setData(markRole, true);
+    const auto firstRowKept = [&] { return list->count() > 0 && list->item(0)->data(markRole).isValid(); };
 
     const auto runWithFolder = [&](const QString &folder) {
         lf::test::answerNextModal([folder](QWidget *w) {
@@ -986,13 +990,13 @@ void TestSettingsDialog::flowRescansOnlyWhenFolderTextChanges()
     };
 
     runWithFolder(folderA); // the same text: no rescan
-    QCOMPARE(list->item(0), first);
+    QVERIFY(firstRowKept());
 
     // A trailing slash names the same folder but is a different text.
     runWithFolder(folderA + "/");
     QCOMPARE(window.portrait_dir, folderA + "/");
     QCOMPARE(list->count(), 2);
-    QVERIFY(list->item(0) != first);
+    QVERIFY(!firstRowKept());
 
     runWithFolder(folderB);
     QCOMPARE(list->count(), 1);
