@@ -2,11 +2,13 @@
 // portrait, previewing a 24-megapixel JPEG (the first, scaled-down picture and
 // the full one), rescanning a directory of 10,000 files, a folder of 1,000
 // pictures filling in its thumbnails (cold and warm cache) and arrowing
-// through 50 portraits of 24 megapixels. Each figure is printed at the end as
-// a FIGURE line.
+// through 50 portraits of 24 megapixels, and files another program drops
+// into the watched folder (one, and a thousand at once). Each figure is
+// printed at the end as a FIGURE line.
 #include "support/benchsupport.h"
 #include "ui/app/application.h"
 #include "ui/browser/mainwindow.h"
+#include "core/browser/folderwatcher.h"
 #include "core/browser/thumbnailcache.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
@@ -26,12 +28,16 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <functional>
 #include <vector>
 
@@ -49,8 +55,13 @@ QString previewDir;      // a small picture, then the JPEG
 QString listingDir;      // 10,000 entries, a third of them links
 QString thumbnailDir;    // 1,000 pictures of 1,000 x 1,250
 QString arrowDir;        // 50 copies of the 24-megapixel JPEG
+QString dropSourceDir;   // 1,000 pictures of 400 x 500, to drop into a watched folder
+QString smallJpegPath;   // one of them
 std::vector<double> dragMs, previewMs, sharpMs, fullMs, readMs, rescanMs, bareMs;
 std::vector<double> coldStallMs, warmStallMs, warmFillMs, coldFillMs, arrowStallMs;
+std::vector<double> uncachedPreviewMs, scaledReadMs;
+std::vector<double> droppedListedMs, droppedRefreshMs;
+std::vector<double> burstRescans, burstStallMs, burstListedMs, burstRefreshMs;
 
 using lf::bench::median;
 
@@ -94,6 +105,15 @@ void prepareFiles()
         picture.save(first, "JPEG", 90);
         for (int i = 1; i < kThumbnailFiles; ++i)
             QFile::copy(first, QDir(thumbnailDir).filePath(QStringLiteral("Subject_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+    }
+    root.mkdir(QStringLiteral("dropsource"));
+    dropSourceDir = root.filePath(QStringLiteral("dropsource"));
+    {
+        const QImage picture = makePortrait().scaled(400, 500);
+        smallJpegPath = QDir(dropSourceDir).filePath(QStringLiteral("Drop_0000.jpg"));
+        picture.save(smallJpegPath, "JPEG", 90);
+        for (int i = 1; i < kThumbnailFiles; ++i)
+            QFile::copy(smallJpegPath, QDir(dropSourceDir).filePath(QStringLiteral("Drop_%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
     }
     root.mkdir(QStringLiteral("arrow"));
     arrowDir = root.filePath(QStringLiteral("arrow"));
@@ -324,6 +344,60 @@ void BM_SelectRowPreview(benchmark::State &state)
 }
 BENCHMARK(BM_SelectRowPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// The first preview of a 24-megapixel JPEG whose thumbnail is not in the
+// cache (a picture just added), against Qt's own read of it scaled down to
+// the view, the least a first look can cost; alternating.
+void BM_SelectRowPreviewUncached(benchmark::State &state)
+{
+    MainWindow window;
+    window.portrait_dir = previewDir;
+    window.resize(1201, 800);
+    window.show();
+    window.rescanPortraits();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
+    runUntil([&] { return !window.isPicturePending(); }, 5000);
+    const QString jpegKey = QFileInfo(jpegPath).canonicalFilePath();
+    // The list's own thumbnails made first, so that they do not run beside
+    // the measured reads; then the JPEG's taken out of the cache.
+    runUntil([&] { return !lf::cachedThumbnail(jpegKey, lf::ThumbnailSize::Normal).isNull(); }, 10000);
+    bool paintedShown = false;
+    PaintCounter shownPaints(view->viewport(), [&] {
+        if (window.scene.shownKey() == jpegKey)
+            paintedShown = true;
+    });
+
+    for (auto _ : state) {
+        for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Normal, lf::ThumbnailSize::Large})
+            QFile::remove(lf::thumbnailPath(jpegKey, size));
+        const QSize fitInto = view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF();
+        QElapsedTimer readTimer;
+        readTimer.start();
+        QImageReader reader(jpegPath);
+        reader.setScaledSize(reader.size().scaled(fitInto, Qt::KeepAspectRatio));
+        const QImage scaled = reader.read();
+        scaledReadMs.push_back(readTimer.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(scaled.constBits());
+
+        list->setCurrentRow(0);
+        runUntil([&] { return !window.isPicturePending(); }, 5000);
+        QCoreApplication::processEvents();
+        paintedShown = false;
+        QElapsedTimer timer;
+        timer.start();
+        list->setCurrentRow(1);
+        runUntil([&] { return paintedShown; }, 5000);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        uncachedPreviewMs.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        if (!paintedShown)
+            lf::bench::skip(state, "the portrait was not shown");
+    }
+    state.counters["scaled_read_ms"] = median(scaledReadMs);
+}
+BENCHMARK(BM_SelectRowPreviewUncached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
 // True when no row shows the blank it starts with any more.
 bool thumbnailsShown(const QListWidget *list, qint64 blankKey)
 {
@@ -429,6 +503,145 @@ void BM_ArrowThroughPortraits(benchmark::State &state)
 }
 BENCHMARK(BM_ArrowThroughPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+bool listed(const QListWidget *list, const QString &name)
+{
+    return !list->findItems(name, Qt::MatchExactly).isEmpty();
+}
+
+// A folder of pictures inside the work folder, made anew.
+QString freshFolder(const QString &name, int pictures)
+{
+    const QDir root(workDir->path());
+    QDir(root.filePath(name)).removeRecursively();
+    root.mkdir(name);
+    for (int i = 0; i < pictures; ++i)
+        QFile::copy(smallJpegPath, QDir(root.filePath(name)).filePath(QStringLiteral("Here_%1.jpg").arg(i, 3, 10, QLatin1Char('0'))));
+    return root.filePath(name);
+}
+
+// Runs cp to completion with the event loop turning, as another program
+// writing into the folder.
+bool copyByAnotherProgram(const QStringList &arguments)
+{
+    QProcess cp;
+    cp.start(QStringLiteral("/bin/sh"), arguments);
+    if (!runUntil([&] { return cp.state() == QProcess::NotRunning; }, 30000))
+        return false;
+    return cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+}
+
+// A file another program copies into the watched folder, from the copy's
+// start to its row in the list; against the same copy listed by F5 right
+// after it ends, alternating.
+void BM_FileDroppedListed(benchmark::State &state)
+{
+    const QString folder = freshFolder(QStringLiteral("dropone"), 20);
+    MainWindow window;
+    window.portrait_dir = folder;
+    window.resize(1201, 800);
+    window.show();
+    window.rescanPortraits();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    runUntil([&] { return !window.isPicturePending(); }, 5000);
+    int n = 0;
+    for (auto _ : state) {
+        const QString watched = QStringLiteral("Dropped_%1.jpg").arg(n++);
+        QElapsedTimer timer;
+        timer.start();
+        if (!copyByAnotherProgram({QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\""), smallJpegPath,
+                                   QDir(folder).filePath(watched)})) {
+            lf::bench::skip(state, "cp failed");
+            break;
+        }
+        runUntil([&] { return listed(list, watched); }, 5000);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        droppedListedMs.push_back(listed(list, watched) ? ms : 1e9);
+        state.SetIterationTime(ms / 1e3);
+        // Settled before the baseline: no rescan of the watcher's still due.
+        runUntil([] { return false; }, lf::FolderWatcher::longestDelayMs);
+
+        const QString refreshed = QStringLiteral("Dropped_%1.jpg").arg(n++);
+        timer.restart();
+        copyByAnotherProgram({QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\""), smallJpegPath,
+                              QDir(folder).filePath(refreshed)});
+        window.rescanPortraits();
+        droppedRefreshMs.push_back(timer.nsecsElapsed() / 1e6);
+        runUntil([] { return false; }, lf::FolderWatcher::longestDelayMs);
+    }
+    state.counters["refresh_ms"] = median(droppedRefreshMs);
+}
+BENCHMARK(BM_FileDroppedListed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A thousand pictures another program copies into the watched folder at
+// once (one cp): how many rescans they cost, the longest stall from the
+// copy's start until every row shows its thumbnail, and when they are all
+// listed; against F5 on the same folder afterwards.
+void BM_ThousandFilesDropped(benchmark::State &state)
+{
+    int iteration = 0;
+    for (auto _ : state) {
+        const QString folder = freshFolder(QStringLiteral("dropmany%1").arg(iteration++), 20);
+        MainWindow window;
+        window.portrait_dir = folder;
+        window.resize(1201, 800);
+        window.show();
+        window.rescanPortraits();
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+        auto *watcher = window.findChild<lf::FolderWatcher *>(QStringLiteral("portrait_folder_watcher"));
+        if (!watcher) {
+            lf::bench::skip(state, "the folder is not watched");
+            break;
+        }
+        const qint64 blankKey = list->item(0)->icon().cacheKey();
+        runUntil([&] { return !window.isPicturePending() && thumbnailsShown(list, blankKey); }, 10000);
+        int rescans = 0;
+        QObject::connect(watcher, &lf::FolderWatcher::changed, [&] { ++rescans; });
+
+        StallMeter meter;
+        meter.start();
+        QElapsedTimer timer;
+        timer.start();
+        // Started from a thread of its own: starting a process from the GUI
+        // thread of this large one would itself stall it.
+        std::atomic<bool> copied{false};
+        std::thread cp([&] {
+            const QByteArray command = "cp \"" + QFile::encodeName(dropSourceDir) + "\"/*.jpg \""
+                                       + QFile::encodeName(folder) + "\"";
+            copied = std::system(command.constData()) == 0;
+        });
+        double listedMs = -1;
+        runUntil([&] {
+            if (listedMs < 0 && list->count() == 20 + kThumbnailFiles)
+                listedMs = timer.nsecsElapsed() / 1e6;
+            return listedMs >= 0;
+        }, 30000);
+        cp.join();
+        // Every new row's thumbnail in, looked at every 25 ms (the look
+        // itself runs on the GUI thread).
+        bool filled = false;
+        QTimer look;
+        look.setInterval(25);
+        QObject::connect(&look, &QTimer::timeout, [&] { filled = thumbnailsShown(list, blankKey); });
+        look.start();
+        runUntil([&] { return filled; }, 60000);
+        look.stop();
+        // Anything still due comes within the watcher's longest delay.
+        runUntil([] { return false; }, 2 * lf::FolderWatcher::longestDelayMs);
+        burstStallMs.push_back(meter.stop());
+        burstRescans.push_back(rescans);
+        burstListedMs.push_back(listedMs < 0 ? 1e9 : listedMs);
+        state.SetIterationTime(std::max(0.0, listedMs) / 1e3);
+
+        QElapsedTimer refresh;
+        refresh.start();
+        window.rescanPortraits();
+        burstRefreshMs.push_back(refresh.nsecsElapsed() / 1e6);
+        if (listedMs < 0 || !filled || !copied)
+            lf::bench::skip(state, "the dropped files were not all listed with their thumbnails");
+    }
+}
+BENCHMARK(BM_ThousandFilesDropped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RescanPortraits(benchmark::State &state)
 {
     MainWindow window;
@@ -491,6 +704,15 @@ int main(int argc, char **argv)
     } else {
         lf::bench::noMeasurement("select_row_first_preview_vs_read", "<= 0.35x");
     }
+    if (!uncachedPreviewMs.empty() && !scaledReadMs.empty()) {
+        std::printf("# no cached thumbnail: first preview painted %.1f ms, QImageReader scaled read %.1f ms\n",
+                    median(uncachedPreviewMs), median(scaledReadMs));
+        const double ratio = median(uncachedPreviewMs) / median(scaledReadMs);
+        lf::bench::figure("select_row_uncached_first_preview_vs_scaled_read", ratio <= 1.25,
+                          "%.2fx (target: <= 1.25x)", ratio);
+    } else {
+        lf::bench::noMeasurement("select_row_uncached_first_preview_vs_scaled_read", "<= 1.25x");
+    }
     if (!warmFillMs.empty())
         std::printf("# 1,000 thumbnails: cold cache %.0f ms, warm cache %.0f ms\n", median(coldFillMs),
                     median(warmFillMs));
@@ -498,6 +720,16 @@ int main(int argc, char **argv)
     atMost("thumbnails_1000_warm_longest_stall", warmStallMs, 50.0, " ms", "<= 50 ms", largest);
     atMost("thumbnails_1000_warm_all_shown", warmFillMs, 1000.0, " ms", "<= 1000 ms");
     atMost("arrow_50_portraits_24mp_longest_stall", arrowStallMs, 50.0, " ms", "<= 50 ms", largest);
+    if (!droppedListedMs.empty())
+        std::printf("# a file dropped into the folder: listed by the watcher after %.0f ms (median), by F5 right "
+                    "after the copy %.0f ms\n",
+                    median(droppedListedMs), median(droppedRefreshMs));
+    atMost("file_dropped_listed_slowest", droppedListedMs, 1000.0, " ms", "<= 1000 ms", largest);
+    if (!burstListedMs.empty())
+        std::printf("# 1,000 files dropped at once: all listed after %.0f ms (median), F5 on them %.0f ms\n",
+                    median(burstListedMs), median(burstRefreshMs));
+    atMost("drop_1000_files_rescans", burstRescans, 1.0, "", "1 rescan", largest);
+    atMost("drop_1000_files_longest_stall", burstStallMs, 50.0, " ms", "<= 50 ms", largest);
     if (!rescanMs.empty() && !bareMs.empty()) {
         const double ratio = median(rescanMs) / median(bareMs);
         std::printf("# rescan %.1f ms, bare listing %.1f ms\n", median(rescanMs), median(bareMs));

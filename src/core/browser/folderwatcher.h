@@ -32,8 +32,11 @@ public:
     // The folder watched, absolute; empty when none.
     QString folder() const { return watchedPath; }
 
-    static constexpr int quietMs = 100;
-    static constexpr int longestDelayMs = 400;
+    // A copy of a thousand files runs for most of a second, with no pause
+    // between them as long as this; the longest delay leaves room for the
+    // rescan within the second.
+    static constexpr int quietMs = 150;
+    static constexpr int longestDelayMs = 800;
 
     // A folder's device and inode; none for a missing folder.
     struct Identity
