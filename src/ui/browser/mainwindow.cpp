@@ -240,7 +240,8 @@ void MainWindow::showPicture(const QString &path, const QImage &image, bool prof
 {
     pixmap = QPixmap::fromImage(image);
     if (profileIgnored)
-        statusBar()->showMessage(PictureReader::profileIgnoredMessage(currentName(path)), 5000);
+        statusBar()->showMessage(PictureReader::profileIgnoredMessage(currentName(path)),
+                                 lf::statusMessageMs(5000));
     if (!scene.replacePreview(pixmap, path)) {
         scene.showPortrait(pixmap, path);
         fitPreview();
