@@ -17,6 +17,7 @@
 #include "ui/printing/printrun.h"
 
 #include <QAbstractItemModel>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QListView>
@@ -28,6 +29,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <functional>
@@ -108,15 +110,25 @@ struct Preview
         window.show_crop_frame = cropFrame;
         window.portrait_dir = folder.path();
         window.rescanPortraits();
+        // Small: these tests look at the picture, not at the view, and a
+        // small window paints sooner.
+        window.resize(320, 240);
         window.show();
     }
     QString status() const { return window.statusBar()->currentMessage(); }
     // Runs the event loop until done() holds or the time is up, and returns
-    // at once when it does (QTRY_ looks again only every 50 ms).
+    // as soon as the event that makes it hold has run (QTRY_ looks again only
+    // every 50 ms, QTest::qWaitFor sleeps 10 ms between looks).
     template <typename Done>
     static void waitUntil(Done done, int timeoutMs = 5000)
     {
-        (void)QTest::qWaitFor(done, timeoutMs);
+        QDeadlineTimer deadline(timeoutMs);
+        QTimer tick; // wakes the loop even when nothing else happens
+        tick.start(5);
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };
 
