@@ -25,10 +25,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -118,6 +120,7 @@ private slots:
     void simpleDialogRefusalSaysWhy();
     void partLostByThePrinterIsNamed();
     void printerRemovedWhileWaiting();
+    void silentServerSaid();
     void longRollWithinThePrintersLength();
     void savedPrinterGoneIsNamed();
     void followedThroughClientConf();
@@ -366,7 +369,13 @@ void TestPrintJobWatcher::printerRemovedWhileWaiting()
     QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-p"), spare, QStringLiteral("-E"),
                                                                   QStringLiteral("-v"), printer->deviceUri(),
                                                                   QStringLiteral("-m"), QStringLiteral("everywhere")}));
+    // The server finishes a driverless queue after lpadmin returns, and
+    // enables it then: paused only once it is complete.
+    QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::printerInfo(spare).maximumPhysicalPageSize().sizePoints().height() == 8640,
+                             30000);
+    QTRY_VERIFY(lf::cups::printerStatus(spare).state == lf::IppPrinterState::Idle);
     QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsdisable"), {spare}));
+    QTRY_VERIFY(lf::cups::printerStatus(spare).state == lf::IppPrinterState::Stopped);
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 0, 1, 0};
     QVERIFY(planner.layOut(counts, 612, 792));
@@ -374,6 +383,7 @@ void TestPrintJobWatcher::printerRemovedWhileWaiting()
                        QStringLiteral("Removed")};
     QPrinter device(QPrinter::ScreenResolution);
     device.setPrinterName(spare);
+    QCOMPARE(device.printerName(), spare);
     PrintSubmission submission;
     const PrintRunStatus sent = lf::printJob(device, job, nullptr, &submission);
     if (sent != PrintRunStatus::Printed)
@@ -385,6 +395,32 @@ void TestPrintJobWatcher::printerRemovedWhileWaiting()
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Photo24-spare was removed before it printed the portraits. "
                                                        "Choose another printer, then print again."),
                               30000);
+}
+
+void TestPrintJobWatcher::silentServerSaid()
+{
+    // A watcher asks from a thread of its own, which finds the server anew:
+    // here one whose socket nobody serves.
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("cups.sock")).toLocal8Bit());
+    PrintJobWatcher watcher(nullptr);
+    PrintSubmission submission;
+    submission.printer = photo24;
+    submission.parts = 1;
+    submission.sent.append({1, 2, 4711});
+    watcher.follow(submission, QString());
+    QCOMPARE(watcher.statusText(), QStringLiteral("Printing 2 pages on Photo24…"));
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.statusText(),
+                              QStringLiteral("The print server of Photo24 does not answer, so whether the portraits "
+                                             "print is not known. Check that the print server is running and can be "
+                                             "reached."),
+                              30000);
+    QVERIFY(watcher.isPending(photo24, QString()));
+    if (saved.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", saved);
 }
 
 void TestPrintJobWatcher::longRollWithinThePrintersLength()

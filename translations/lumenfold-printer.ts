@@ -620,7 +620,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>not accepting jobs%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1478,12 +1483,12 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+25"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
         <source>Printing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+171"/>
         <source>Print again?</source>
         <translation type="unfinished"></translation>
     </message>

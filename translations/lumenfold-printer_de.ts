@@ -634,7 +634,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Auf %1 wurde %2 gedruckt; %3 nicht%4. Drucken Sie die fehlenden Porträts erneut.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
+        <translation>Der Druckserver von %1 antwortet nicht, daher ist nicht bekannt, ob die Porträts gedruckt werden. Prüfen Sie, ob der Druckserver läuft und erreichbar ist.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>not accepting jobs%1</source>
         <translation>nimmt keine Aufträge an%1</translation>
     </message>
@@ -1495,12 +1500,12 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+25"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+171"/>
         <source>Print again?</source>
         <translation>Erneut drucken?</translation>
     </message>

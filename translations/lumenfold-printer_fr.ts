@@ -634,7 +634,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Sur %1, %2 a été imprimée ; %3 non%4. Imprimez de nouveau les portraits manquants.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
+        <translation>Le serveur d&apos;impression de %1 ne répond pas : on ne sait donc pas si les portraits s&apos;impriment. Vérifiez que le serveur d&apos;impression fonctionne et est joignable.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>not accepting jobs%1</source>
         <translation>n&apos;accepte pas de travaux%1</translation>
     </message>
@@ -1495,12 +1500,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+25"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+171"/>
         <source>Print again?</source>
         <translation>Imprimer de nouveau ?</translation>
     </message>

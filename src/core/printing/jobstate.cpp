@@ -335,6 +335,13 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
     return report;
 }
 
+QString JobStateText::serverSilent(const QString &printer)
+{
+    return tr("The print server of %1 does not answer, so whether the portraits print is not known. Check that the "
+              "print server is running and can be reached.")
+        .arg(printer);
+}
+
 QString JobStateText::printerListState(const PrinterStatus &printer)
 {
     if (!printer.known)

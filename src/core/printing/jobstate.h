@@ -132,6 +132,9 @@ public:
     static RunReport describeRun(const QString &printer, const QList<RunPart> &runParts, int parts,
                                  const PrinterStatus &printerStatus);
 
+    // The print server has not answered about a run for a while.
+    static QString serverSilent(const QString &printer);
+
     // A printer of the printer list that will not print now ("paused", "not
     // accepting jobs"), with its reason; empty for one that prints.
     static QString printerListState(const PrinterStatus &printer);

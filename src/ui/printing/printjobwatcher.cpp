@@ -13,6 +13,8 @@ namespace {
 // Often enough that the word follows the printer, rarely enough to cost the
 // print server nothing.
 constexpr int PollMs = 500;
+// Polls without an answer before the word says the server is silent.
+constexpr int SilentPolls = 6;
 
 } // namespace
 
@@ -133,17 +135,25 @@ void PrintJobWatcher::apply(const QList<lf::JobStatus> &jobs, const QList<lf::Pr
     for (Run &run : runs) {
         if (run.report.finished())
             continue;
+        bool answered = false;
         for (lf::RunPart &part : run.sent) {
             const lf::JobStatus job = byId.value(part.job.id);
-            // A server that did not answer leaves the word as it was.
-            if (job.known)
+            // A server that did not answer leaves the job as it was.
+            if (job.known) {
                 part.job = job;
+                answered = true;
+            }
         }
+        run.unanswered = answered ? 0 : run.unanswered + 1;
         lf::PrinterStatus printer;
         for (const lf::PrinterStatus &candidate : printers)
             if (candidate.name == run.printer)
                 printer = candidate;
-        const lf::RunReport report = lf::JobStateText::describeRun(run.printer, run.sent, run.parts, printer);
+        lf::RunReport report = lf::JobStateText::describeRun(run.printer, run.sent, run.parts, printer);
+        if (run.unanswered >= SilentPolls) {
+            report.kind = lf::RunReport::Waiting;
+            report.text = lf::JobStateText::serverSilent(run.printer);
+        }
         if (report.kind != run.report.kind || report.text != run.report.text) {
             run.report = report;
             changed = &run;

@@ -64,6 +64,7 @@ private:
         int parts = 0;
         QList<lf::RunPart> sent;
         lf::RunReport report;
+        int unanswered = 0; // polls in a row the server did not answer
     };
 
     void poll();
