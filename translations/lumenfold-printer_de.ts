@@ -821,7 +821,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Bitte bestätigen Sie das Löschen der folgenden Dateien:
@@ -866,7 +866,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+54"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+55"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>

@@ -821,7 +821,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Images (%1);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Please confirm deletion of the following files:
 </source>
         <translation>Veuillez confirmer la suppression des fichiers suivants&#xa0;:
@@ -866,7 +866,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+54"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+55"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
