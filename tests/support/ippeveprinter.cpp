@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -130,6 +131,15 @@ QString IppEvePrinter::start()
                       QStringLiteral("-m"), QStringLiteral("everywhere")}))
         return QStringLiteral("lpadmin could not add the driverless queue %1").arg(name);
     queueAdded = true;
+    // The server finishes a driverless queue after lpadmin returns, and sets
+    // its state then: the queue is ready once its driver gives the roll's
+    // limits.
+    QDeadlineTimer ready(30000);
+    while (QPrinterInfo::printerInfo(name).maximumPhysicalPageSize().sizePoints().height() != 8640) {
+        if (ready.hasExpired())
+            return QStringLiteral("the queue %1 was never set up").arg(name);
+        QTest::qWait(100);
+    }
     if (!cupsCommand(QStringLiteral("cupsenable"), {name}) || !cupsCommand(QStringLiteral("cupsaccept"), {name}))
         return QStringLiteral("the queue %1 could not be enabled").arg(name);
     return QString();
