@@ -60,6 +60,7 @@ QString smallJpegPath;   // one of them
 std::vector<double> dragMs, previewMs, sharpMs, fullMs, readMs, rescanMs, bareMs;
 std::vector<double> coldStallMs, warmStallMs, warmFillMs, coldFillMs, arrowStallMs;
 std::vector<double> uncachedPreviewMs, scaledReadMs;
+std::vector<double> keyToFullMs, keyStallMs, keyReadMs;
 std::vector<double> droppedListedMs, droppedRefreshMs;
 std::vector<double> burstRescans, burstStallMs, burstListedMs, burstRefreshMs;
 
@@ -503,6 +504,72 @@ void BM_ArrowThroughPortraits(benchmark::State &state)
 }
 BENCHMARK(BM_ArrowThroughPortraits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Arrowing down through 50 portraits of 24 megapixels at one key every
+// 300 ms, as a user looks at each: from each key to the paint of that
+// portrait's full picture, and the longest stall; beside it, alternating,
+// Qt's own read of one of them, what each key would wait for without the
+// neighbours read ahead.
+void BM_ArrowReadAhead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        MainWindow window;
+        window.portrait_dir = arrowDir;
+        window.resize(1201, 800);
+        window.show_crop_frame = true;
+        window.rescanPortraits();
+        window.show();
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+        auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
+        list->setFocus();
+        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        // A paint showing the current row's full picture ends its wait.
+        QElapsedTimer sinceKey;
+        bool waiting = false;
+        PaintCounter paints(view->viewport(), [&] {
+            const QListWidgetItem *current = list->currentItem();
+            if (waiting && current && !window.scene.showsPreview()
+                && window.scene.shownKey() == current->data(CanonicalPathRole).toString()) {
+                keyToFullMs.push_back(sinceKey.nsecsElapsed() / 1e6);
+                waiting = false;
+            }
+        });
+        StallMeter meter;
+        meter.start();
+        int pressed = 0;
+        QTimer arrow;
+        arrow.setInterval(300);
+        QObject::connect(&arrow, &QTimer::timeout, [&] {
+            if (waiting)
+                keyToFullMs.push_back(1e9); // never painted before the next key
+            waiting = true;
+            sinceKey.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &release);
+            ++pressed;
+        });
+        arrow.start();
+        runUntil([&] { return pressed >= kArrowedPortraits - 1; }, 60000);
+        arrow.stop();
+        runUntil([&] { return !waiting; }, 10000);
+        keyStallMs.push_back(meter.stop());
+        if (waiting)
+            keyToFullMs.push_back(1e9);
+        state.SetIterationTime(lf::bench::largest(keyToFullMs) / 1e3);
+        if (list->currentRow() != kArrowedPortraits - 1)
+            lf::bench::skip(state, "the arrows did not reach the last portrait");
+
+        QElapsedTimer read;
+        read.start();
+        const QImage image = QImageReader(jpegPath).read();
+        keyReadMs.push_back(read.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["read_ms"] = median(keyReadMs);
+}
+BENCHMARK(BM_ArrowReadAhead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 bool listed(const QListWidget *list, const QString &name)
 {
     return !list->findItems(name, Qt::MatchExactly).isEmpty();
@@ -720,6 +787,12 @@ int main(int argc, char **argv)
     atMost("thumbnails_1000_warm_longest_stall", warmStallMs, 50.0, " ms", "<= 50 ms", largest);
     atMost("thumbnails_1000_warm_all_shown", warmFillMs, 1000.0, " ms", "<= 1000 ms");
     atMost("arrow_50_portraits_24mp_longest_stall", arrowStallMs, 50.0, " ms", "<= 50 ms", largest);
+    if (!keyToFullMs.empty())
+        std::printf("# arrowing at 300 ms a key: full picture painted %.1f ms after its key (median), QImageReader "
+                    "read of one %.0f ms\n",
+                    median(keyToFullMs), median(keyReadMs));
+    atMost("arrow_300ms_full_picture_after_key_slowest", keyToFullMs, 16.0, " ms", "<= 16 ms", largest);
+    atMost("arrow_300ms_longest_stall", keyStallMs, 50.0, " ms", "<= 50 ms", largest);
     if (!droppedListedMs.empty())
         std::printf("# a file dropped into the folder: listed by the watcher after %.0f ms (median), by F5 right "
                     "after the copy %.0f ms\n",

@@ -72,6 +72,7 @@ private slots:
     void rescanKeepsThePlace();
     void rescanKeepsTheScrollPosition();
     void otherProgramsChangesShowWithoutRefresh();
+    void neighboursReadAheadShownAndCropped();
     void thumbnailsFromTheSharedCache();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
@@ -398,6 +399,45 @@ void TestPortraitList::otherProgramsChangesShowWithoutRefresh()
     QTRY_COMPARE(texts(list), QStringList({"e.png"}));
     QVERIFY(!window.findChild<QLabel *>(QStringLiteral("empty_hint_lbl"))->isVisible());
     QTRY_COMPARE(window.scene.shownKey(), list->item(0)->data(CanonicalPathRole).toString());
+}
+
+void TestPortraitList::neighboursReadAheadShownAndCropped()
+{
+    QTemporaryDir dir;
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < colours.size(); ++i) {
+        QImage image(1200, 1000 + 100 * i, QImage::Format_RGB32);
+        image.fill(colours.at(i));
+        QVERIFY(image.save(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), "JPEG", 90));
+    }
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.show();
+    window.rescanPortraits();
+    QListWidget *list = jobList(window);
+    list->setCurrentRow(1);
+    window.waitForPicture();
+    // Both neighbours, the one below first (the way the user went).
+    const QString above = list->item(0)->data(CanonicalPathRole).toString();
+    const QString below = list->item(2)->data(CanonicalPathRole).toString();
+    QCOMPARE(window.portraitLoader().readAheadPaths(), QStringList({below, above}));
+    QTRY_COMPARE(window.portraitLoader().readAheadKept().size(), 2);
+
+    // Arrowing on shows the picture itself at once; the crop and printing
+    // take it.
+    list->setCurrentRow(2);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!window.isPicturePending());
+    QCOMPARE(window.pixmap.size(), QSize(1200, 1200));
+    QCOMPARE(window.scene.shownKey(), below);
+    QVERIFY(!window.scene.showsPreview());
+    const QImage cropped = window.scene.croppedPixmap().toImage();
+    QCOMPARE(cropped.size(), lf::centredCrop(1200, 1200).size());
+    const QColor seen = cropped.pixelColor(cropped.width() / 2, cropped.height() / 2);
+    QVERIFY2(seen.blue() > 200 && seen.red() < 40, qPrintable(seen.name()));
+    // The new neighbour read ahead; the one two away dropped.
+    QCOMPARE(window.portraitLoader().readAheadPaths(),
+             QStringList({list->item(1)->data(CanonicalPathRole).toString()}));
 }
 
 namespace {

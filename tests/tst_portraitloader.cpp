@@ -1,7 +1,9 @@
 // The portrait loader without a window: the newest request wins, stand-ins
 // come before their picture, failures are signalled, thumbnails of a list
-// replace those of the list before, and one full read of a file is shared by
-// whoever needs it at the same time.
+// replace those of the list before, one full read of a file is shared by
+// whoever needs it at the same time, and the neighbours read ahead are
+// handed over at once, at most two kept, dropped when no longer neighbours,
+// read again when their file changed.
 #include "support/testmain.h"
 
 #include "core/browser/portraitloader.h"
@@ -64,6 +66,11 @@ private slots:
     void thumbnailsOfTheNewestList();
     void oneFullReadIsShared();
     void cancelledReadIsReadAgainByTheOther();
+    void readAheadHandedOverAtOnce();
+    void readAheadKeepsTwoNeighboursAtMost_data();
+    void readAheadKeepsTwoNeighboursAtMost();
+    void readAheadOfAChangedFileReadAgain();
+    void readAheadStillRunningIsJoined();
 };
 
 void TestPortraitLoader::newestRequestWins_data()
@@ -262,6 +269,126 @@ void TestPortraitLoader::cancelledReadIsReadAgainByTheOther()
     QCOMPARE(first.failure, PictureFailure::Cancelled);
     QCOMPARE(second.failure, PictureFailure::None);
     QCOMPARE(second.image.size(), folder.sizes.at(3));
+}
+
+namespace {
+
+// The colour in the middle of a picture.
+QColor middle(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+}
+
+} // namespace
+
+void TestPortraitLoader::readAheadHandedOverAtOnce()
+{
+    Folder f;
+    PortraitLoader loader;
+    QSignalSpy standIns(&loader, &PortraitLoader::standInLoaded);
+    QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
+    loader.load(f.paths.at(0), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 1);
+    loader.readAhead({f.paths.at(1), f.paths.at(2)});
+    QCOMPARE(loader.readAheadPaths(), QStringList({f.paths.at(1), f.paths.at(2)}));
+    QTRY_COMPARE(loader.readAheadKept(), QStringList({f.paths.at(1), f.paths.at(2)}));
+
+    // The next request: its picture, upright and whole, on the next turn of
+    // the event loop, with no stand-in and no read.
+    standIns.clear();
+    loader.load(f.paths.at(1), QSize(640, 640));
+    QCoreApplication::sendPostedEvents(&loader, QEvent::MetaCall);
+    QCOMPARE(pictures.count(), 2);
+    QCOMPARE(pictures.last().at(0).toString(), f.paths.at(1));
+    const QImage image = pictures.last().at(1).value<QImage>();
+    QCOMPARE(image.size(), f.sizes.at(1));
+    QVERIFY(near(middle(image), QColor::fromHsv(100, 200, 200)));
+    QVERIFY(!loader.isPending());
+    QCOMPARE(standIns.count(), 0);
+    // Handed over, no longer kept beside it.
+    QCOMPARE(loader.readAheadKept(), QStringList({f.paths.at(2)}));
+}
+
+void TestPortraitLoader::readAheadKeepsTwoNeighboursAtMost_data()
+{
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QList<int>>("then");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("three asked: the first two") << QList<int>{1, 2, 3} << QList<int>{} << QList<int>{1, 2};
+    QTest::newRow("moved on: the old ones dropped") << QList<int>{1, 2} << QList<int>{3} << QList<int>{3};
+    QTest::newRow("one stays") << QList<int>{1, 2} << QList<int>{2, 3} << QList<int>{2, 3};
+    QTest::newRow("the current one is not read ahead") << QList<int>{0, 1} << QList<int>{} << QList<int>{1};
+    QTest::newRow("nothing asked: all dropped") << QList<int>{1, 2} << QList<int>{-1} << QList<int>{};
+}
+
+void TestPortraitLoader::readAheadKeepsTwoNeighboursAtMost()
+{
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, then);
+    QFETCH(QList<int>, kept);
+    Folder f;
+    const auto pathsOf = [&](const QList<int> &rows) {
+        QStringList paths;
+        for (const int row : rows)
+            if (row >= 0)
+                paths << f.paths.at(row);
+        return paths;
+    };
+    PortraitLoader loader;
+    QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
+    loader.load(f.paths.at(0), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 1);
+    loader.readAhead(pathsOf(first));
+    if (!then.isEmpty())
+        loader.readAhead(pathsOf(then));
+    QCOMPARE(loader.readAheadPaths(), pathsOf(kept));
+    QTRY_COMPARE(loader.readAheadKept(), pathsOf(kept));
+    // Nothing of a dropped read is handed over later.
+    QTest::qWait(50);
+    QCOMPARE(loader.readAheadKept(), pathsOf(kept));
+}
+
+void TestPortraitLoader::readAheadOfAChangedFileReadAgain()
+{
+    Folder f;
+    PortraitLoader loader;
+    QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
+    loader.readAhead({f.paths.at(1)});
+    QTRY_COMPARE(loader.readAheadKept(), QStringList({f.paths.at(1)}));
+    // Another program writes another picture under the same name.
+    QImage other(f.sizes.at(1), QImage::Format_RGB32);
+    other.fill(Qt::red);
+    QVERIFY(other.save(f.paths.at(1), "JPEG", 80));
+    QFile file(f.paths.at(1));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    loader.load(f.paths.at(1), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 1);
+    QVERIFY(near(middle(pictures.last().at(1).value<QImage>()), Qt::red));
+}
+
+void TestPortraitLoader::readAheadStillRunningIsJoined()
+{
+    Folder f;
+    PortraitLoader loader;
+    QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
+    // Asked for while its read ahead runs: the two share one read, and the
+    // newest request still wins over it.
+    loader.readAhead({f.paths.at(2), f.paths.at(1)});
+    loader.load(f.paths.at(2), QSize(640, 640));
+    QVERIFY(!loader.readAheadPaths().contains(f.paths.at(2)));
+    loader.load(f.paths.at(1), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(pictures.count(), 1);
+    QCOMPARE(pictures.last().at(0).toString(), f.paths.at(1));
+    QCOMPARE(pictures.last().at(1).value<QImage>().size(), f.sizes.at(1));
 }
 
 LF_TEST_MAIN(TestPortraitLoader)

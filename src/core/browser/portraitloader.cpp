@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPainter>
@@ -36,6 +37,10 @@ PortraitLoader::PortraitLoader(QObject *parent)
     m_picturePool.setMaxThreadCount(3);
     m_thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
     m_thumbnailPool.setThreadPriority(QThread::LowPriority);
+    // One neighbour at a time, the likelier first: the newest request's own
+    // reads keep the most of the processor.
+    m_aheadPool.setMaxThreadCount(1);
+    m_aheadPool.setThreadPriority(QThread::LowPriority);
 }
 
 PortraitLoader::~PortraitLoader()
@@ -43,10 +48,88 @@ PortraitLoader::~PortraitLoader()
     // Workers post to this loader: none may outlive it.
     ++m_generation;
     ++m_batch;
+    for (const Ahead &ahead : std::as_const(m_ahead))
+        *ahead.dropped = true;
     m_picturePool.clear();
     m_thumbnailPool.clear();
+    m_aheadPool.clear();
     m_picturePool.waitForDone();
     m_thumbnailPool.waitForDone();
+    m_aheadPool.waitForDone();
+}
+
+namespace {
+
+bool sameFile(const QFileInfo &info, const QDateTime &modified, qint64 size)
+{
+    return info.exists() && info.lastModified() == modified && info.size() == size;
+}
+
+} // namespace
+
+void PortraitLoader::readAhead(const QStringList &paths)
+{
+    QStringList wanted;
+    for (const QString &path : paths)
+        if (!path.isEmpty() && path != m_path && !wanted.contains(path) && wanted.size() < maxReadAhead)
+            wanted << path;
+    for (auto it = m_ahead.begin(); it != m_ahead.end();) {
+        if (wanted.contains(it->path)) {
+            ++it;
+            continue;
+        }
+        *it->dropped = true;
+        it = m_ahead.erase(it);
+    }
+    for (const QString &path : std::as_const(wanted)) {
+        if (std::any_of(m_ahead.cbegin(), m_ahead.cend(), [&](const Ahead &a) { return a.path == path; }))
+            continue;
+        const QFileInfo info(path);
+        Ahead ahead;
+        ahead.path = path;
+        ahead.dropped = std::make_shared<std::atomic<bool>>(false);
+        ahead.modified = info.lastModified();
+        ahead.size = info.size();
+        const std::shared_ptr<std::atomic<bool>> token = ahead.dropped;
+        m_ahead.append(std::move(ahead));
+        m_aheadPool.start([this, path, token] {
+            if (*token)
+                return;
+            PictureRead read = m_fullReads.read(path, [token] { return token->load(); });
+            if (*token)
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, token, read = std::move(read)] { keepAhead(token, read); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void PortraitLoader::keepAhead(const std::shared_ptr<std::atomic<bool>> &token, const PictureRead &read)
+{
+    for (Ahead &ahead : m_ahead) {
+        if (ahead.dropped == token && !*token) {
+            ahead.read = read;
+            ahead.done = true;
+            return;
+        }
+    }
+}
+
+QStringList PortraitLoader::readAheadPaths() const
+{
+    QStringList paths;
+    for (const Ahead &ahead : m_ahead)
+        paths << ahead.path;
+    return paths;
+}
+
+QStringList PortraitLoader::readAheadKept() const
+{
+    QStringList paths;
+    for (const Ahead &ahead : m_ahead)
+        if (ahead.done)
+            paths << ahead.path;
+    return paths;
 }
 
 void PortraitLoader::load(const QString &path, const QSize &fitInto)
@@ -54,6 +137,25 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
     const int generation = ++m_generation;
     m_path = path;
     m_pending = true;
+    const auto ahead =
+        std::find_if(m_ahead.begin(), m_ahead.end(), [&](const Ahead &a) { return a.path == path; });
+    if (ahead != m_ahead.end()) {
+        // Read ahead: handed over at once, unless the file changed since.
+        // One still being read is joined by the read below, which it shares
+        // with this request (the picture is not kept twice).
+        const bool unchanged = sameFile(QFileInfo(path), ahead->modified, ahead->size);
+        if (ahead->done && unchanged) {
+            PictureRead read = std::move(ahead->read);
+            m_ahead.erase(ahead);
+            QMetaObject::invokeMethod(
+                this, [this, generation, path, read = std::move(read)] { deliverPicture(generation, path, read); },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (!unchanged)
+            *ahead->dropped = true;
+        m_ahead.erase(ahead);
+    }
     // One worker reads the stand-ins while another reads the picture.
     m_picturePool.start([this, generation, path, fitInto] { readStandIns(generation, path, fitInto); });
     m_picturePool.start([this, generation, path] { readPicture(generation, path); });

@@ -4,7 +4,9 @@
 #include "core/picture/picturereader.h"
 #include "core/picture/sharedpicturereads.h"
 
+#include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
@@ -13,6 +15,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 // Reads what the portrait browser shows, on worker threads, and hands it
@@ -26,6 +29,11 @@
 // - the list's thumbnails (loadThumbnails), on a pool of low priority,
 //   handed over a few at a time so that a thousand of them never hold up
 //   input.
+// - the neighbours of the picture shown (readAhead): read in full on a pool
+//   of their own once it is shown, at most two kept, so that the next
+//   load() of one of them delivers it at once. Whatever is kept or being
+//   read for a picture that is no longer a neighbour is dropped; a load()
+//   of one still being read joins that read.
 // A thumbnail that needs a full decode of the picture being read for the
 // preview shares that decode.
 class PortraitLoader : public QObject
@@ -49,6 +57,16 @@ public:
     bool isPending() const { return m_pending; }
     // Blocks until the current request's picture is read and signalled.
     void waitForPicture();
+
+    // Reads the pictures at paths ahead (the neighbours of the one asked for
+    // last, the one the user most likely goes to first), keeping at most
+    // maxReadAhead; drops what is kept or being read for any other path.
+    void readAhead(const QStringList &paths);
+    // The paths kept or being read ahead, in the order asked for.
+    QStringList readAheadPaths() const;
+    // The paths whose picture is read ahead and kept.
+    QStringList readAheadKept() const;
+    static constexpr int maxReadAhead = 2;
 
     // Starts making the thumbnails of paths, replacing those of an earlier
     // list still being made: each a square of edge device pixels with the
@@ -82,7 +100,19 @@ private:
         QImage image;
     };
 
+    // A picture read ahead, or being read.
+    struct Ahead
+    {
+        QString path;
+        std::shared_ptr<std::atomic<bool>> dropped; // tells its read to give up
+        QDateTime modified;                          // of the file when its read began
+        qint64 size = -1;
+        bool done = false;
+        PictureRead read;
+    };
+
     void readStandIns(int generation, const QString &path, const QSize &fitInto);
+    void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, const PictureRead &read);
     void readPicture(int generation, const QString &path);
     void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
     void deliverPicture(int generation, const QString &path, const PictureRead &read);
@@ -92,6 +122,8 @@ private:
 
     QThreadPool m_picturePool;
     QThreadPool m_thumbnailPool;
+    QThreadPool m_aheadPool;
+    QList<Ahead> m_ahead; // on the loader's thread only
     SharedPictureReads m_fullReads;
     std::atomic<int> m_generation{0}; // the newest request
     std::atomic<int> m_batch{0};      // the newest list of thumbnails

@@ -202,6 +202,11 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
 {
     // Whatever is still being read for an earlier selection is dropped.
     loader.cancel();
+    // The way the user goes, so that the neighbour that way is read first.
+    const int row = current ? ui->job_list->row(current) : -1;
+    if (row >= 0 && previewedRow >= 0 && row != previewedRow)
+        travel = row > previewedRow ? 1 : -1;
+    previewedRow = row;
     if (!current) {
         scene.clear();
         return;
@@ -246,6 +251,20 @@ void MainWindow::showPicture(const QString &path, const QImage &image, bool prof
         scene.showPortrait(pixmap, path);
         fitPreview();
     }
+    readAheadNeighbours();
+}
+
+void MainWindow::readAheadNeighbours()
+{
+    // Once the current picture is shown: where the user goes next.
+    const int row = ui->job_list->currentRow();
+    if (row < 0)
+        return;
+    QStringList paths;
+    for (const int next : {row + travel, row - travel})
+        if (const QListWidgetItem *item = ui->job_list->item(next))
+            paths << item->data(CanonicalPathRole).toString();
+    loader.readAhead(paths);
 }
 
 void MainWindow::showPictureFailure(const QString &path, PictureFailure failure)

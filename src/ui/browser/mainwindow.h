@@ -71,6 +71,8 @@ public:
     // True while the current portrait's full picture is still being read
     // (or waits for the window's first paint to be read).
     bool isPicturePending() const;
+    // What reads the pictures (and reads the neighbours ahead).
+    const PortraitLoader &portraitLoader() const { return loader; }
 
     void loadSettings();
     void saveSettings();
@@ -154,6 +156,11 @@ private:
     void rescanPortraitsAt(const ListPlace &place);
     void rebuildPortraitList();
     void restorePlace(const ListPlace &place);
+    // Reads the current row's neighbours ahead, the one the user goes
+    // towards first.
+    void readAheadNeighbours();
+    int previewedRow = -1; // the row last previewed
+    int travel = 1;        // +1 down the list, -1 up
     QStringList listedKeys() const;
 
     Ui::MainWindow *ui;

@@ -140,8 +140,14 @@ void MainWindow::restorePlace(const ListPlace &place)
     if (now && place.currentVisible)
         ui->job_list->scrollToItem(now);
     const QString shown = now ? now->data(CanonicalPathRole).toString() : QString();
-    if (shown != place.shown || place.reload)
+    if (shown != place.shown || place.reload) {
         on_job_list_currentItemChanged(now, nullptr);
+    } else {
+        // The same picture, perhaps among other neighbours now.
+        previewedRow = current;
+        if (!loader.isPending() && !pixmap.isNull())
+            readAheadNeighbours();
+    }
 }
 
 QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
