@@ -69,7 +69,8 @@ public:
     static constexpr qint64 maxPixels = 200'000'000;
     // The most items a HEIF file may declare (the tiles of its grid, its
     // thumbnails, metadata): a 200 megapixel photograph in the usual 512 x
-    // 512 tiles has under 800. Each tile costs a decoder's start, so a grid
-    // of tens of thousands of tiny ones would take minutes.
-    static constexpr qint64 maxItems = 2048;
+    // 512 tiles has under 800. Each tile costs a decoder's start (a grid of
+    // 1,024 tiny ones takes seconds, of 19,600 minutes), and libheif's
+    // decode cannot be stopped once started.
+    static constexpr qint64 maxItems = 1024;
 };
