@@ -30,14 +30,17 @@ bool isOwnFolder(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
+enum class Link { Refused, Followed };
+
 // A folder, made 0700 when missing (its parent must exist); true when it is
-// a folder (not a link) afterwards.
-bool ensureFolder(const QByteArray &path)
+// a folder afterwards (a link to one only where followed).
+bool ensureFolder(const QByteArray &path, Link link = Link::Refused)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return (link == Link::Followed ? ::stat(path.constData(), &st) : ::lstat(path.constData(), &st)) == 0
+           && S_ISDIR(st.st_mode);
 }
 
 // The trash of the drive at topdir, made when missing, or empty.
@@ -100,7 +103,8 @@ TrashResult moveToTrash(const QString &path, QString *inTrash)
     QByteArray recordedPath = native;
     if (st.st_dev == entry.st_dev) {
         trash = dataHome + "/Trash";
-        if (!makePrivateFolders(pathFromNative(dataHome)) || !ensureFolder(trash))
+        // The home's own trash may be a link the user made.
+        if (!makePrivateFolders(pathFromNative(dataHome)) || !ensureFolder(trash, Link::Followed))
             return TrashResult::NoTrash;
     } else {
         const QByteArray topdir = topdirOf(directory, entry.st_dev);
