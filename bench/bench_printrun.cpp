@@ -32,7 +32,7 @@ namespace {
 
 // 4382 x 5477 pixels (24 MP, 4:5): smooth gradients with a little grain,
 // which compresses about like a photograph.
-QPixmap portrait24mp()
+QImage portrait24mp()
 {
     QImage image(4382, 5477, QImage::Format_RGB32);
     QRandomGenerator grain(7);
@@ -45,7 +45,7 @@ QPixmap portrait24mp()
                            qBound(0, 128 + ((x / 300 + y / 300) % 2) * 60 + n, 255));
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 struct RunResult
@@ -124,7 +124,7 @@ int distinctRegions(const PortraitCounts &counts, int imageHeight)
 
 void BM_PrintRunToPdf(benchmark::State &state)
 {
-    const QPixmap image = portrait24mp();
+    const QImage image = portrait24mp();
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 99, 99, 99};
     result.expectedImages = distinctRegions(counts, image.height()); // before the planner takes the counts

@@ -77,7 +77,7 @@ void TestColourPrint::profiledPortraitPrints()
     window.rescanPortraits();
     window.waitForPicture();
     QCOMPARE(window.pixmap.size(), QSize(400, 500));
-    const PrintJob job{{letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedPixmap(), false,
+    const PrintJob job{{letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedImage(), false,
                        QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12))};
 
     // Qt's PDF engine to a file.

@@ -540,7 +540,7 @@ void TestPictureReader::largePicturePreviewsAndPrints()
     QCOMPARE(p.window.pixmap.size(), size);
     QCOMPARE(p.status(), QString());
 
-    const QPixmap cropped = p.window.scene.croppedPixmap();
+    const QImage cropped = p.window.scene.croppedImage();
     QCOMPARE(cropped.size(), QSize(5000, 6250));
     const QString pdf = output.filePath(QStringLiteral("studio.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);

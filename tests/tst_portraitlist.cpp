@@ -219,6 +219,13 @@ void TestPortraitList::firstRowCurrentAndPreviewed()
     auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
     QVERIFY(view->isVisible());
     QCOMPARE(view->scene(), &window.scene);
+    // One picture: the preview shows the window's pixmap, and what printing
+    // takes is its crop read in place, not a copy.
+    QCOMPARE(window.scene.pixmapItem->pixmap().cacheKey(), window.pixmap.cacheKey());
+    const QImage picture = window.pixmap.toImage();
+    const QImage crop = window.scene.croppedImage();
+    QCOMPARE(crop, picture.copy(window.scene.cropRect()));
+    QVERIFY(crop.constBits() >= picture.constBits() && crop.constBits() < picture.constBits() + picture.sizeInBytes());
 
     // Selecting another row previews it anew, with its own initial frame.
     list->setCurrentRow(1);

@@ -108,7 +108,15 @@ void TestPortraitLoader::newestRequestWins()
 
 void TestPortraitLoader::standInBeforeThePicture()
 {
-    Folder folder;
+    // Large enough that its full decode takes many times the stand-in's,
+    // which JPEG decodes at an eighth of the size.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.jpg"));
+    QImage large(6000, 7500, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    QVERIFY(large.save(path, "JPEG", 90));
+    large = QImage();
+
     PortraitLoader loader;
     QStringList said;
     connect(&loader, &PortraitLoader::standInLoaded, this,
@@ -122,10 +130,10 @@ void TestPortraitLoader::standInBeforeThePicture()
     connect(&loader, &PortraitLoader::pictureLoaded, this, [&](const QString &, const QImage &image, bool) {
         said << QStringLiteral("picture %1x%2").arg(image.width()).arg(image.height());
     });
-    loader.load(folder.paths.at(1), QSize(400, 400));
-    QTRY_VERIFY(!loader.isPending());
+    loader.load(path, QSize(400, 400));
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.isPending(), 30000);
     // Fits the view, stands for the full size; the picture replaces it.
-    QCOMPARE(said, QStringList({"stand-in fitting of 1600x2000", "picture 1600x2000"}));
+    QCOMPARE(said, QStringList({"stand-in fitting of 6000x7500", "picture 6000x7500"}));
 }
 
 void TestPortraitLoader::failuresAreSignalled_data()

@@ -12,7 +12,7 @@ namespace {
 
 // A 4:5 picture: four coloured quadrants between narrow magenta side bands
 // that the 11x14 and 5x7 strips leave out (they start at x 4 and 21).
-QPixmap testPortrait()
+QImage testPortrait()
 {
     QImage image(400, 500, QImage::Format_RGB32);
     QPainter p(&image);
@@ -23,7 +23,7 @@ QPixmap testPortrait()
     p.fillRect(0, 0, 4, 500, Qt::magenta);
     p.fillRect(396, 0, 4, 500, Qt::magenta);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 bool near(const QColor &a, const QColor &b)

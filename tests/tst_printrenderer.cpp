@@ -38,7 +38,7 @@ const QColor white(255, 255, 255);
 // An 800 x 1000 portrait: four coloured quadrants, the outer 7 pixel columns
 // magenta (shown only by the whole image) and the next 36 cyan (shown also
 // by the 11x14 strip, x 7 to 793, but not by the 5x7 strip, x 43 to 757).
-QPixmap testPortrait()
+QImage testPortrait()
 {
     QImage image(800, 1000, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -51,7 +51,7 @@ QPixmap testPortrait()
     painter.fillRect(0, 0, 7, 1000, magenta);
     painter.fillRect(793, 0, 7, 1000, magenta);
     painter.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 PrintPage page(int w, int h, const QList<QRect> &cells)
@@ -305,10 +305,10 @@ void TestPrintRenderer::cutRegionsPaintLikeSourceRects_data()
 
 void TestPrintRenderer::cutRegionsPaintLikeSourceRects()
 {
-    // The pixmaps cut once per region put the same pixels on paper as
+    // The images made once per region put the same pixels on paper as
     // drawing the image with a source rectangle per cell.
     QFETCH(QRect, cell);
-    const QPixmap image = testPortrait();
+    const QImage image = testPortrait();
     QImage cut(1200, 1500, QImage::Format_RGB32);
     QImage direct(1200, 1500, QImage::Format_RGB32);
     cut.fill(Qt::white);

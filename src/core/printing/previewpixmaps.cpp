@@ -1,12 +1,14 @@
 #include "core/printing/previewpixmaps.h"
 
+#include "core/picture/imageregion.h"
+
 #include <QTransform>
 
 namespace lf {
 
-PreviewPixmaps::PreviewPixmaps(const QPixmap &image, qint64 cacheBytes)
+PreviewPixmaps::PreviewPixmaps(const QImage &image, qint64 cacheBytes)
     : regions(image)
-    , picture(image.toImage())
+    , picture(image)
     , scaled(cacheBytes)
 {
 }
@@ -15,7 +17,7 @@ const QList<QImage> &PreviewPixmaps::halvings(const PartKey &part, const QSize &
 {
     QList<QImage> &chain = parts[part];
     if (chain.isEmpty()) {
-        QImage first = part.region.isNull() ? picture : picture.copy(part.region);
+        QImage first = part.region.isNull() ? picture : imageRegion(picture, part.region);
         if (part.turned)
             first = first.transformed(QTransform().rotate(-90));
         chain.append(first);

@@ -25,7 +25,7 @@ namespace lf {
 class PreviewPixmaps
 {
 public:
-    explicit PreviewPixmaps(const QPixmap &image, qint64 cacheBytes = 64 * 1024 * 1024);
+    explicit PreviewPixmaps(const QImage &image, qint64 cacheBytes = 64 * 1024 * 1024);
 
     bool isNull() const { return regions.image().isNull(); }
     // The whole picture and its strips, for painting in any other way.

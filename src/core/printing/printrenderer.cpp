@@ -1,6 +1,8 @@
 #include "core/printing/printrenderer.h"
 #include "core/printing/printrenderer_p.h"
 
+#include "core/picture/imageregion.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,12 +56,12 @@ QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
     return QRect(sx, 0, sw, imageHeight);
 }
 
-PortraitRegions::PortraitRegions(const QPixmap &image)
+PortraitRegions::PortraitRegions(const QImage &image)
     : whole(image)
 {
 }
 
-const QPixmap &PortraitRegions::forCell(const QSize &cellSize)
+const QImage &PortraitRegions::forCell(const QSize &cellSize)
 {
     const QRect region = portraitSourceRegion(cellSize, whole.height());
     if (region.isNull() || whole.isNull())
@@ -67,13 +69,13 @@ const QPixmap &PortraitRegions::forCell(const QSize &cellSize)
     const quint64 key = (quint64(quint32(region.x())) << 32) | quint32(region.width());
     auto it = strips.find(key);
     if (it == strips.end())
-        it = strips.insert(key, whole.copy(region));
+        it = strips.insert(key, imageRegion(whole, region));
     return it.value();
 }
 
 namespace {
 
-void drawCellImage(QPainter &painter, const QRect &cell, const QPixmap &pixmap, const QRectF &source)
+void drawCellImage(QPainter &painter, const QRect &cell, const QImage &image, const QRectF &source)
 {
     const int x = cell.x();
     const int y = cell.y();
@@ -84,10 +86,10 @@ void drawCellImage(QPainter &painter, const QRect &cell, const QPixmap &pixmap, 
         const QTransform saved = painter.worldTransform();
         painter.translate(x, y + h);
         painter.rotate(-90);
-        painter.drawPixmap(QRectF(0, 0, h, w), pixmap, source);
+        painter.drawImage(QRectF(0, 0, h, w), image, source);
         painter.setWorldTransform(saved);
     } else {
-        painter.drawPixmap(QRectF(x, y, w, h), pixmap, source);
+        painter.drawImage(QRectF(x, y, w, h), image, source);
     }
 }
 
@@ -107,7 +109,7 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &reg
         drawCuttingFrame(painter, cell);
 }
 
-void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image, int imageHeight,
+void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image, int imageHeight,
                       bool frames)
 {
     const QRect region = portraitSourceRegion(cell.size(), imageHeight);
@@ -117,7 +119,7 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image
 }
 
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
-                        const QPixmap &image, bool frames, int *pagesSent)
+                        const QImage &image, bool frames, int *pagesSent)
 {
     return detail::paintPages(printer, pages, medium, image, frames, pagesSent, {});
 }
@@ -125,7 +127,7 @@ PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const
 namespace detail {
 
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
-                        const QPixmap &image, bool frames, int *pagesSent,
+                        const QImage &image, bool frames, int *pagesSent,
                         const std::function<void()> &onBegun)
 {
     PortraitRegions regions(image);

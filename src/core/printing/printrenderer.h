@@ -3,7 +3,7 @@
 #include "core/printing/pagelayoutplanner.h"
 
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 
@@ -51,21 +51,22 @@ QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium);
 // cell's aspect. imageHeight is the image's height in pixels (Hp).
 QRect portraitSourceRegion(const QSize &cellSize, int imageHeight);
 
-// The image of a run cut once per distinct source region: the whole image,
-// the 11x14 strip and the 5x7 strip are each one pixmap, drawn whole, so the
-// PDF engine embeds each only once however many cells show it.
+// The image of a run as one image per distinct source region: the whole
+// image, the 11x14 strip and the 5x7 strip are each one image, drawn whole,
+// so the PDF engine embeds each only once however many cells show it. The
+// strips read the whole image's pixels (lf::imageRegion): none is a copy.
 class PortraitRegions
 {
 public:
-    explicit PortraitRegions(const QPixmap &image);
+    explicit PortraitRegions(const QImage &image);
 
-    const QPixmap &image() const { return whole; }
-    // The pixmap to draw whole into a cell of that size.
-    const QPixmap &forCell(const QSize &cellSize);
+    const QImage &image() const { return whole; }
+    // The image to draw whole into a cell of that size.
+    const QImage &forCell(const QSize &cellSize);
 
 private:
-    QPixmap whole;
-    QHash<quint64, QPixmap> strips; // by source x and width
+    QImage whole;
+    QHash<quint64, QImage> strips; // by source x and width
 };
 
 // Paints one cell at cell (already shifted by the page offsets): the region
@@ -76,7 +77,7 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &reg
 
 // The same with the image and a source sub-rectangle per draw. Same pixels,
 // but a PDF printer embeds one copy of the image per cell: for one-off draws.
-void drawPortraitCell(QPainter &painter, const QRect &cell, const QPixmap &image, int imageHeight,
+void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image, int imageHeight,
                       bool frames);
 
 // The cutting frame alone: a black one-point outline of the cell.
@@ -95,6 +96,6 @@ enum class PaintOutcome {
 // used length is 0); a sheet page without cells prints blank. pagesSent, when
 // given, receives the number of printed pages.
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
-                        const QPixmap &image, bool frames, int *pagesSent = nullptr);
+                        const QImage &image, bool frames, int *pagesSent = nullptr);
 
 } // namespace lf

@@ -2,6 +2,7 @@
 
 #include "ui/app/resourceimage.h"
 #include "ui/browser/mainwindow.h"
+#include "core/picture/imageregion.h"
 #include "core/preview/framegeometry.h"
 #include "ui/preview/portraitrectitem.h"
 
@@ -113,12 +114,19 @@ void PortraitScene::updateScreenPixel(const QGraphicsView *view)
         frame->setScreenPixel(1.0 / scale);
 }
 
-QPixmap PortraitScene::croppedPixmap() const
+QImage PortraitScene::croppedImage() const
 {
     if (!pixmapItem || previewShown)
-        return QPixmap();
-    // Not a stand-in: the pixmap is the picture itself, of pictureSize.
-    return QPixmap::fromImage(pixmapItem->pixmap().toImage().copy(cropRect()));
+        return QImage();
+    // Not a stand-in: the pixmap is the picture itself, of pictureSize. On
+    // the raster platforms (xcb, offscreen) its image is shared, not
+    // converted, and the crop reads its pixels.
+    return lf::imageRegion(pixmapItem->pixmap().toImage(), cropRect());
+}
+
+QPixmap PortraitScene::croppedPixmap() const
+{
+    return QPixmap::fromImage(croppedImage());
 }
 
 QRect PortraitScene::cropRect() const

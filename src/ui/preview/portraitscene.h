@@ -52,7 +52,10 @@ public:
 
     // The part of the shown picture to print: the frame's rectangle when a
     // frame is shown and wanted, else the centred 4:5 part; null when no
-    // picture is shown (or only its stand-in).
+    // picture is shown (or only its stand-in). It reads the picture's own
+    // pixels: no copy is made.
+    QImage croppedImage() const;
+    // The same as a pixmap, for what wants one.
     QPixmap croppedPixmap() const;
     // The part of the picture printing takes, in picture pixels (also while
     // a stand-in is shown); null when no picture is shown.

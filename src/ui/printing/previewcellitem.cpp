@@ -81,7 +81,7 @@ void PreviewCellItem::drawSizeName(QPainter *painter) const
 
 namespace lf {
 
-QPixmap previewResolution(const QPixmap &image)
+QImage previewResolution(const QImage &image)
 {
     if (image.isNull())
         return image;

@@ -36,6 +36,6 @@ namespace lf {
 
 // The portrait scaled down, when larger, to what a screen can show of a whole
 // preview page: the preview never draws more pixels than it can display.
-QPixmap previewResolution(const QPixmap &image);
+QImage previewResolution(const QImage &image);
 
 } // namespace lf

@@ -42,7 +42,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     currentPage = 0;
     mainWindow = qobject_cast<MainWindow *>(parent);
     if (mainWindow && !mainWindow->pixmap.isNull()) {
-        image = mainWindow->scene.croppedPixmap();
+        image = mainWindow->scene.croppedImage();
         previewImage = lf::previewResolution(image);
     }
     previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
@@ -603,7 +603,7 @@ void PrintDialog::printPages(bool showDialog)
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
     if (colour.managed())
-        job.image = QPixmap::fromImage(lf::toPrinter(image.toImage(), colour));
+        job.image = lf::toPrinter(image, colour);
     QString target;
     PrintSubmission submission;
     switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
@@ -681,9 +681,9 @@ void PrintDialog::showPreviewColour()
     // The preview shows the paper: as the printer gets it, or soft proofed
     // through its profile (converted once here, not on every layout).
     const lf::PrinterColour colour = ui->colour_row->colour();
-    QPixmap shown = previewImage;
+    QImage shown = previewImage;
     if (ui->colour_row->softProof() && colour.managed() && !previewImage.isNull())
-        shown = QPixmap::fromImage(lf::softProof(previewImage.toImage(), colour, ui->colour_row->gamutWarning()));
+        shown = lf::softProof(previewImage, colour, ui->colour_row->gamutWarning());
     previewPixmaps = std::make_unique<lf::PreviewPixmaps>(shown);
 }
 

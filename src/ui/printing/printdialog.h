@@ -71,11 +71,12 @@ public:
     // partial page list until a layout succeeds again.
     bool layoutValid = false;
     // The portrait to print, cropped once: the crop frame cannot move while
-    // this modal dialog is open.
-    QPixmap image;
+    // this modal dialog is open. The main window's picture itself, not a copy
+    // of it (PortraitScene::croppedImage).
+    QImage image;
     // The same portrait scaled down to what a screen can show, for the
     // preview, with its cells' pixmaps scaled once for all cells alike.
-    QPixmap previewImage;
+    QImage previewImage;
     std::unique_ptr<lf::PreviewPixmaps> previewPixmaps;
     // The length a roll is planned on: the printer's longest page when that
     // is shorter than the planner's roll.

@@ -11,12 +11,13 @@ class QSettings;
 class QWidget;
 
 // Everything a run prints: the planned pages on a medium, the portrait image
-// (the scene's croppedPixmap, taken once per run) and the cutting frames flag.
+// (the scene's croppedImage, taken once per run: the window's picture, not a
+// copy) and the cutting frames flag.
 struct PrintJob
 {
     PageList pages;
     PrintMedium medium;
-    QPixmap image;
+    QImage image;
     bool frames = false;
     QString documentName; // job title at the printer; empty: "Portrait"
 };

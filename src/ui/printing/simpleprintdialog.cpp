@@ -28,7 +28,7 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
     if (mainWindow && !mainWindow->pixmap.isNull())
-        image = mainWindow->scene.croppedPixmap();
+        image = mainWindow->scene.croppedImage();
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
@@ -143,7 +143,7 @@ void SimplePrintDialog::on_print_btn_clicked()
         if (!paperColour.problem.isEmpty())
             QMessageBox::warning(this, tr("Printer profile"), paperColour.problem);
         if (paperColour.colour.managed())
-            job.image = QPixmap::fromImage(lf::toPrinter(image.toImage(), paperColour.colour));
+            job.image = lf::toPrinter(image, paperColour.colour);
     }
     QString target;
     PrintSubmission submission;

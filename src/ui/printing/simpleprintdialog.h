@@ -33,8 +33,9 @@ public:
     MainWindow *mainWindow = nullptr;
     PageList pages;
     // The portrait to print, cropped once: the crop frame cannot move while
-    // this modal dialog is open. Null without a portrait.
-    QPixmap image;
+    // this modal dialog is open. Null without a portrait. The main window's
+    // picture itself, not a copy of it (PortraitScene::croppedImage).
+    QImage image;
     // 0 as described, 1 save paper (PrintLayout), kept with the printer profile.
     int layout = 0;
     // The paper the next run is expected on: the default printer's until a
