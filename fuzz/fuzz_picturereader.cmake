@@ -1,7 +1,7 @@
 # The picture reader with everything it reads through: the HEIF plugin (it
 # opens libheif itself), EXIF and colour chunks, CMYK decoding and the
 # colour engine, opening files; Qt's own readers come from the system.
-foreach(source core/picture/picturereader.cpp core/picture/heifimageplugin.cpp core/picture/embeddedexif.cpp
+foreach(source core/picture/picturereader.cpp core/picture/heifimageplugin.cpp core/picture/embeddedexif.cpp core/picture/pngheader.cpp
                core/picture/embeddedcolour.cpp core/colour/colourengine.cpp core/files/safefile.cpp
                core/files/nativepath.cpp)
   target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/${source})

@@ -412,6 +412,18 @@ void TestPictureReader::cannotShow_data()
     huge[frame + 7] = char(30000 >> 8);
     huge[frame + 8] = char(30000 & 0xFF);
     QTest::newRow("too large") << "huge.jpg" << huge << "Cannot show huge.jpg: it is too large for memory.";
+    // A PNG of 24 x 16 whose eXIf chunk claims 671 MB: libpng would ask for
+    // all of it just to tell the picture's size.
+    QByteArray overrun;
+    {
+        QBuffer buffer(&overrun);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(plain(QSize(24, 16), red).save(&buffer, "PNG"));
+    }
+    const QByteArray exif("\x28\x00\x00\x1A" "eXIf" "MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 30);
+    overrun.insert(8 + 25, exif);
+    QTest::newRow("PNG chunk longer than the file") << "claims.png" << overrun
+                                                    << "Cannot show claims.png: it cannot be read.";
     // 140 x 140 tiles of 64 pixels: 0.8 MB, 80 megapixels.
     QTest::newRow("HEIC grid of 19,600 tiles") << "grid.heic" << heicGrid(140, 140, 64, green)
                                                << "Cannot show grid.heic: it is too complex to show.";

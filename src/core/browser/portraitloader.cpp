@@ -1,6 +1,7 @@
 #include "core/browser/portraitloader.h"
 
 #include "core/files/safefile.h"
+#include "core/picture/pngheader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -176,6 +177,8 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
     // rather than waiting in open() for a writer.
     QFile file;
     lf::openRegularFile(file, path);
+    if (lf::pngHeaderOverrunsFile(&file))
+        return;
     QImageReader header(&file);
     header.setAutoTransform(true);
     const QSize full = uprightSize(header);

@@ -3,6 +3,7 @@
 #include "core/files/nativepath.h"
 #include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
+#include "core/picture/pngheader.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -98,6 +99,8 @@ QImage cachedThumbnail(const QString &path, ThumbnailSize size)
     // FIFO, is not followed or read.
     QFile file;
     if (openRegularFile(file, thumbnailPath(path, size), FollowLinks::No) != OpenedFile::Opened)
+        return QImage();
+    if (pngHeaderOverrunsFile(&file))
         return QImage();
     QImageReader reader(&file, "png");
     // Larger than its size allows, it is no thumbnail: the header tells,

@@ -3,6 +3,7 @@
 #include "core/picture/embeddedexif.h"
 #include "core/colour/colourengine.h"
 #include "core/picture/embeddedcolour.h"
+#include "core/picture/pngheader.h"
 #include "core/files/safefile.h"
 
 #include <QColorSpace>
@@ -264,6 +265,10 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     const QString opened = lf::openedFilePath(file, path);
     // The format is told by the bytes alone, as the name's extension would
     // tell it anyway for every format read here.
+    if (lf::pngHeaderOverrunsFile(&file)) {
+        result.failure = PictureFailure::Unreadable;
+        return result;
+    }
     QImageReader reader(&file);
     reader.setAutoTransform(false); // applyOrientation does it
     if (!reader.canRead()) {
