@@ -60,6 +60,137 @@
     </message>
 </context>
 <context>
+    <name>BatchPrintDialog</name>
+    <message>
+        <location filename="../src/forms/batchprintdialog.ui" line="+14"/>
+        <source>Print a batch</source>
+        <translation>Stapel drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose how many prints of each portrait to make, or a package, and print them all in one run.</source>
+        <translation>Wählen Sie, wie viele Abzüge jedes Porträts entstehen sollen, oder ein Paket, und drucken Sie alle in einem Lauf.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Portraits of the batch</source>
+        <translation>Porträts des Stapels</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+214"/>
+        <source>No pages</source>
+        <translation>Keine Seiten</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+3"/>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Paper used</source>
+        <translation>Papierverbrauch</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>La&amp;yout:</source>
+        <translation>Anord&amp;nung:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>As described</source>
+        <translation>Wie beschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Papier sparen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Label each portrait</source>
+        <translation>Jedes Porträt &amp;beschriften</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-168"/>
+        <source>Printer: %1. Medium: %2.</source>
+        <translation>Drucker: %1. Medium: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>none chosen</source>
+        <translation>keiner gewählt</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 prints of %2</source>
+        <translation>%1-Abzüge von %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No package</source>
+        <translation>Kein Paket</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package of %1</source>
+        <translation>Paket für %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Media size is too small to fit the largest portrait.</source>
+        <translation>Das Medium ist zu klein für das größte Porträt.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Portrait batch</source>
+        <translation>Porträtstapel</translation>
+    </message>
+</context>
+<context>
     <name>ColourTarget</name>
     <message>
         <location filename="../src/core/printing/colourtarget.cpp" line="+21"/>
@@ -658,30 +789,36 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+434"/>
+        <location line="+484"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-385"/>
-        <location line="+448"/>
+        <location line="-435"/>
+        <location line="+507"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-399"/>
-        <location line="+363"/>
+        <location line="-458"/>
+        <location line="+413"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-314"/>
-        <location line="+326"/>
+        <location line="-364"/>
+        <location line="+376"/>
+        <source>Print a &amp;batch…</source>
+        <translation>&amp;Stapel drucken…</translation>
+    </message>
+    <message>
+        <location line="-327"/>
+        <location line="+336"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-292"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -692,18 +829,18 @@ existiert nicht oder ist nicht zugänglich.
     </message>
     <message>
         <location line="+78"/>
-        <location line="+177"/>
+        <location line="+178"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+164"/>
+        <location line="-129"/>
+        <location line="+174"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-130"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -718,18 +855,18 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+107"/>
+        <location line="+116"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-96"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -744,7 +881,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Ctrl+X</source>
         <translation>Ctrl+X</translation>
     </message>
@@ -1106,7 +1243,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PaperUsage</name>
     <message>
-        <location filename="../src/core/printing/paperusage.cpp" line="+40"/>
+        <location filename="../src/core/printing/paperusage.cpp" line="+50"/>
         <source>Roll %1 in × %2 in, 1 page</source>
         <translation>Rolle %1 in × %2 in, 1 Seite</translation>
     </message>
@@ -1116,7 +1253,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Rolle %1 in × %2 in, %3 Seiten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-8"/>
         <source>1 sheet of %1, %2 % covered</source>
         <translation>1 Blatt %1, %2 % bedeckt</translation>
     </message>
@@ -1124,6 +1261,11 @@ existiert nicht oder ist nicht zugänglich.
         <location line="+1"/>
         <source>%1 sheets of %2, %3 % covered</source>
         <translation>%1 Blätter %2, %3 % bedeckt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Roll %1 in</source>
+        <translation>Rolle %1 in</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -60,6 +60,137 @@
     </message>
 </context>
 <context>
+    <name>BatchPrintDialog</name>
+    <message>
+        <location filename="../src/forms/batchprintdialog.ui" line="+14"/>
+        <source>Print a batch</source>
+        <translation>Imprimer un lot</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose how many prints of each portrait to make, or a package, and print them all in one run.</source>
+        <translation>Choisissez le nombre de tirages de chaque portrait, ou un forfait, et imprimez-les tous en une fois.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Portraits of the batch</source>
+        <translation>Portraits du lot</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+214"/>
+        <source>No pages</source>
+        <translation>Aucune page</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+3"/>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Paper used</source>
+        <translation>Papier utilisé</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>La&amp;yout:</source>
+        <translation>Dispo&amp;sition :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>As described</source>
+        <translation>Comme décrit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save paper</source>
+        <translation>Économiser le papier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Label each portrait</source>
+        <translation>&amp;Étiqueter chaque portrait</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-168"/>
+        <source>Printer: %1. Medium: %2.</source>
+        <translation>Imprimante : %1. Support : %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>none chosen</source>
+        <translation>aucune choisie</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package</source>
+        <translation>Forfait</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 prints of %2</source>
+        <translation>Tirages %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No package</source>
+        <translation>Aucun forfait</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package of %1</source>
+        <translation>Forfait de %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Media size is too small to fit the largest portrait.</source>
+        <translation>Le support est trop petit pour le plus grand portrait.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Portrait batch</source>
+        <translation>Lot de portraits</translation>
+    </message>
+</context>
+<context>
     <name>ColourTarget</name>
     <message>
         <location filename="../src/core/printing/colourtarget.cpp" line="+21"/>
@@ -658,30 +789,36 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+76"/>
-        <location line="+434"/>
+        <location line="+484"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-385"/>
-        <location line="+448"/>
+        <location line="-435"/>
+        <location line="+507"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-399"/>
-        <location line="+363"/>
+        <location line="-458"/>
+        <location line="+413"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-314"/>
-        <location line="+326"/>
+        <location line="-364"/>
+        <location line="+376"/>
+        <source>Print a &amp;batch…</source>
+        <translation>Imprimer un &amp;lot…</translation>
+    </message>
+    <message>
+        <location line="-327"/>
+        <location line="+336"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-292"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -692,18 +829,18 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
     <message>
         <location line="+78"/>
-        <location line="+177"/>
+        <location line="+178"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+164"/>
+        <location line="-129"/>
+        <location line="+174"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-130"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -718,18 +855,18 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+107"/>
+        <location line="+116"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-96"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -744,7 +881,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Ctrl+X</source>
         <translation>Ctrl+X</translation>
     </message>
@@ -1106,7 +1243,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PaperUsage</name>
     <message>
-        <location filename="../src/core/printing/paperusage.cpp" line="+40"/>
+        <location filename="../src/core/printing/paperusage.cpp" line="+50"/>
         <source>Roll %1 in × %2 in, 1 page</source>
         <translation>Rouleau %1 po × %2 po, 1 page</translation>
     </message>
@@ -1116,7 +1253,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Rouleau %1 po × %2 po, %3 pages</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-8"/>
         <source>1 sheet of %1, %2 % covered</source>
         <translation>1 feuille %1, %2 % couverte</translation>
     </message>
@@ -1124,6 +1261,11 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <location line="+1"/>
         <source>%1 sheets of %2, %3 % covered</source>
         <translation>%1 feuilles %2, %3 % couvertes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Roll %1 in</source>
+        <translation>Rouleau %1 po</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -6,6 +6,7 @@
 #include "ui/browser/mainwindow.h"
 #include "ui/config/settingsdialog.h"
 #include "ui/download/downloaddialog.h"
+#include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/simpleprintdialog.h"
 
@@ -22,6 +23,7 @@ QList<WindowMaker> everyWindow()
         {"download dialog", [](MainWindow *main) -> QWidget * { return new DownloadDialog(main); }},
         {"print center", [](MainWindow *main) -> QWidget * { return new PrintDialog(main); }},
         {"simple print dialog", [](MainWindow *main) -> QWidget * { return new SimplePrintDialog(main); }},
+        {"batch print dialog", [](MainWindow *main) -> QWidget * { return new BatchPrintDialog(main); }},
         {"settings dialog", [](MainWindow *main) -> QWidget * { return new SettingsDialog(main); }},
         {"about dialog", [](MainWindow *main) -> QWidget * { return new AboutDialog(main); }},
     };

@@ -35,16 +35,25 @@ QString PaperUsage::describe(const PageList &pages, int width, int height, bool 
             ++printed;
         }
     }
-    if (roll) {
-        const QString used = QLocale().toString(length / 72.0, 'f', 1);
-        return printed == 1 ? tr("Roll %1 in × %2 in, 1 page").arg(inches(width), used)
-                            : tr("Roll %1 in × %2 in, %3 pages").arg(inches(width), used).arg(printed);
-    }
+    if (roll)
+        return describeRoll(width, length, printed);
     const qint64 sheets = pages.size();
     const qint64 paper = sheets * qint64(width) * height;
     const int covered = paper > 0 ? int(qRound64(100.0 * double(cellArea) / double(paper))) : 0;
     return sheets == 1 ? tr("1 sheet of %1, %2 % covered").arg(sheetName).arg(covered)
                        : tr("%1 sheets of %2, %3 % covered").arg(sheets).arg(sheetName).arg(covered);
+}
+
+QString PaperUsage::describeRoll(int width, qint64 length, int pages)
+{
+    const QString used = QLocale().toString(length / 72.0, 'f', 1);
+    return pages == 1 ? tr("Roll %1 in × %2 in, 1 page").arg(inches(width), used)
+                      : tr("Roll %1 in × %2 in, %3 pages").arg(inches(width), used).arg(pages);
+}
+
+QString PaperUsage::rollName(int width)
+{
+    return tr("Roll %1 in").arg(inches(width));
 }
 
 QString PaperUsage::customSheetName(int width, int height)

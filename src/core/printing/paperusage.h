@@ -16,6 +16,10 @@ public:
     // named sheetName: "2 sheets of 16x20, 97 % covered", the share of the
     // sheets that carries portraits.
     static QString describe(const PageList &pages, int width, int height, bool roll, const QString &sheetName);
+    // The roll's words for a used length of points over pages pages.
+    static QString describeRoll(int width, qint64 length, int pages);
+    // A roll of that width: "Roll 24 in".
+    static QString rollName(int width);
 
     // A medium's name for the words above when it has none of its own:
     // "8.5 × 11 in".

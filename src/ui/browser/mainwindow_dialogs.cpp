@@ -4,6 +4,7 @@
 #include "ui/about/aboutdialog.h"
 #include "ui/config/settingsdialog.h"
 #include "ui/download/downloaddialog.h"
+#include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
@@ -57,6 +58,17 @@ QString MainWindow::currentPortraitPath() const
 {
     const QListWidgetItem *current = ui->job_list->currentItem();
     return current ? current->data(CanonicalPathRole).toString() : QString();
+}
+
+void MainWindow::on_print_batch_btn_clicked()
+{
+    on_action_print_batch_triggered();
+}
+
+void MainWindow::on_action_print_batch_triggered()
+{
+    BatchPrintDialog dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::on_action_print_triggered()

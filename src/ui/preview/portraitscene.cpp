@@ -164,6 +164,16 @@ void PortraitScene::announceShown()
     }
 }
 
+QRect PortraitScene::printFrame(const QString &portraitKey, const QSize &picture) const
+{
+    if (frame && !portraitKey.isEmpty() && portraitKey == key && pictureSize == picture)
+        return lf::frameCrop(frame->rect(), picture);
+    const auto found = remembered.constFind(portraitKey);
+    if (found != remembered.constEnd() && found->picture == picture)
+        return lf::frameCrop(found->frame, picture);
+    return lf::initialFrame(picture.width(), picture.height());
+}
+
 void PortraitScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mousePressEvent(event);

@@ -57,6 +57,10 @@ public:
     QImage croppedImage() const;
     // The same as a pixmap, for what wants one.
     QPixmap croppedPixmap() const;
+    // The part of a picture of the given size that portrait key prints
+    // with when printed among others: the frame kept for it in this session
+    // (the one shown, for the portrait shown), else its initial frame.
+    QRect printFrame(const QString &portraitKey, const QSize &picture) const;
     // The part of the picture printing takes, in picture pixels (also while
     // a stand-in is shown); null when no picture is shown.
     QRect cropRect() const;

@@ -1,0 +1,340 @@
+#include "ui/printing/batchprintdialog.h"
+
+#include "core/browser/portraitlisting.h"
+#include "core/picture/picturereader.h"
+#include "core/preview/framegeometry.h"
+#include "core/printing/jobstate.h"
+#include "core/printing/paperusage.h"
+#include "ui/app/help.h"
+#include "ui/browser/mainwindow.h"
+#include "ui/printing/previewcellitem.h"
+#include "ui_batchprintdialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPageSize>
+#include <QPalette>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QSpinBox>
+
+BatchPrintDialog::BatchPrintDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::BatchPrintDialog)
+{
+    ui->setupUi(this);
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    previewScene = new QGraphicsScene(this);
+    ui->graphics_view->setScene(previewScene);
+    ui->graphics_view->setInteractive(false);
+
+    // The medium and printer the Print Center keeps.
+    profile = lf::loadPrinterProfile(size());
+    medium = PrintMedium{profile.mediaWidth, profile.mediaHeight, profile.roll == 1, profile.horzAlignment,
+                         profile.vertAlignment};
+    const QPrinterInfo printer = QPrinterInfo::printerInfo(profile.model);
+    if (medium.roll && !printer.isNull())
+        planLength = lf::rollPlanLength(printer.maximumPhysicalPageSize().sizePoints());
+    // The medium is the Print Center's; the batch only says which it is.
+    ui->medium_lbl->setText(tr("Printer: %1. Medium: %2.")
+                                .arg(profile.model.isEmpty() ? tr("none chosen") : profile.model,
+                                     medium.roll ? PaperUsage::rollName(medium.width) : sheetName()));
+    {
+        QScopedValueRollback<bool> guard(filling, true);
+        ui->layout_combo->setCurrentIndex(profile.layout);
+    }
+    // Labels go before a portrait's cells on a roll only.
+    ui->label_check->setEnabled(medium.roll);
+    ui->label_check->setChecked(false);
+
+    packages = lf::loadPrintPackages();
+    fillTable();
+    replan();
+}
+
+BatchPrintDialog::~BatchPrintDialog()
+{
+    delete ui;
+}
+
+void BatchPrintDialog::fillTable()
+{
+    QScopedValueRollback<bool> guard(filling, true);
+    const QString folder = mainWindow ? mainWindow->portrait_dir : QString();
+    const QDir dir(folder);
+    for (const PortraitEntry &entry : lf::listPortraitEntries(folder)) {
+        const QString path = QFileInfo(dir.filePath(entry.name)).canonicalFilePath();
+        const PictureRead read = PictureReader::read(path, QSize(96, 96));
+        if (read.failure != PictureFailure::None || read.image.isNull())
+            continue;
+        Portrait portrait;
+        portrait.name = entry.name;
+        portrait.path = path;
+        portrait.thumbnail = QPixmap::fromImage(read.image);
+        portraits.push_back(std::move(portrait));
+    }
+
+    QStringList headers{tr("Portrait")};
+    for (const PortraitSize &size : PortraitSizes)
+        headers.append(QLatin1String(size.name));
+    headers.append(tr("Package"));
+    ui->portrait_table->setColumnCount(int(headers.size()));
+    ui->portrait_table->setHorizontalHeaderLabels(headers);
+    ui->portrait_table->setRowCount(int(portraits.size()));
+    ui->portrait_table->verticalHeader()->setDefaultSectionSize(52);
+    ui->portrait_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int row = 0; row < int(portraits.size()); ++row) {
+        auto *item = new QTableWidgetItem(QIcon(portraits[std::size_t(row)].thumbnail),
+                                          portraits[std::size_t(row)].name);
+        item->setFlags(Qt::ItemIsEnabled);
+        ui->portrait_table->setItem(row, 0, item);
+        std::array<QSpinBox *, PortraitSizeCount> rowSpins{};
+        for (int s = 0; s < PortraitSizeCount; ++s) {
+            auto *spin = new QSpinBox(ui->portrait_table);
+            spin->setRange(0, 99);
+            spin->setAccessibleName(tr("%1 prints of %2").arg(QLatin1String(PortraitSizes[s].name),
+                                                              portraits[std::size_t(row)].name));
+            connect(spin, &QSpinBox::valueChanged, this, [this] {
+                if (filling)
+                    return;
+                replan();
+            });
+            ui->portrait_table->setCellWidget(row, s + 1, spin);
+            rowSpins[std::size_t(s)] = spin;
+        }
+        spins.push_back(rowSpins);
+        auto *combo = new QComboBox(ui->portrait_table);
+        combo->addItem(tr("No package"));
+        for (const PrintPackage &package : std::as_const(packages))
+            combo->addItem(PrintPackageText::describe(package));
+        combo->setAccessibleName(tr("Package of %1").arg(portraits[std::size_t(row)].name));
+        connect(combo, &QComboBox::activated, this, [this, row](int index) {
+            if (index >= 1 && index <= packages.size())
+                setCounts(row, packages[index - 1].counts);
+        });
+        ui->portrait_table->setCellWidget(row, PortraitSizeCount + 1, combo);
+        packageCombos.push_back(combo);
+    }
+    ui->portrait_table->resizeColumnsToContents();
+    ui->portrait_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QList<PortraitCounts> BatchPrintDialog::orders() const
+{
+    QList<PortraitCounts> result;
+    for (const auto &row : spins) {
+        PortraitCounts counts{};
+        for (int s = 0; s < PortraitSizeCount; ++s)
+            counts[s] = row[std::size_t(s)]->value();
+        result.append(counts);
+    }
+    return result;
+}
+
+void BatchPrintDialog::setCounts(int portrait, const PortraitCounts &counts)
+{
+    if (portrait < 0 || std::size_t(portrait) >= spins.size())
+        return;
+    {
+        QScopedValueRollback<bool> guard(filling, true);
+        for (int s = 0; s < PortraitSizeCount; ++s)
+            spins[std::size_t(portrait)][std::size_t(s)]->setValue(counts[s]);
+    }
+    replan();
+}
+
+const QPixmap &BatchPrintDialog::portraitCrop(int index)
+{
+    Portrait &portrait = portraits[std::size_t(index)];
+    if (portrait.crop.isNull()) {
+        const PictureRead read = PictureReader::read(portrait.path);
+        if (!read.image.isNull()) {
+            const QSize size = read.image.size();
+            const QRect frame = mainWindow ? mainWindow->scene.printFrame(portrait.path, size)
+                                           : lf::initialFrame(size.width(), size.height());
+            portrait.crop = QPixmap::fromImage(read.image.copy(frame));
+        }
+    }
+    return portrait.crop;
+}
+
+void BatchPrintDialog::replan()
+{
+    if (filling)
+        return;
+    const QList<PortraitCounts> all = orders();
+    const int height = medium.roll ? planLength : medium.height;
+    planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), medium.width, height,
+                              medium.roll, ui->label_check->isChecked(), plan);
+    for (std::size_t row = 0; row < packageCombos.size(); ++row) {
+        const int chosen = packageCombos[row]->currentIndex() - 1;
+        if (chosen >= 0 && packages[chosen].counts != all[int(row)])
+            packageCombos[row]->setCurrentIndex(0);
+    }
+    currentPage = 0;
+    ui->paper_used_lbl->setText(planValid ? paperUsed()
+                                          : tr("Media size is too small to fit the largest portrait."));
+    updatePageLabel();
+    drawPreview();
+}
+
+QString BatchPrintDialog::sheetName() const
+{
+    if (profile.paperFormat.isEmpty() || profile.paperFormat == QLatin1String("Custom size"))
+        return PaperUsage::customSheetName(medium.width, medium.height);
+    return profile.paperFormat;
+}
+
+QString BatchPrintDialog::paperUsed() const
+{
+    if (!medium.roll)
+        return PaperUsage::describe(plan.pages, medium.width, medium.height, false, sheetName());
+    qint64 length = 0;
+    int printed = 0;
+    for (int page = 0; page < plan.pages.size(); ++page) {
+        const int pageLength = lf::placeBatchPage(plan, page, medium).pageSize.height();
+        if (pageLength > 0) {
+            length += pageLength;
+            ++printed;
+        }
+    }
+    return PaperUsage::describeRoll(medium.width, length, printed);
+}
+
+void BatchPrintDialog::updatePageLabel()
+{
+    const int n = planValid ? int(plan.pages.size()) : 0;
+    ui->page_num_label->setText(n > 0 ? tr("Page %1 of %2").arg(currentPage + 1).arg(n) : tr("No pages"));
+    ui->prev_page_btn->setEnabled(currentPage > 0);
+    ui->next_page_btn->setEnabled(currentPage < n - 1);
+    bool any = false;
+    for (const PortraitCounts &counts : orders()) {
+        for (int count : counts)
+            any = any || count > 0;
+    }
+    ui->print_btn->setEnabled(planValid && any);
+}
+
+void BatchPrintDialog::drawPreview()
+{
+    previewScene->clear();
+    if (!planValid || plan.pages.isEmpty())
+        return;
+    const PrintPage &page = plan.pages.at(currentPage);
+    const PagePlacement placement = lf::placeBatchPage(plan, currentPage, medium);
+    const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
+    previewScene->setSceneRect(paper);
+    previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
+    const bool frames = mainWindow && mainWindow->print_frames;
+    const QList<int> &cellPortraits = plan.cellPortraits.at(currentPage);
+    for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i) {
+        const int p = cellPortraits.value(i - PageLayoutPlanner::FirstCell, -1);
+        if (p < 0)
+            continue;
+        Portrait &portrait = portraits[std::size_t(p)];
+        if (!portrait.preview)
+            portrait.preview = std::make_unique<lf::PreviewPixmaps>(lf::previewResolution(portraitCrop(p)));
+        previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), portrait.preview.get(), frames));
+    }
+    for (const BatchLabel &label : plan.labels.at(currentPage)) {
+        auto *text = previewScene->addSimpleText(portraits[std::size_t(label.portrait)].name);
+        QFont font = text->font();
+        font.setPixelSize(BatchLabelHeight * 5 / 9);
+        text->setFont(font);
+        const QRect strip = label.strip.translated(placement.offset);
+        text->setPos(strip.left() + 4, strip.top() + (strip.height() - text->boundingRect().height()) / 2);
+    }
+    ui->graphics_view->setBackgroundBrush(
+        QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
+    ui->graphics_view->fitInView(paper, Qt::KeepAspectRatio);
+}
+
+void BatchPrintDialog::on_prev_page_btn_clicked()
+{
+    if (currentPage > 0) {
+        --currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void BatchPrintDialog::on_next_page_btn_clicked()
+{
+    if (planValid && currentPage < plan.pages.size() - 1) {
+        ++currentPage;
+        updatePageLabel();
+        drawPreview();
+    }
+}
+
+void BatchPrintDialog::on_layout_combo_currentIndexChanged(int)
+{
+    replan();
+}
+
+void BatchPrintDialog::on_label_check_toggled(bool)
+{
+    replan();
+}
+
+void BatchPrintDialog::on_help_btn_clicked()
+{
+    lf::openHelpPage();
+}
+
+PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget)
+{
+    QList<QPixmap> images;
+    QStringList names;
+    for (int p = 0; p < int(portraits.size()); ++p) {
+        bool wanted = false;
+        for (int count : orders().at(p))
+            wanted = wanted || count > 0;
+        images.append(wanted ? portraitCrop(p) : QPixmap());
+        names.append(portraits[std::size_t(p)].name);
+    }
+    const bool frames = mainWindow && mainWindow->print_frames;
+    const QString title = tr("Portrait batch");
+    // A queue gives a whole job one media size: one job per page length.
+    const QList<QList<int>> parts = printer.outputFormat() == QPrinter::NativeFormat
+                                        ? lf::batchPagesBySize(plan, medium)
+                                        : QList<QList<int>>{QList<int>()};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        printer.setDocName(parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title);
+        if (lf::paintBatch(printer, plan, parts.at(i), medium, images, names, frames) == lf::PaintOutcome::CouldNotBegin) {
+            if (failedTarget)
+                *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                              : printer.printerName();
+            return PrintRunStatus::Failed;
+        }
+    }
+    return PrintRunStatus::Printed;
+}
+
+void BatchPrintDialog::on_print_btn_clicked()
+{
+    if (!planValid)
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!profile.model.isEmpty())
+        printer.setPrinterName(profile.model);
+    {
+        QSettings store;
+        lf::applyPrinterState(store, printer, PrinterStateParts::WithoutDestination);
+    }
+    printer.setPageSize(QPageSize(QSizeF(medium.width, medium.height), QPageSize::Point, QString(),
+                                  QPageSize::FuzzyMatch));
+    // A batch is many prints at once: the system print dialog always asks.
+    if (!lf::execSystemPrintDialog(printer))
+        return;
+    QString target;
+    if (printOn(printer, &target) == PrintRunStatus::Failed)
+        PrintFailure::tell(this, target);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/printing/batchplanner.h"
+#include "core/printing/previewpixmaps.h"
+#include "core/printing/printerprofile.h"
+#include "core/printing/printpackages.h"
+#include "ui/printing/printrun.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class MainWindow;
+class QComboBox;
+class QGraphicsScene;
+class QPrinter;
+class QSpinBox;
+
+namespace Ui {
+class BatchPrintDialog;
+}
+
+// Prints many portraits in one run: the portraits of the folder, each with
+// its counts (or a package), planned together on the medium of the printer
+// profile with the layout of choice, previewed page by page and sent as one
+// run. Each portrait prints from its own crop: the frame kept for it, else
+// its initial frame.
+class BatchPrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BatchPrintDialog(QWidget *parent = nullptr);
+    ~BatchPrintDialog() override;
+
+    struct Portrait
+    {
+        QString name; // the file name, printed on its label
+        QString path; // canonical: the key of its kept frame
+        QPixmap thumbnail;
+        QPixmap crop; // read on first use
+        std::unique_ptr<lf::PreviewPixmaps> preview;
+    };
+
+    // The orders of the portraits, in list order.
+    QList<PortraitCounts> orders() const;
+    // Sets one portrait's counts as the user would.
+    void setCounts(int portrait, const PortraitCounts &counts);
+    // The part of a portrait's picture that its cells print.
+    const QPixmap &portraitCrop(int portrait);
+    // Paints the plan on a printer made ready (the system print dialog
+    // already run): one job per run of pages of one size on a queue.
+    PrintRunStatus printOn(QPrinter &printer, QString *failedTarget = nullptr);
+
+    MainWindow *mainWindow = nullptr;
+    std::vector<Portrait> portraits;
+    PrinterProfile profile;
+    PrintMedium medium;
+    int planLength = 10000; // the planner's length of a roll
+    BatchPlan plan;
+    bool planValid = false;
+    int currentPage = 0;
+
+private slots:
+    void on_prev_page_btn_clicked();
+    void on_next_page_btn_clicked();
+    void on_layout_combo_currentIndexChanged(int index);
+    void on_label_check_toggled(bool checked);
+    void on_print_btn_clicked();
+    void on_help_btn_clicked();
+
+private:
+    void fillTable();
+    void replan();
+    void drawPreview();
+    void updatePageLabel();
+    QString sheetName() const;
+    QString paperUsed() const;
+
+    PrintPackages packages;
+    std::vector<std::array<QSpinBox *, PortraitSizeCount>> spins;
+    std::vector<QComboBox *> packageCombos;
+    bool filling = false;
+    QGraphicsScene *previewScene = nullptr;
+    Ui::BatchPrintDialog *ui;
+};
