@@ -6,6 +6,7 @@
 // by order.
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/paperpacker.h"
+#include "support/benchsupport.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -98,16 +99,10 @@ double areaBound(const PortraitCounts &counts, int width)
     return std::max(double(area) / width, double(shortSide));
 }
 
-const char *verdict(bool pass)
-{
-    return pass ? "PASS" : "MISS";
-}
-
 } // namespace
 
 int main()
 {
-    bool allPass = true;
     double totalPacked = 0;
     double totalBase = 0;
     double pooledSum = 0;
@@ -155,11 +150,14 @@ int main()
             ratioSum += mediumSum;
             ratioCount += mediumCount;
         }
+        const char *name = roll ? "packing_paper_rolls" : "packing_paper_sheets";
+        if (ratioCount == 0) {
+            lf::bench::noMeasurement(name, "<= 0.92");
+            continue;
+        }
         const double feedMean = ratioSum / ratioCount;
-        const bool feedPass = feedMean <= 0.92;
-        allPass = allPass && feedPass;
-        std::printf("FIGURE packing_paper_%s: %.3f x the planner's paper, mean over %d orders (target: <= 0.92) %s\n",
-                    roll ? "rolls" : "sheets", feedMean, ratioCount, verdict(feedPass));
+        lf::bench::figure(name, feedMean <= 0.92,
+                          "%.3f x the planner's paper, mean over %d orders (target: <= 0.92)", feedMean, ratioCount);
         pooledSum += ratioSum;
         pooledCount += ratioCount;
     }
@@ -197,12 +195,9 @@ int main()
     }
     std::printf("REFERENCE packing_batch_20_random_orders_roll_24in: %.3f x the area bound, worst of 10 batches\n",
                 worstRandomRatio);
-    const bool batchPass = worstBatchRatio <= 1.06;
-    std::printf("FIGURE packing_batch_20_roll_24in: %.3f x the area bound, worst of 10 batches (target: <= 1.06) %s\n",
-                worstBatchRatio, verdict(batchPass));
-    const bool timePass = worstMs <= 50;
-    std::printf("FIGURE packing_plan_time: %.2f ms, slowest plan (target: <= 50 ms; planner's slowest %.2f ms) %s\n",
-                worstMs, worstDescribedMs, verdict(timePass));
-    allPass = allPass && batchPass && timePass;
-    return allPass ? 0 : 1;
+    lf::bench::figure("packing_batch_20_roll_24in", worstBatchRatio > 0 && worstBatchRatio <= 1.06,
+                      "%.3f x the area bound, worst of 10 batches (target: <= 1.06)", worstBatchRatio);
+    lf::bench::figure("packing_plan_time", worstMs <= 50,
+                      "%.2f ms, slowest plan (target: <= 50 ms; planner's slowest %.2f ms)", worstMs, worstDescribedMs);
+    return lf::bench::exitStatus();
 }

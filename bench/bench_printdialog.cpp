@@ -4,7 +4,8 @@
 // the pixels are on the view. Two rolls, edited in turn in one run: 24 inches
 // (1728 pt, a few cells per page) and the widest medium the dialog accepts,
 // 120 inches (8640 pt, over two hundred cells on the first page); and the
-// 24-inch roll again with a paper profile chosen and the soft proof on.
+// 24-inch roll again with a paper profile chosen and the soft proof on; and
+// once more with the "Save paper" layout, whose search runs on every edit.
 // Target: median at most 16 ms (one frame at 60 Hz) for each.
 
 #include "support/benchsupport.h"
@@ -46,11 +47,12 @@ struct Roll
     QGraphicsView *view = nullptr;
     int value = 99;
     bool softProof = false;
+    int layout = 0; // 0 as described, 1 save paper
     std::vector<double> samplesMs;
 };
 
 std::unique_ptr<MainWindow> mainWindow;
-Roll rolls[3];
+Roll rolls[4];
 
 // A paper of narrow primaries, as an RGB output profile in the user's ICC folder.
 QString paperProfile()
@@ -103,6 +105,7 @@ void openPrintCenter(Roll &roll)
     store.setValue(QStringLiteral("media_width"), roll.width);
     store.setValue(QStringLiteral("media_height"), 792);
     store.setValue(QStringLiteral("roll"), 1);
+    store.setValue(QStringLiteral("layout"), roll.layout);
     store.endGroup();
     store.sync();
 
@@ -145,7 +148,10 @@ void BM_CountChange(benchmark::State &state)
         state.SetIterationTime(totalMs / 1000.0);
     }
     for (const Roll &roll : rolls) {
-        const QString prefix = QStringLiteral("w%1%2_").arg(roll.width).arg(roll.softProof ? "_proof" : "");
+        const QString prefix = QStringLiteral("w%1%2%3_")
+                                   .arg(roll.width)
+                                   .arg(roll.softProof ? "_proof" : "")
+                                   .arg(roll.layout ? "_save_paper" : "");
         state.counters[(prefix + QStringLiteral("pages")).toStdString()] = double(roll.dialog->pages.size());
         state.counters[(prefix + QStringLiteral("cells")).toStdString()] = double(roll.dialog->pages.value(0).size() - 2);
     }
@@ -169,6 +175,9 @@ int main(int argc, char *argv[])
     rolls[2].width = 1728;
     rolls[2].softProof = true;
     rolls[2].figure = "print_center_count_change_soft_proof_ms";
+    rolls[3].width = 1728;
+    rolls[3].layout = 1;
+    rolls[3].figure = "print_center_count_change_save_paper_ms";
     paperProfile(); // listed by the colour row as the dialogs open
     for (Roll &roll : rolls)
         openPrintCenter(roll);

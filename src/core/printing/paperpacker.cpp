@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -105,12 +106,12 @@ public:
         : space(caps)
         , mediaWidth(width)
         , pageHeight(maxHeight)
+        , lowest(std::size_t(qMax(0, width) + 1), std::numeric_limits<int>::max())
+        , lowestBox(std::size_t(qMax(0, width) + 1))
     {
         boxes.resize(space.count);
-        QVector<Box> candidates;
         for (int m = 1; m < space.count; ++m) {
             const PortraitCounts counts = space.counts(m);
-            candidates.clear();
             int total = 0;
             int single = 0;
             for (int i = 0; i < PortraitSizeCount; ++i) {
@@ -120,17 +121,17 @@ public:
             }
             if (total == 1) {
                 const PortraitSize &size = PortraitSizes[single];
-                addCandidate(candidates, Box{size.width, size.height, Box::Single, quint8(single), false, 0, 0, 0});
-                addCandidate(candidates, Box{size.height, size.width, Box::Single, quint8(single), true, 0, 0, 0});
+                addCandidate(Box{size.width, size.height, Box::Single, quint8(single), false, 0, 0, 0});
+                addCandidate(Box{size.height, size.width, Box::Single, quint8(single), true, 0, 0, 0});
             } else {
                 space.forEachPart(counts, [&](int a) {
                     const int b = m - a;
                     if (a == 0 || a > b)
                         return; // each unordered pair once
-                    combine(candidates, a, b);
+                    combine(a, b);
                 });
             }
-            keepSmallest(candidates, boxes[m]);
+            keepSmallest(boxes[m]);
         }
     }
 
@@ -159,30 +160,38 @@ public:
     OrderSpace space;
 
 private:
-    void addCandidate(QVector<Box> &candidates, const Box &box) const
+    // The lowest candidate of each width so far; the first of equal height
+    // stays.
+    void addCandidate(const Box &box)
     {
-        if (box.width <= mediaWidth && box.height <= pageHeight)
-            candidates.append(box);
+        if (box.width > mediaWidth || box.height > pageHeight || box.width < 0)
+            return;
+        int &height = lowest[std::size_t(box.width)];
+        if (box.height >= height)
+            return;
+        if (height == std::numeric_limits<int>::max())
+            touched.push_back(box.width);
+        height = box.height;
+        lowestBox[std::size_t(box.width)] = box;
     }
 
     // Each box of one part against the best-matching box of the other: the
     // lowest of those no wider (one above the other) or the narrowest of
     // those no taller (side by side). Box lists run wider and lower, so one
     // pass over each list finds all.
-    void combine(QVector<Box> &candidates, int a, int b) const
+    void combine(int a, int b)
     {
         const QVector<Box> &fa = boxes[a];
         const QVector<Box> &fb = boxes[b];
         if (fa.isEmpty() || fb.isEmpty())
             return;
-        combineAbove(candidates, a, fa, fb, false);
-        combineAbove(candidates, a, fb, fa, true);
-        combineBeside(candidates, a, fa, fb, false);
-        combineBeside(candidates, a, fb, fa, true);
+        combineAbove(a, fa, fb, false);
+        combineAbove(a, fb, fa, true);
+        combineBeside(a, fa, fb, false);
+        combineBeside(a, fb, fa, true);
     }
 
-    void combineAbove(QVector<Box> &candidates, int a, const QVector<Box> &lead, const QVector<Box> &other,
-                      bool swapped) const
+    void combineAbove(int a, const QVector<Box> &lead, const QVector<Box> &other, bool swapped)
     {
         int q = -1;
         for (int p = 0; p < lead.size(); ++p) {
@@ -192,13 +201,12 @@ private:
                 continue;
             const int first = swapped ? q : p;
             const int second = swapped ? p : q;
-            addCandidate(candidates, Box{lead[p].width, lead[p].height + other[q].height, Box::Above, 0, false, a,
+            addCandidate(Box{lead[p].width, lead[p].height + other[q].height, Box::Above, 0, false, a,
                                          first, second});
         }
     }
 
-    void combineBeside(QVector<Box> &candidates, int a, const QVector<Box> &lead, const QVector<Box> &other,
-                       bool swapped) const
+    void combineBeside(int a, const QVector<Box> &lead, const QVector<Box> &other, bool swapped)
     {
         int q = 0;
         for (int p = 0; p < lead.size(); ++p) {
@@ -208,28 +216,34 @@ private:
                 break;
             const int first = swapped ? q : p;
             const int second = swapped ? p : q;
-            addCandidate(candidates, Box{lead[p].width + other[q].width, lead[p].height, Box::Beside, 0, false, a,
+            addCandidate(Box{lead[p].width + other[q].width, lead[p].height, Box::Beside, 0, false, a,
                                          first, second});
         }
     }
 
-    static void keepSmallest(QVector<Box> &candidates, QVector<Box> &result)
+    // The candidates no other fits inside, widths rising; the per-width
+    // bests are cleared for the next sub-order.
+    void keepSmallest(QVector<Box> &result)
     {
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Box &l, const Box &r) {
-            return l.width != r.width ? l.width < r.width : l.height < r.height;
-        });
-        int lowest = std::numeric_limits<int>::max();
-        for (const Box &box : std::as_const(candidates)) {
-            if (box.height < lowest) {
-                result.append(box);
-                lowest = box.height;
+        std::sort(touched.begin(), touched.end());
+        int lowestSoFar = std::numeric_limits<int>::max();
+        for (int width : touched) {
+            const std::size_t w = std::size_t(width);
+            if (lowest[w] < lowestSoFar) {
+                result.append(lowestBox[w]);
+                lowestSoFar = lowest[w];
             }
+            lowest[w] = std::numeric_limits<int>::max();
         }
+        touched.clear();
     }
 
     int mediaWidth;
     int pageHeight;
     QVector<QVector<Box>> boxes;
+    std::vector<int> lowest;
+    std::vector<Box> lowestBox;
+    std::vector<int> touched;
 };
 
 // A page's worth of portraits: a sub-order in one of its boxes.
@@ -264,8 +278,10 @@ public:
             int first = 0;
             while (counts[first] == 0)
                 ++first;
+            const int firstStride = space.strides[first];
+            const int firstRadix = space.caps[first] + 1;
             space.forEachPart(counts, [&](int a) {
-                if (space.counts(a)[first] == 0)
+                if ((a / firstStride) % firstRadix == 0)
                     return;
                 const int shortest = table.shortest(a);
                 if (shortest < 0)
