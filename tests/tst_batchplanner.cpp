@@ -43,11 +43,11 @@ QList<PortraitCounts> handedOut(const BatchPlan &plan, int portraits)
     return counts;
 }
 
-QPixmap solid(const QColor &colour)
+QImage solid(const QColor &colour)
 {
-    QPixmap pixmap(80, 100);
-    pixmap.fill(colour);
-    return pixmap;
+    QImage image(80, 100, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 } // namespace

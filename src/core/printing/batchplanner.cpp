@@ -156,7 +156,7 @@ QList<QList<int>> batchPagesBySize(const BatchPlan &plan, const PrintMedium &med
 }
 
 PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const QList<int> &pageIndexes,
-                        const PrintMedium &medium, const QList<QPixmap> &images, const QStringList &names,
+                        const PrintMedium &medium, const QList<QImage> &images, const QStringList &names,
                         bool frames, const std::function<void()> &onBegun)
 {
     QList<int> indexes = pageIndexes;
@@ -168,7 +168,7 @@ PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const
     // embedded once however many cells show it.
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(images.size()));
-    for (const QPixmap &image : images)
+    for (const QImage &image : images)
         regions.emplace_back(image);
     QPainter painter;
     int sent = 0;

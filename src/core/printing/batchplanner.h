@@ -4,7 +4,7 @@
 #include "core/printing/printrenderer.h"
 
 #include <QList>
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -55,7 +55,7 @@ PagePlacement placeBatchPage(const BatchPlan &plan, int page, const PrintMedium 
 // the strip. As paintPages otherwise: roll pages without cells are not sent;
 // onBegun runs once painting has begun.
 PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const QList<int> &pageIndexes,
-                        const PrintMedium &medium, const QList<QPixmap> &images, const QStringList &names,
+                        const PrintMedium &medium, const QList<QImage> &images, const QStringList &names,
                         bool frames, const std::function<void()> &onBegun = {});
 
 // The plan's pages grouped as a printer queue must be given them: runs of

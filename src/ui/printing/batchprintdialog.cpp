@@ -150,7 +150,7 @@ void BatchPrintDialog::setCounts(int portrait, const PortraitCounts &counts)
     replan();
 }
 
-const QPixmap &BatchPrintDialog::portraitCrop(int index)
+const QImage &BatchPrintDialog::portraitCrop(int index)
 {
     Portrait &portrait = portraits[std::size_t(index)];
     if (portrait.crop.isNull()) {
@@ -159,7 +159,7 @@ const QPixmap &BatchPrintDialog::portraitCrop(int index)
             const QSize size = read.image.size();
             const QRect frame = mainWindow ? mainWindow->scene.printFrame(portrait.path, size)
                                            : lf::initialFrame(size.width(), size.height());
-            portrait.crop = QPixmap::fromImage(read.image.copy(frame));
+            portrait.crop = read.image.copy(frame);
         }
     }
     return portrait.crop;
@@ -291,13 +291,13 @@ void BatchPrintDialog::on_help_btn_clicked()
 
 PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget)
 {
-    QList<QPixmap> images;
+    QList<QImage> images;
     QStringList names;
     for (int p = 0; p < int(portraits.size()); ++p) {
         bool wanted = false;
         for (int count : orders().at(p))
             wanted = wanted || count > 0;
-        images.append(wanted ? portraitCrop(p) : QPixmap());
+        images.append(wanted ? portraitCrop(p) : QImage());
         names.append(portraits[std::size_t(p)].name);
     }
     const bool frames = mainWindow && mainWindow->print_frames;

@@ -7,6 +7,7 @@
 #include "ui/printing/printrun.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -42,7 +43,7 @@ public:
         QString name; // the file name, printed on its label
         QString path; // canonical: the key of its kept frame
         QPixmap thumbnail;
-        QPixmap crop; // read on first use
+        QImage crop; // read on first use
         std::unique_ptr<lf::PreviewPixmaps> preview;
     };
 
@@ -51,7 +52,7 @@ public:
     // Sets one portrait's counts as the user would.
     void setCounts(int portrait, const PortraitCounts &counts);
     // The part of a portrait's picture that its cells print.
-    const QPixmap &portraitCrop(int portrait);
+    const QImage &portraitCrop(int portrait);
     // Paints the plan on a printer made ready (the system print dialog
     // already run): one job per run of pages of one size on a queue.
     PrintRunStatus printOn(QPrinter &printer, QString *failedTarget = nullptr);
