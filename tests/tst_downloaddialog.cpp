@@ -139,6 +139,8 @@ private slots:
     void onlyHttpsAddressesAreFetched();
     void untrustedCertificateIsRefusedBeforeLogin();
     void missingPortraitDirectorySendsNothing();
+    void withoutTheMainWindowSendsNothing_data();
+    void withoutTheMainWindowSendsNothing();
     void progressEstimatesFromSizeCellAndReturnsToMessages();
     void sizesAndDatesInTheTranslationsForm_data();
     void sizesAndDatesInTheTranslationsForm();
@@ -541,6 +543,32 @@ void TestDownloadDialog::missingPortraitDirectorySendsNothing()
                            .arg(missing));
     QVERIFY(s.download->isEnabled());
     QVERIFY(s.nothingInFlight());
+    QCOMPARE(service.log().size(), before);
+}
+
+// The account and the portrait folder are the main window's: a dialog
+// opened over anything else has no folder to write into and sends nothing.
+void TestDownloadDialog::withoutTheMainWindowSendsNothing_data()
+{
+    QTest::addColumn<bool>("otherParent");
+    QTest::newRow("another widget") << true;
+    QTest::newRow("no parent") << false;
+}
+
+void TestDownloadDialog::withoutTheMainWindowSendsNothing()
+{
+    QFETCH(bool, otherParent);
+    const int before = service.log().size();
+    QWidget other;
+    DownloadDialog dialog(otherParent ? &other : nullptr);
+    auto *pane = dialog.findChild<QPlainTextEdit *>(QStringLiteral("debug_text_ed"));
+    auto *download = dialog.findChild<QPushButton *>(QStringLiteral("download_btn"));
+    const QString refusal = QStringLiteral("Portrait directory: \ndoes not exist or isn't accessible.\n"
+                                           "Open the Settings dialog and select an existing directory.\n");
+    QCOMPARE(pane->toPlainText(), refusal);
+    download->click();
+    QCOMPARE(pane->toPlainText(), refusal);
+    QCoreApplication::processEvents();
     QCOMPARE(service.log().size(), before);
 }
 

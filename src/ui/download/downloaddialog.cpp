@@ -99,11 +99,15 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     filesShown = false;
     showFiles(true);
 
-    accountId = mainWindow->account_id;
-    mainWindow->readPasswordNow();
-    accountPassword = mainWindow->password;
+    // The account and the folder are the window's; without one there is
+    // nowhere files may be written, and the login says so.
+    if (mainWindow) {
+        accountId = mainWindow->account_id;
+        mainWindow->readPasswordNow();
+        accountPassword = mainWindow->password;
+        portraitDir = QDir(mainWindow->portrait_dir);
+    }
     networkManager = new QNetworkAccessManager(this);
-    portraitDir = QDir(mainWindow->portrait_dir);
     sslConfiguration = lf::serviceSslConfiguration();
 
     chainTimer = new QTimer(this);
@@ -147,10 +151,10 @@ void DownloadDialog::sendLoginRequest()
             + tr("SSL library run-time version: %1\n").arg(QSslSocket::sslLibraryVersionString()));
         return;
     }
-    if (!portraitDir.exists() || !portraitDir.isReadable()) {
+    if (!mainWindow || !portraitDir.exists() || !portraitDir.isReadable()) {
         ui->debug_text_ed->setPlainText(tr("Portrait directory: %1\ndoes not exist or isn't accessible.\n"
                                            "Open the Settings dialog and select an existing directory.\n")
-                                            .arg(portraitDir.path()));
+                                            .arg(mainWindow ? portraitDir.path() : QString()));
         return;
     }
     const QUrl url = lf::serviceUrl();
@@ -438,7 +442,8 @@ void DownloadDialog::on_download_btn_clicked()
         showFiles(true);
         endChain();
         setBusy(false);
-        mainWindow->rescanPortraits();
+        if (mainWindow)
+            mainWindow->rescanPortraits();
         return;
     }
     if (!chainRunning) {
@@ -542,7 +547,7 @@ void DownloadDialog::addFileRow(const FileEntry &entry)
     const QString fileId = QString::number(entry.fileId);
     auto *nameItem = new QTableWidgetItem(entry.subjectName);
     nameItem->setData(Qt::UserRole, entry.imageUrl);
-    const bool present = mainWindow->isFileListed(localFileName(entry.subjectName, entry.imageUrl, orderId, fileId));
+    const bool present = mainWindow && mainWindow->isFileListed(localFileName(entry.subjectName, entry.imageUrl, orderId, fileId));
     nameItem->setData(Qt::CheckStateRole, present ? Qt::Unchecked : Qt::Checked);
     nameItem->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
     table->setItem(row, NameColumn, nameItem);
