@@ -117,6 +117,7 @@ int main()
                 continue;
             QRandomGenerator random(20261221u + quint32(medium.width) * 7u + quint32(medium.height));
             double mediumSum = 0;
+            double boundSum = 0; // what no packing can beat, against the planner
             int mediumCount = 0;
             double packedPaper = 0;
             double basePaperSum = 0;
@@ -141,10 +142,13 @@ int main()
                 packedPaper += paper(packed.pages, medium);
                 basePaperSum += basePaper;
                 mediumSum += ratio;
+                boundSum += areaBound(order, medium.width) / basePaper;
                 ++mediumCount;
             }
-            std::printf("REFERENCE packing_%s: mean paper %.3f x the planner's (mean ratio %.3f) over %d orders\n",
-                        medium.name, packedPaper / basePaperSum, mediumSum / mediumCount, mediumCount);
+            std::printf("REFERENCE packing_%s: mean paper %.3f x the planner's (mean ratio %.3f) over %d orders; "
+                        "the area bound %.3f x the planner's\n",
+                        medium.name, packedPaper / basePaperSum, mediumSum / mediumCount, mediumCount,
+                        boundSum / mediumCount);
             totalPacked += packedPaper;
             totalBase += basePaperSum;
             ratioSum += mediumSum;
