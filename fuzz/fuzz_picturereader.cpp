@@ -13,29 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 QString inputPath;
-
-// libpng allocates a chunk as large as its header claims (up to 2 GiB)
-// before reading it, beyond the fuzzer's bound on one allocation though it
-// costs the program only address space: such PNGs are left out.
-bool pngClaimsMoreThanItHolds(const uint8_t *data, size_t size)
-{
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 8 || std::memcmp(data, signature, 8) != 0)
-        return false;
-    for (size_t at = 8; at + 8 <= size;) {
-        const size_t length = size_t(data[at]) << 24 | size_t(data[at + 1]) << 16 | size_t(data[at + 2]) << 8
-                              | size_t(data[at + 3]);
-        if (length > size - at - 8)
-            return true;
-        at += 12 + length;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -53,8 +34,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (pngClaimsMoreThanItHolds(data, size))
-        return 0;
     QFile file(inputPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();

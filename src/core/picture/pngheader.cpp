@@ -15,17 +15,21 @@ bool pngHeaderOverrunsFile(QIODevice *device)
     if (device->peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1A\n")) {
         qint64 pos = start + 8;
         // A chunk is a big-endian length, a type, the data and a CRC. A
-        // file whose chunk headers end before the image data is truncated,
-        // which Qt reports itself.
+        // file whose chunk headers end early is truncated, which Qt reports
+        // itself; image data cut short is shown as far as it arrived, and
+        // libpng reads it piece by piece.
         while (pos + 8 <= end && device->seek(pos)) {
             const QByteArray header = device->read(8);
             if (header.size() != 8)
                 break;
             const quint32 length = qFromBigEndian<quint32>(header.constData());
             const QByteArrayView type(header.constData() + 4, 4);
-            if (type == "IDAT" || type == "IEND")
-                break; // image data may be cut short: Qt shows what arrived
-            if (length > 0x7FFFFFFFu || pos + 12 + qint64(length) > end) {
+            if (type == "IEND")
+                break;
+            const bool past = length > 0x7FFFFFFFu || pos + 12 + qint64(length) > end;
+            if (past && type == "IDAT")
+                break;
+            if (past) {
                 overruns = true;
                 break;
             }
