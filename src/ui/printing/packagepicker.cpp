@@ -115,3 +115,8 @@ void PackagePicker::on_package_remove_btn_clicked()
     list.removeAt(index);
     keep(-1);
 }
+
+void PackagePicker::setShownNameLength(int characters)
+{
+    ui->package_combo->setMinimumContentsLength(characters);
+}

@@ -32,6 +32,10 @@ public:
     // no longer is unchosen.
     void countsShown(const PortraitCounts &counts);
 
+    // The least number of characters of a package's name kept in view: a
+    // dialog with room to spare shows the whole "No package".
+    void setShownNameLength(int characters);
+
 signals:
     void countsChosen(const PortraitCounts &counts);
 

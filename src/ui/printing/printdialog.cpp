@@ -66,6 +66,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     lf::showRecordCounts(countSpins(), mainWindow);
     ui->layout_combo->setCurrentIndex(layout);
     ui->package_picker->currentCounts = [this] { return lf::spinCounts(countSpins()); };
+    ui->package_picker->setShownNameLength(12);
     connect(ui->package_picker, &PackagePicker::countsChosen, this, &PrintDialog::applyPackage);
 
     const bool sheets = roll == 0;
