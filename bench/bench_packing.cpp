@@ -3,7 +3,10 @@
 // 44-inch rolls and on Letter, 13x19 and 16x20 sheets; the time either takes
 // to plan; and a batch of 20 portraits, each with a random package, on a
 // 24-inch roll against the area bound. The two sides run alternately, order
-// by order.
+// by order. Beside each paper figure stands the least paper any guillotine
+// layout takes (the packing searched without a budget), so a miss can be read
+// against what no cuttable packing could beat: on Letter, for one, no two
+// cells share a sheet, and the planner already turns a last 5x7.
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/paperpacker.h"
 #include "support/benchsupport.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -85,6 +89,17 @@ Timed savePaper(PortraitCounts counts, const Medium &medium)
     return {packer.pages, timer.nsecsElapsed() / 1e6};
 }
 
+// The packing with a search budget that covers every pair of part orders of
+// an order of 0 to 4 of each size: the least paper any guillotine layout can
+// take, which no cuttable packing can beat.
+PageList guillotineOptimum(PortraitCounts counts, const Medium &medium)
+{
+    PaperPacker packer;
+    packer.searchBudget = std::numeric_limits<qint64>::max();
+    packer.layOut(counts, medium.width, medium.height, medium.roll);
+    return packer.pages;
+}
+
 // The least length any layout of the order can take on a roll: its area over
 // the width, or the longest short side when that is more.
 double areaBound(const PortraitCounts &counts, int width)
@@ -109,8 +124,10 @@ int main()
     int pooledCount = 0;
     double worstMs = 0;
     double worstDescribedMs = 0;
+    double optimumSum = 0;
     for (bool roll : {true, false}) {
         double ratioSum = 0;
+        double feedOptimumSum = 0;
         int ratioCount = 0;
         for (const Medium &medium : media) {
             if (medium.roll != roll)
@@ -118,6 +135,7 @@ int main()
             QRandomGenerator random(20261221u + quint32(medium.width) * 7u + quint32(medium.height));
             double mediumSum = 0;
             double boundSum = 0; // what no packing can beat, against the planner
+            double mediumOptimumSum = 0; // what no cuttable packing can beat
             int mediumCount = 0;
             double packedPaper = 0;
             double basePaperSum = 0;
@@ -143,15 +161,17 @@ int main()
                 basePaperSum += basePaper;
                 mediumSum += ratio;
                 boundSum += areaBound(order, medium.width) / basePaper;
+                mediumOptimumSum += paper(guillotineOptimum(order, medium), medium) / basePaper;
                 ++mediumCount;
             }
             std::printf("REFERENCE packing_%s: mean paper %.3f x the planner's (mean ratio %.3f) over %d orders; "
-                        "the area bound %.3f x the planner's\n",
+                        "the best guillotine layouts %.3f x, the area bound %.3f x the planner's\n",
                         medium.name, packedPaper / basePaperSum, mediumSum / mediumCount, mediumCount,
-                        boundSum / mediumCount);
+                        mediumOptimumSum / mediumCount, boundSum / mediumCount);
             totalPacked += packedPaper;
             totalBase += basePaperSum;
             ratioSum += mediumSum;
+            feedOptimumSum += mediumOptimumSum;
             ratioCount += mediumCount;
         }
         const char *name = roll ? "packing_paper_rolls" : "packing_paper_sheets";
@@ -161,13 +181,16 @@ int main()
         }
         const double feedMean = ratioSum / ratioCount;
         lf::bench::figure(name, feedMean <= 0.92,
-                          "%.3f x the planner's paper, mean over %d orders (target: <= 0.92)", feedMean, ratioCount);
+                          "%.3f x the planner's paper, mean over %d orders (target: <= 0.92; "
+                          "the best guillotine layouts %.3f x)",
+                          feedMean, ratioCount, feedOptimumSum / ratioCount);
         pooledSum += ratioSum;
+        optimumSum += feedOptimumSum;
         pooledCount += ratioCount;
     }
     std::printf("REFERENCE packing_paper_all_media: %.3f x the planner's paper, mean over %d orders; "
-                "%.3f x its total\n",
-                pooledSum / pooledCount, pooledCount, totalPacked / totalBase);
+                "%.3f x its total; the best guillotine layouts %.3f x\n",
+                pooledSum / pooledCount, pooledCount, totalPacked / totalBase, optimumSum / pooledCount);
 
     // A day's batch: 20 portraits, each with a package a studio might sell,
     // chosen at random, planned together on a 24-inch roll; and, for
