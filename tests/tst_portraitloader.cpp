@@ -3,7 +3,8 @@
 // replace those of the list before, one full read of a file is shared by
 // whoever needs it at the same time, and the neighbours read ahead are
 // handed over at once, at most two kept, dropped when no longer neighbours,
-// read again when their file changed.
+// read again when their file changed; the picture just left is kept as the
+// neighbour behind rather than read again.
 #include "support/testmain.h"
 
 #include "core/browser/portraitloader.h"
@@ -71,6 +72,7 @@ private slots:
     void readAheadKeepsTwoNeighboursAtMost();
     void readAheadOfAChangedFileReadAgain();
     void readAheadStillRunningIsJoined();
+    void pictureLeftIsKeptBehind();
 };
 
 void TestPortraitLoader::newestRequestWins_data()
@@ -397,6 +399,38 @@ void TestPortraitLoader::readAheadStillRunningIsJoined()
     QCOMPARE(pictures.count(), 1);
     QCOMPARE(pictures.last().at(0).toString(), f.paths.at(1));
     QCOMPARE(pictures.last().at(1).value<QImage>().size(), f.sizes.at(1));
+}
+
+void TestPortraitLoader::pictureLeftIsKeptBehind()
+{
+    Folder f;
+    PortraitLoader loader;
+    QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
+    loader.load(f.paths.at(0), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 1);
+    const qint64 first = pictures.last().at(1).value<QImage>().cacheKey();
+
+    // Arrowing on: the picture left is a neighbour at once, with no read.
+    loader.load(f.paths.at(1), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 2);
+    loader.readAhead({f.paths.at(2), f.paths.at(0)});
+    QVERIFY(loader.readAheadKept().contains(f.paths.at(0)));
+    // Going back hands over the very picture shown before.
+    loader.load(f.paths.at(0), QSize(640, 640));
+    QCoreApplication::sendPostedEvents(&loader, QEvent::MetaCall);
+    QCOMPARE(pictures.count(), 3);
+    QCOMPARE(pictures.last().at(1).value<QImage>().cacheKey(), first);
+
+    // One that is no neighbour of the next picture is let go.
+    loader.load(f.paths.at(2), QSize(640, 640));
+    QTRY_COMPARE(pictures.count(), 4);
+    loader.readAhead({f.paths.at(3)});
+    QCOMPARE(loader.readAheadPaths(), QStringList({f.paths.at(3)}));
+    loader.load(f.paths.at(0), QSize(640, 640));
+    QCoreApplication::sendPostedEvents(&loader, QEvent::MetaCall);
+    QVERIFY(loader.isPending()); // read anew
+    QTRY_COMPARE(pictures.count(), 5);
+    QVERIFY(pictures.last().at(1).value<QImage>().cacheKey() != first);
 }
 
 LF_TEST_MAIN(TestPortraitLoader)

@@ -66,6 +66,17 @@ bool sameFile(const QFileInfo &info, const QDateTime &modified, qint64 size)
     return info.exists() && info.lastModified() == modified && info.size() == size;
 }
 
+// Lets go of a picture no longer wanted on a worker thread: handing a
+// full-size picture's memory back to the system takes milliseconds that a
+// key press should not wait for. Only the last holder frees it, and the
+// worker touches nothing else.
+void releaseElsewhere(PictureRead read)
+{
+    if (read.image.isNull())
+        return;
+    QThreadPool::globalInstance()->start([read = std::move(read)]() mutable { read = PictureRead(); });
+}
+
 } // namespace
 
 void PortraitLoader::readAhead(const QStringList &paths)
@@ -80,12 +91,27 @@ void PortraitLoader::readAhead(const QStringList &paths)
             continue;
         }
         *it->dropped = true;
+        releaseElsewhere(std::move(it->read));
         it = m_ahead.erase(it);
     }
+    // The picture just left is kept as it is, unless it is no neighbour now
+    // or its file changed since it was read.
+    Delivered left = std::exchange(m_left, Delivered());
     for (const QString &path : std::as_const(wanted)) {
         if (std::any_of(m_ahead.cbegin(), m_ahead.cend(), [&](const Ahead &a) { return a.path == path; }))
             continue;
         const QFileInfo info(path);
+        if (path == left.path && sameFile(info, left.modified, left.size)) {
+            Ahead kept;
+            kept.path = path;
+            kept.dropped = std::make_shared<std::atomic<bool>>(false);
+            kept.modified = left.modified;
+            kept.size = left.size;
+            kept.done = true;
+            kept.read = std::move(left.read);
+            m_ahead.append(std::move(kept));
+            continue;
+        }
         Ahead ahead;
         ahead.path = path;
         ahead.dropped = std::make_shared<std::atomic<bool>>(false);
@@ -100,20 +126,23 @@ void PortraitLoader::readAhead(const QStringList &paths)
             if (*token)
                 return;
             QMetaObject::invokeMethod(
-                this, [this, token, read = std::move(read)] { keepAhead(token, read); }, Qt::QueuedConnection);
+                this, [this, token, read = std::move(read)]() mutable { keepAhead(token, std::move(read)); },
+                Qt::QueuedConnection);
         });
     }
+    releaseElsewhere(std::move(left.read));
 }
 
-void PortraitLoader::keepAhead(const std::shared_ptr<std::atomic<bool>> &token, const PictureRead &read)
+void PortraitLoader::keepAhead(const std::shared_ptr<std::atomic<bool>> &token, PictureRead read)
 {
     for (Ahead &ahead : m_ahead) {
         if (ahead.dropped == token && !*token) {
-            ahead.read = read;
+            ahead.read = std::move(read);
             ahead.done = true;
             return;
         }
     }
+    releaseElsewhere(std::move(read)); // dropped while it was on its way
 }
 
 QStringList PortraitLoader::readAheadPaths() const
@@ -136,17 +165,27 @@ QStringList PortraitLoader::readAheadKept() const
 void PortraitLoader::load(const QString &path, const QSize &fitInto)
 {
     const int generation = ++m_generation;
+    // The picture shown so far is the one the user just left, kept until
+    // the next readAhead says whether it is a neighbour still.
+    if (!m_shown.path.isEmpty() && m_shown.path != path)
+        m_left = std::move(m_shown);
+    m_shown = Delivered();
     m_path = path;
     m_pending = true;
+    const QFileInfo info(path);
+    m_modified = info.lastModified();
+    m_size = info.size();
     const auto ahead =
         std::find_if(m_ahead.begin(), m_ahead.end(), [&](const Ahead &a) { return a.path == path; });
     if (ahead != m_ahead.end()) {
         // Read ahead: handed over at once, unless the file changed since.
         // One still being read is joined by the read below, which it shares
         // with this request (the picture is not kept twice).
-        const bool unchanged = sameFile(QFileInfo(path), ahead->modified, ahead->size);
+        const bool unchanged = sameFile(info, ahead->modified, ahead->size);
         if (ahead->done && unchanged) {
             PictureRead read = std::move(ahead->read);
+            m_modified = ahead->modified;
+            m_size = ahead->size;
             m_ahead.erase(ahead);
             QMetaObject::invokeMethod(
                 this, [this, generation, path, read = std::move(read)] { deliverPicture(generation, path, read); },
@@ -155,6 +194,7 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
         }
         if (!unchanged)
             *ahead->dropped = true;
+        releaseElsewhere(std::move(ahead->read));
         m_ahead.erase(ahead);
     }
     // One worker reads the stand-ins while another reads the picture.
@@ -165,6 +205,9 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
 void PortraitLoader::cancel()
 {
     ++m_generation;
+    if (!m_shown.path.isEmpty())
+        m_left = std::move(m_shown);
+    m_shown = Delivered();
     m_path.clear();
     m_pending = false;
 }
@@ -238,10 +281,12 @@ void PortraitLoader::deliverPicture(int generation, const QString &path, const P
     if (generation != m_generation || !m_pending)
         return;
     m_pending = false;
-    if (read.failure != PictureFailure::None)
+    if (read.failure != PictureFailure::None) {
         emit pictureFailed(path, read.failure);
-    else
-        emit pictureLoaded(path, read.image, read.profileIgnored);
+        return;
+    }
+    m_shown = Delivered{path, m_modified, m_size, read};
+    emit pictureLoaded(path, read.image, read.profileIgnored);
 }
 
 void PortraitLoader::waitForPicture()

@@ -33,7 +33,9 @@
 //   of their own once it is shown, at most two kept, so that the next
 //   load() of one of them delivers it at once. Whatever is kept or being
 //   read for a picture that is no longer a neighbour is dropped; a load()
-//   of one still being read joins that read.
+//   of one still being read joins that read. The picture just left is
+//   kept rather than read again when it is asked for ahead (the neighbour
+//   behind), so that arrowing one way reads each picture once.
 // A thumbnail that needs a full decode of the picture being read for the
 // preview shares that decode.
 class PortraitLoader : public QObject
@@ -111,8 +113,18 @@ private:
         PictureRead read;
     };
 
+    // The picture delivered last, or the one left for the current request:
+    // the file as it was when its read began, and what was read.
+    struct Delivered
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        PictureRead read;
+    };
+
     void readStandIns(int generation, const QString &path, const QSize &fitInto);
-    void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, const PictureRead &read);
+    void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, PictureRead read);
     void readPicture(int generation, const QString &path);
     void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
     void deliverPicture(int generation, const QString &path, const PictureRead &read);
@@ -124,6 +136,10 @@ private:
     QThreadPool m_thumbnailPool;
     QThreadPool m_aheadPool;
     QList<Ahead> m_ahead; // on the loader's thread only
+    Delivered m_shown;    // the current request's picture, once delivered
+    Delivered m_left;     // the picture shown before the current request
+    QDateTime m_modified; // of the current request's file when asked for
+    qint64 m_size = -1;
     SharedPictureReads m_fullReads;
     std::atomic<int> m_generation{0}; // the newest request
     std::atomic<int> m_batch{0};      // the newest list of thumbnails

@@ -209,6 +209,7 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
     previewedRow = row;
     if (!current) {
         scene.clear();
+        loader.readAhead({}); // no neighbours: nothing is kept for them
         return;
     }
     // Nothing to print until the picture itself is read.
