@@ -468,22 +468,28 @@ void TestPictureReader::heicGrids_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("canvas");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<PictureFailure>("failure");
     // As phones tile their photographs, in a few tiles.
-    QTest::newRow("2 x 3 tiles") << 2 << 3 << QSize(128, 192) << PictureFailure::None;
+    QTest::newRow("2 x 3 tiles") << 2 << 3 << QSize() << QSize(128, 192) << PictureFailure::None;
     // Refused before a tile is decoded, or it would take minutes.
-    QTest::newRow("140 x 140 tiles") << 140 << 140 << QSize() << PictureFailure::TooComplex;
+    QTest::newRow("140 x 140 tiles") << 140 << 140 << QSize() << QSize() << PictureFailure::TooComplex;
+    // Four tiles of 64 pixels that claim 128 x 128 but are to go onto a
+    // canvas of 900 megapixels: refused before libheif allocates it.
+    QTest::newRow("2 x 2 tiles onto 30000 x 30000") << 2 << 2 << QSize(30000, 30000) << QSize()
+                                                     << PictureFailure::TooLarge;
 }
 
 void TestPictureReader::heicGrids()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
+    QFETCH(QSize, canvas);
     QFETCH(QSize, size);
     QFETCH(PictureFailure, failure);
     QTemporaryDir dir;
-    const QByteArray grid = heicGrid(columns, rows, 64, blue);
+    const QByteArray grid = heicGrid(columns, rows, 64, blue, canvas);
     QVERIFY(!grid.isEmpty());
     QVERIFY(writeFile(dir.filePath("grid.heic"), grid));
     const PictureRead read = PictureReader::read(dir.filePath("grid.heic"));

@@ -98,7 +98,7 @@ bool codedTile(int edge, const QColor &color, QByteArray *hvcC, QByteArray *data
 
 } // namespace
 
-QByteArray heicGrid(int columns, int rows, int tileEdge, const QColor &color)
+QByteArray heicGrid(int columns, int rows, int tileEdge, const QColor &color, const QSize &canvas)
 {
     QByteArray hvcC;
     QByteArray tile;
@@ -129,8 +129,9 @@ QByteArray heicGrid(int columns, int rows, int tileEdge, const QColor &color)
     const QByteArray iprp = box("iprp", ipco + fullBox("ipma", 0, 0, associations));
     // The grid's description: version, flags (16-bit sizes), rows and
     // columns less one, output size.
+    const QSize output = canvas.isValid() ? canvas : QSize(columns * tileEdge, rows * tileEdge);
     const QByteArray grid = be(0, 1) + be(0, 1) + be(quint64(rows - 1), 1) + be(quint64(columns - 1), 1)
-                            + be(quint64(columns * tileEdge), 2) + be(quint64(rows * tileEdge), 2);
+                            + be(quint64(output.width()), 2) + be(quint64(output.height()), 2);
 
     // iloc (version 0, 4-byte offsets and lengths): every tile item points
     // at the same coded bytes, the grid at its description; both in mdat,

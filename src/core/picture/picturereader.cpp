@@ -275,9 +275,20 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         result.failure = whyNoReader(&file);
         return result;
     }
-    if (reader.format() == "heif" && reader.text(QStringLiteral("Items")).toLongLong() > maxItems) {
+    // Told once: a handler that has read its file may no longer tell it.
+    const QByteArray format = reader.format();
+    if (format == "heif" && reader.text(QStringLiteral("Items")).toLongLong() > maxItems) {
         result.failure = PictureFailure::TooComplex;
         return result;
+    }
+    // A HEIF grid's tiles go onto the canvas its data declares, whatever
+    // size the file gives: that canvas is what memory must hold.
+    if (format == "heif") {
+        const QStringList canvas = reader.text(QStringLiteral("Canvas")).split(QLatin1Char('x'));
+        if (canvas.size() == 2 && canvas[0].toLongLong() * canvas[1].toLongLong() > maxPixels) {
+            result.failure = PictureFailure::TooLarge;
+            return result;
+        }
     }
     // The size as stored, before the orientation is applied.
     const QSize stored = reader.size();
@@ -293,7 +304,6 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         if (stored.width() > box.width() || stored.height() > box.height())
             reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
     }
-    const QByteArray format = reader.format();
     const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
     QImage image;
     QSize box = fitInto;
