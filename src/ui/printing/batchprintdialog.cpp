@@ -293,9 +293,10 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
 {
     QList<QImage> images;
     QStringList names;
+    const QList<PortraitCounts> all = orders();
     for (int p = 0; p < int(portraits.size()); ++p) {
         bool wanted = false;
-        for (int count : orders().at(p))
+        for (int count : all.at(p))
             wanted = wanted || count > 0;
         images.append(wanted ? portraitCrop(p) : QImage());
         names.append(portraits[std::size_t(p)].name);
