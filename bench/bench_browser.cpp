@@ -7,6 +7,7 @@
 // printed at the end as a FIGURE line.
 #include "support/benchsupport.h"
 #include "ui/app/application.h"
+#include "ui/app/firstpaintprobe.h"
 #include "ui/browser/mainwindow.h"
 #include "core/browser/folderwatcher.h"
 #include "core/browser/thumbnailcache.h"
@@ -714,7 +715,10 @@ void BM_RescanPortraits(benchmark::State &state)
     MainWindow window;
     window.portrait_dir = listingDir;
     window.show();
-    QCoreApplication::processEvents();
+    // A rescan before the window's first paint lists only a screenful: the
+    // rescans timed here are the user's F5 on a window already shown.
+    const auto *probe = window.findChild<lf::FirstPaintProbe *>();
+    runUntil([&] { return probe && probe->hasPainted(); }, 10000);
     auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
 
     for (auto _ : state) {
