@@ -137,15 +137,20 @@ ItemPlace itemPlace(const char *iloc, qint64 size, quint64 id)
         f.take(2); // data reference index
         const quint64 base = f.take(baseOffsetSize);
         const quint64 extents = f.take(2);
-        for (quint64 e = 0; e < extents && !f.failed; ++e) {
+        if (item == id) {
             f.take(indexSize);
             const quint64 offset = f.take(offsetSize);
             const quint64 length = f.take(lengthSize);
-            if (item == id && e == 0 && !f.failed && method <= 1) {
+            if (extents > 0 && !f.failed && method <= 1)
                 place = ItemPlace{true, method == 1, base + offset, length};
-                return place;
-            }
+            return place;
         }
+        // Another item's extents, skipped whole: with fields of no bytes
+        // a loop over them would read nothing, tens of thousands of times.
+        const qint64 extentBytes = qint64(extents) * (indexSize + offsetSize + lengthSize);
+        if (f.size - f.at < extentBytes)
+            return place;
+        f.at += extentBytes;
     }
     return place;
 }
@@ -437,12 +442,12 @@ private:
             return false; // no file, or tried before and failed
         data = device()->readAll();
         items = heifItemCount(data);
-        canvas = heifCanvasSize(data);
         // Too many items to be a photograph: refused before libheif sees
         // them. libheif is set up once for the program's life, since
         // handlers come and go per picture.
         if (items > PictureReader::maxItems || !heif().loaded)
             return false;
+        canvas = heifCanvasSize(data);
         context.reset(heif().context_alloc());
         if (heif().context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr)
                 .code
