@@ -52,7 +52,7 @@ constexpr int kArrowedPortraits = 50;
 
 QTemporaryDir *workDir = nullptr;
 QString jpegPath;        // the 24-megapixel JPEG
-QString previewDir;      // a small picture, then the JPEG
+QString previewDir;      // a small picture, another, then the JPEG
 QString listingDir;      // 10,000 entries, a third of them links
 QString thumbnailDir;    // 1,000 pictures of 1,000 x 1,250
 QString arrowDir;        // 50 copies of the 24-megapixel JPEG
@@ -93,11 +93,15 @@ void prepareFiles()
 
     root.mkdir(QStringLiteral("preview"));
     previewDir = root.filePath(QStringLiteral("preview"));
-    jpegPath = QDir(previewDir).filePath(QStringLiteral("b_portrait.jpg"));
+    jpegPath = QDir(previewDir).filePath(QStringLiteral("c_portrait.jpg"));
     makePortrait().save(jpegPath, "JPEG", 90);
     QImage small(40, 50, QImage::Format_RGB32);
     small.fill(Qt::gray);
     small.save(QDir(previewDir).filePath(QStringLiteral("a_small.png")), "PNG");
+    // A row between them, so that the JPEG is no neighbour of the small
+    // picture: shown from the small one it would have been read ahead, and
+    // its selection is timed from the file.
+    small.save(QDir(previewDir).filePath(QStringLiteral("b_between.png")), "PNG");
 
     root.mkdir(QStringLiteral("thumbnails"));
     thumbnailDir = root.filePath(QStringLiteral("thumbnails"));
@@ -323,7 +327,7 @@ void BM_SelectRowPreview(benchmark::State &state)
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        list->setCurrentRow(1);
+        list->setCurrentRow(2);
         // The first picture of the portrait on screen: a paint while the
         // scene shows it (stand-in or picture), finished.
         paintedShown = false;
@@ -387,7 +391,7 @@ void BM_SelectRowPreviewUncached(benchmark::State &state)
         paintedShown = false;
         QElapsedTimer timer;
         timer.start();
-        list->setCurrentRow(1);
+        list->setCurrentRow(2);
         runUntil([&] { return paintedShown; }, 5000);
         const double ms = timer.nsecsElapsed() / 1e6;
         uncachedPreviewMs.push_back(ms);

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -81,13 +82,17 @@ void preparePhoto(int megapixels, int width, int height)
     root.mkdir(name);
     Photo photo;
     photo.dir = root.filePath(name);
-    photo.path = QDir(photo.dir).filePath(QStringLiteral("b_IMG_0001.JPG"));
+    photo.path = QDir(photo.dir).filePath(QStringLiteral("c_IMG_0001.JPG"));
     photo.upright = QSize(height, width); // orientation 6 turns it upright
     if (!lf::test::writeJpeg(photo.path, makePhotograph(width, height), 90, 6))
         std::fprintf(stderr, "could not write %s\n", qPrintable(photo.path));
     QImage small(40, 50, QImage::Format_RGB32);
     small.fill(Qt::gray);
     small.save(QDir(photo.dir).filePath(QStringLiteral("a_small.png")), "PNG");
+    // A row between the two, so that the photograph is no neighbour of the
+    // small picture: shown from the small one it would have been read
+    // ahead, and its selection is timed from the file.
+    small.save(QDir(photo.dir).filePath(QStringLiteral("b_between.png")), "PNG");
     photos[megapixels] = photo;
 }
 
@@ -170,6 +175,8 @@ void BM_SelectPhotograph(benchmark::State &state)
             return;
         }
         runUntil([] { return false; }, 50); // its paint, and any work after it
+        // The photograph left last time is let go on a worker thread.
+        QThreadPool::globalInstance()->waitForDone();
 
         const bool bareFirst = round++ % 2 == 0;
         double bareRatio = 0;
@@ -179,7 +186,7 @@ void BM_SelectPhotograph(benchmark::State &state)
         const int paintsBefore = paints.count;
         QElapsedTimer timer;
         timer.start();
-        list->setCurrentRow(1);
+        list->setCurrentRow(2);
         const bool shown = runUntil([&] { return paints.count > paintsBefore; }, 120000);
         const double ms = timer.nsecsElapsed() / 1e6;
         const qint64 peak = peakBytes() - before;
