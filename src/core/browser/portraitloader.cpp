@@ -197,9 +197,19 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
         releaseElsewhere(std::move(ahead->read));
         m_ahead.erase(ahead);
     }
-    // One worker reads the stand-ins while another reads the picture.
-    m_picturePool.start([this, generation, path, fitInto] { readStandIns(generation, path, fitInto); });
-    m_picturePool.start([this, generation, path] { readPicture(generation, path); });
+    // One worker reads the stand-ins while another reads the picture; but
+    // with no thumbnail to show first, the decode scaled down to the view
+    // is the first look and runs alone, as two decodes of one file side by
+    // side slow each other by a quarter.
+    m_picturePool.start([this, generation, path, fitInto] {
+        bool started = false;
+        const auto startPicture = [&] {
+            if (!std::exchange(started, true))
+                m_picturePool.start([this, generation, path] { readPicture(generation, path); });
+        };
+        readStandIns(generation, path, fitInto, startPicture);
+        startPicture();
+    });
 }
 
 void PortraitLoader::cancel()
@@ -212,7 +222,8 @@ void PortraitLoader::cancel()
     m_pending = false;
 }
 
-void PortraitLoader::readStandIns(int generation, const QString &path, const QSize &fitInto)
+void PortraitLoader::readStandIns(int generation, const QString &path, const QSize &fitInto,
+                                  const std::function<void()> &startPicture)
 {
     if (generation != m_generation)
         return;
@@ -239,11 +250,13 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
                 this, [this, generation, path, image, fullSize] { deliverStandIn(generation, path, image, fullSize); },
                 Qt::QueuedConnection);
     };
-    // The list's thumbnail when the cache has it: on screen at once.
+    // The list's thumbnail when the cache has it: on screen at once, and
+    // the picture read beside the sharper stand-in.
     for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Large, lf::ThumbnailSize::Normal}) {
         const QImage thumbnail = lf::cachedThumbnail(path, size);
         if (!thumbnail.isNull()) {
             post(thumbnail);
+            startPicture();
             break;
         }
     }

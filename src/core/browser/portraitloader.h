@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,7 +124,10 @@ private:
         PictureRead read;
     };
 
-    void readStandIns(int generation, const QString &path, const QSize &fitInto);
+    // Reads the stand-ins of a request, calling startPicture (once, or not
+    // at all) when the picture's own read should begin beside them.
+    void readStandIns(int generation, const QString &path, const QSize &fitInto,
+                      const std::function<void()> &startPicture);
     void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, PictureRead read);
     void readPicture(int generation, const QString &path);
     void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
