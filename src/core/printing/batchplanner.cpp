@@ -1,9 +1,6 @@
 #include "core/printing/batchplanner.h"
 
 #include <QFont>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -177,21 +174,8 @@ PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const
         if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
             continue;
         const PagePlacement placement = placeBatchPage(plan, index, medium);
-        QPageLayout layout(QPageSize(QSizeF(placement.pageSize), QPageSize::Point, QString(), QPageSize::FuzzyMatch),
-                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        layout.setMode(QPageLayout::FullPageMode);
-        printer.setPageLayout(layout);
-        if (sent == 0) {
-            if (!painter.begin(&printer))
-                return PaintOutcome::CouldNotBegin;
-            painter.setRenderHint(QPainter::Antialiasing);
-            if (onBegun)
-                onBegun();
-        } else {
-            printer.newPage();
-        }
-        painter.setViewport(printer.pageLayout().fullRectPixels(printer.logicalDpiX()));
-        painter.setWindow(QRect(QPoint(0, 0), placement.pageSize));
+        if (!startRunPage(printer, painter, placement.pageSize, sent == 0, onBegun))
+            return PaintOutcome::CouldNotBegin;
         const QList<int> &portraits = plan.cellPortraits[index];
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i) {
             const int portrait = portraits.value(i - PageLayoutPlanner::FirstCell, -1);

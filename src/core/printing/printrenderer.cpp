@@ -118,6 +118,31 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image,
         drawCuttingFrame(painter, cell);
 }
 
+bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pageSize, bool first,
+                  const std::function<void()> &onBegun)
+{
+    QPageLayout layout(QPageSize(QSizeF(pageSize), QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    printer.setPageLayout(layout);
+    if (first) {
+        if (!painter.begin(&printer))
+            return false;
+        // Without it the PDF engine draws a one-point pen as a 0.1-pixel
+        // hairline, and the cutting frames all but vanish on paper.
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (onBegun)
+            onBegun();
+    } else {
+        printer.newPage();
+    }
+    // The painter keeps the viewport of the page it began on; pages of
+    // another length (a roll) need their own.
+    painter.setViewport(printer.pageLayout().fullRectPixels(printer.logicalDpiX()));
+    painter.setWindow(QRect(QPoint(0, 0), pageSize));
+    return true;
+}
+
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QImage &image, bool frames, int *pagesSent)
 {
@@ -140,26 +165,8 @@ PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const
         if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
             continue;
         const PagePlacement placement = placePage(page, medium);
-        QPageLayout layout(QPageSize(QSizeF(placement.pageSize), QPageSize::Point, QString(),
-                                     QPageSize::FuzzyMatch),
-                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        layout.setMode(QPageLayout::FullPageMode);
-        printer.setPageLayout(layout);
-        if (sent == 0) {
-            if (!painter.begin(&printer))
-                return PaintOutcome::CouldNotBegin;
-            // Without it the PDF engine draws a one-point pen as a 0.1-pixel
-            // hairline, and the cutting frames all but vanish on paper.
-            painter.setRenderHint(QPainter::Antialiasing);
-            if (onBegun)
-                onBegun();
-        } else {
-            printer.newPage();
-        }
-        // The painter keeps the viewport of the page it began on; pages of
-        // another length (a roll) need their own.
-        painter.setViewport(printer.pageLayout().fullRectPixels(printer.logicalDpiX()));
-        painter.setWindow(QRect(QPoint(0, 0), placement.pageSize));
+        if (!startRunPage(printer, painter, placement.pageSize, sent == 0, onBegun))
+            return PaintOutcome::CouldNotBegin;
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
             drawPortraitCell(painter, page[i].translated(placement.offset), regions, frames);
         ++sent;

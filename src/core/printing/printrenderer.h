@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -82,6 +84,13 @@ void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image,
 
 // The cutting frame alone: a black one-point outline of the cell.
 void drawCuttingFrame(QPainter &painter, const QRect &cell);
+
+// Starts the next page of a run on printer, pageSize points, zero margins,
+// full page, portrait: begins painting on the first page (then runs onBegun,
+// when given) or calls newPage, and sets the painter's window to the page in
+// points. False when the printer refuses to begin.
+bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pageSize, bool first,
+                  const std::function<void()> &onBegun);
 
 // How painting a run ended.
 enum class PaintOutcome {
