@@ -331,6 +331,23 @@ void RowConverter::finish()
     d->queued = 0;
 }
 
+namespace {
+
+// A copy of an sRGB image through transform, in the image's own format,
+// tagged with the colour space the transform's numbers are in.
+QImage transformedCopy(const QImage &sRgb, cmsHTRANSFORM transform, const QColorSpace &space)
+{
+    const bool premultiplied = sRgb.format() == QImage::Format_ARGB32_Premultiplied;
+    QImage out = printable32(sRgb);
+    transformRgbInPlace(out, transform, nullptr);
+    if (premultiplied)
+        out.convertTo(QImage::Format_ARGB32_Premultiplied);
+    out.setColorSpace(space);
+    return out;
+}
+
+} // namespace
+
 QImage toPrinter(const QImage &sRgb, const PrinterColour &colour)
 {
     if (!colour.managed() || sRgb.isNull())
@@ -341,13 +358,7 @@ QImage toPrinter(const QImage &sRgb, const PrinterColour &colour)
                                                                  intentOf(colour.intent), flags));
     if (!transform || colour.profile.space() != ColourProfile::Space::Rgb)
         return sRgb;
-    const bool premultiplied = sRgb.format() == QImage::Format_ARGB32_Premultiplied;
-    QImage out = printable32(sRgb);
-    transformRgbInPlace(out, transform.get(), nullptr);
-    if (premultiplied)
-        out.convertTo(QImage::Format_ARGB32_Premultiplied);
-    out.setColorSpace(QColorSpace()); // the printer's own numbers, not sRGB
-    return out;
+    return transformedCopy(sRgb, transform.get(), QColorSpace()); // the printer's own numbers, not sRGB
 }
 
 QImage softProof(const QImage &sRgb, const PrinterColour &colour, bool gamutWarning)
@@ -367,13 +378,7 @@ QImage softProof(const QImage &sRgb, const PrinterColour &colour, bool gamutWarn
         INTENT_ABSOLUTE_COLORIMETRIC, flags));
     if (!transform)
         return sRgb;
-    const bool premultiplied = sRgb.format() == QImage::Format_ARGB32_Premultiplied;
-    QImage out = printable32(sRgb);
-    transformRgbInPlace(out, transform.get(), nullptr);
-    if (premultiplied)
-        out.convertTo(QImage::Format_ARGB32_Premultiplied);
-    out.setColorSpace(QColorSpace::SRgb);
-    return out;
+    return transformedCopy(sRgb, transform.get(), QColorSpace::SRgb);
 }
 
 QStringList iccFolders()
