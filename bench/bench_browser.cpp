@@ -471,18 +471,35 @@ void BM_ThousandThumbnails(benchmark::State &state)
 }
 BENCHMARK(BM_ThousandThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Shows the window on the 50 portraits, its list focused, and waits for the
+// first picture; returns the list.
+QListWidget *showArrowWindow(MainWindow &window)
+{
+    window.portrait_dir = arrowDir;
+    window.resize(1201, 800);
+    window.show_crop_frame = true;
+    window.rescanPortraits();
+    window.show();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+    list->setFocus();
+    runUntil([&] { return !window.isPicturePending(); }, 10000);
+    return list;
+}
+
+// One press and release of the down arrow on the list.
+void pressDown(QListWidget *list)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &release);
+}
+
 void BM_ArrowThroughPortraits(benchmark::State &state)
 {
     for (auto _ : state) {
         MainWindow window;
-        window.portrait_dir = arrowDir;
-        window.resize(1201, 800);
-        window.show_crop_frame = true;
-        window.rescanPortraits();
-        window.show();
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
-        list->setFocus();
-        runUntil([&] { return !window.isPicturePending(); }, 10000);
+        QListWidget *list = showArrowWindow(window);
         StallMeter meter;
         meter.start();
         // Down arrow ten times a second, as a key held down a little slowly.
@@ -490,10 +507,7 @@ void BM_ArrowThroughPortraits(benchmark::State &state)
         QTimer arrow;
         arrow.setInterval(100);
         QObject::connect(&arrow, &QTimer::timeout, [&] {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(list, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(list, &release);
+            pressDown(list);
             ++pressed;
         });
         arrow.start();
@@ -518,15 +532,8 @@ void BM_ArrowReadAhead(benchmark::State &state)
 {
     for (auto _ : state) {
         MainWindow window;
-        window.portrait_dir = arrowDir;
-        window.resize(1201, 800);
-        window.show_crop_frame = true;
-        window.rescanPortraits();
-        window.show();
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("job_list"));
+        QListWidget *list = showArrowWindow(window);
         auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
-        list->setFocus();
-        runUntil([&] { return !window.isPicturePending(); }, 10000);
         // A paint showing the current row's full picture ends its wait.
         QElapsedTimer sinceKey;
         bool waiting = false;
@@ -548,10 +555,7 @@ void BM_ArrowReadAhead(benchmark::State &state)
                 keyToFullMs.push_back(1e9); // never painted before the next key
             waiting = true;
             sinceKey.start();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(list, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-            QApplication::sendEvent(list, &release);
+            pressDown(list);
             ++pressed;
         });
         arrow.start();

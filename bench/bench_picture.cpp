@@ -24,8 +24,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -96,20 +94,6 @@ void preparePhoto(int megapixels, int width, int height)
     photos[megapixels] = photo;
 }
 
-// Gives freed memory back and restarts the peak at the present size; returns
-// that size in bytes.
-qint64 startPeak()
-{
-    malloc_trim(0);
-    lf::bench::restartPeak();
-    return lf::bench::statusKiB("VmRSS:") * 1024;
-}
-
-qint64 peakBytes()
-{
-    return lf::bench::statusKiB("VmHWM:") * 1024;
-}
-
 // Counts the paints of the preview that show the full-size picture: a
 // preview may first show a smaller decode, which does not count.
 class FullPaints : public QObject
@@ -137,7 +121,7 @@ private:
 
 double bareDecode(const Photo &photo, double *peakRatio)
 {
-    const qint64 before = startPeak();
+    const qint64 before = lf::bench::startPeak();
     QElapsedTimer timer;
     timer.start();
     QImageReader reader(photo.path);
@@ -145,7 +129,7 @@ double bareDecode(const Photo &photo, double *peakRatio)
     const QImage image = reader.read();
     const double ms = timer.nsecsElapsed() / 1e6;
     benchmark::DoNotOptimize(image.constBits());
-    *peakRatio = image.isNull() ? 0 : double(peakBytes() - before) / double(image.sizeInBytes());
+    *peakRatio = image.isNull() ? 0 : double(lf::bench::peakBytes() - before) / double(image.sizeInBytes());
     return image.size() == photo.upright ? ms : -1;
 }
 
@@ -182,14 +166,14 @@ void BM_SelectPhotograph(benchmark::State &state)
         double bareRatio = 0;
         double bareMs = bareFirst ? bareDecode(photo, &bareRatio) : 0;
 
-        const qint64 before = startPeak();
+        const qint64 before = lf::bench::startPeak();
         const int paintsBefore = paints.count;
         QElapsedTimer timer;
         timer.start();
         list->setCurrentRow(2);
         const bool shown = runUntil([&] { return paints.count > paintsBefore; }, 120000);
         const double ms = timer.nsecsElapsed() / 1e6;
-        const qint64 peak = peakBytes() - before;
+        const qint64 peak = lf::bench::peakBytes() - before;
         if (!shown) {
             lf::bench::skip(state, "the photograph was not painted at full size");
             return;

@@ -26,8 +26,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -91,20 +89,6 @@ void preparePortraits()
     }
 }
 
-// Gives freed memory back and restarts the peak at the present size; returns
-// that size in bytes.
-qint64 startPeak()
-{
-    malloc_trim(0);
-    lf::bench::restartPeak();
-    return lf::bench::statusKiB("VmRSS:") * 1024;
-}
-
-qint64 peakBytes()
-{
-    return lf::bench::statusKiB("VmHWM:") * 1024;
-}
-
 // All four sizes on a 24-inch roll: the whole picture (16x20, 8x10) and
 // both strips (11x14, 5x7).
 PrintJob jobFor(const QImage &crop)
@@ -146,7 +130,7 @@ void BM_SelectAndPrint(benchmark::State &state)
         window.rescanPortraits();
         window.pixmap = QPixmap();
         runUntil([] { return false; }, 100);
-        const qint64 before = startPeak();
+        const qint64 before = lf::bench::startPeak();
 
         window.portrait_dir = p.dir; // the rescan selects its one row
         window.rescanPortraits();
@@ -157,7 +141,7 @@ void BM_SelectAndPrint(benchmark::State &state)
             lf::bench::skip(state, "the portrait or its thumbnail did not come");
             return;
         }
-        selectPeaks[format].push_back(double(peakBytes() - before) / pictureBytes);
+        selectPeaks[format].push_back(double(lf::bench::peakBytes() - before) / pictureBytes);
 
         // Printing: the Print Center open over the window, its job painted.
         lf::bench::restartPeak();
@@ -172,7 +156,7 @@ void BM_SelectAndPrint(benchmark::State &state)
                 return;
             }
         }
-        printPeaks[format].push_back(double(peakBytes() - before) / pictureBytes);
+        printPeaks[format].push_back(double(lf::bench::peakBytes() - before) / pictureBytes);
     }
 }
 BENCHMARK(BM_SelectAndPrint)->Iterations(6)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -145,6 +147,21 @@ inline void restartPeak()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+// Gives freed memory back and restarts the peak at the present size; returns
+// that size in bytes.
+inline qint64 startPeak()
+{
+    malloc_trim(0);
+    restartPeak();
+    return statusKiB("VmRSS:") * 1024;
+}
+
+// The peak resident size since the last restart, in bytes.
+inline qint64 peakBytes()
+{
+    return statusKiB("VmHWM:") * 1024;
 }
 
 // Runs a real event loop, as under exec(), until done() holds or timeoutMs
