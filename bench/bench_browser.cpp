@@ -238,7 +238,9 @@ void BM_CropFrameDrag(benchmark::State &state)
 }
 BENCHMARK(BM_CropFrameDrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// Runs the event loop until done() holds or the time is up.
+// Runs the event loop until done() holds or the time is up. Unlike
+// lf::bench::runUntil, which looks every 5 ms, it looks after every event:
+// the times here are read the moment it returns.
 template <typename Done>
 bool runUntil(Done done, int timeoutMs)
 {
@@ -534,15 +536,22 @@ void BM_ArrowReadAhead(benchmark::State &state)
         MainWindow window;
         QListWidget *list = showArrowWindow(window);
         auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
-        // A paint showing the current row's full picture ends its wait.
+        // A paint showing the current row's full picture ends its wait, once
+        // that paint is done: the filter sees the event before the view
+        // paints, and a call queued from it runs right after.
         QElapsedTimer sinceKey;
         bool waiting = false;
+        bool painting = false; // the paint that ends the wait is under way
         PaintCounter paints(view->viewport(), [&] {
             const QListWidgetItem *current = list->currentItem();
-            if (waiting && current && !window.scene.showsPreview()
+            if (waiting && !painting && current && !window.scene.showsPreview()
                 && window.scene.shownKey() == current->data(CanonicalPathRole).toString()) {
-                keyToFullMs.push_back(sinceKey.nsecsElapsed() / 1e6);
-                waiting = false;
+                painting = true;
+                QTimer::singleShot(0, &paints, [&] {
+                    keyToFullMs.push_back(sinceKey.nsecsElapsed() / 1e6);
+                    waiting = false;
+                    painting = false;
+                });
             }
         });
         StallMeter meter;

@@ -156,8 +156,9 @@ int main()
                 const double basePaper = paper(base.pages, medium);
                 if (basePaper <= 0)
                     continue; // an empty order takes no paper either way
-                const double ratio = paper(packed.pages, medium) / basePaper;
-                packedPaper += paper(packed.pages, medium);
+                const double packedLength = paper(packed.pages, medium);
+                const double ratio = packedLength / basePaper;
+                packedPaper += packedLength;
                 basePaperSum += basePaper;
                 mediumSum += ratio;
                 boundSum += areaBound(order, medium.width) / basePaper;

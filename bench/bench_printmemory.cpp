@@ -121,9 +121,12 @@ void BM_SelectAndPrint(benchmark::State &state)
         const Portrait &p = portraits.at(format);
         const double pictureBytes = double(p.upright.width()) * p.upright.height() * 4;
         // No thumbnail cached: the list makes one beside the preview's read.
+        // The list names pictures by their canonical paths, and so does
+        // their cache entry.
+        const QString key = QFileInfo(p.path).canonicalFilePath();
         for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Normal, lf::ThumbnailSize::Large})
-            QFile::remove(lf::thumbnailPath(p.path, size));
-        const QString thumbnail = lf::thumbnailPath(QFileInfo(p.path).canonicalFilePath(), lf::ThumbnailSize::Normal);
+            QFile::remove(lf::thumbnailPath(key, size));
+        const QString thumbnail = lf::thumbnailPath(key, lf::ThumbnailSize::Normal);
 
         // The window before selection: an empty list, nothing loaded.
         window.portrait_dir = empty.path();

@@ -118,8 +118,11 @@ int main(int argc, char *argv[])
     lf::test::setTestIdentity();
     int status = 0;
     {
+        // As LF_TEST_MAIN sets up every other test.
         QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
         TestPasswordUnavailable tc;
+        QTEST_SET_MAIN_SOURCE_PATH
         status = QTest::qExec(&tc, argc, argv);
     }
     lf::test::removeUserFolders();
