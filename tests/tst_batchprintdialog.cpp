@@ -1,10 +1,15 @@
 // The batch dialog: the folder's portraits listed with their names and
 // thumbnails, counts or a package per portrait, one plan and one run, each
 // portrait printed from its own crop (the frame kept for it, else its
-// initial frame), read back from the PDF.
+// initial frame), read back from the PDF; through a print queue, in the
+// paper profile kept for its printer.
 #include "support/testmain.h"
 
+#include "support/colourfixtures.h"
 #include "support/pdfprobe.h"
+#include "support/picturefixtures.h"
+#include "support/printoutput.h"
+#include "core/printing/printercolour.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/batchprintdialog.h"
 #include "ui/preview/portraitrectitem.h"
@@ -19,6 +24,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <lcms2.h>
 
 namespace {
 
@@ -43,6 +50,7 @@ private slots:
     void cleanup();
     void listsThePortraits();
     void eachPortraitFromItsOwnCrop();
+    void printedInThePrintersPaperProfile();
 
 private:
     QTemporaryDir folder;
@@ -164,6 +172,48 @@ void TestBatchPrintDialog::eachPortraitFromItsOwnCrop()
         ++checked;
     }
     QCOMPARE(checked, 6);
+}
+
+void TestBatchPrintDialog::printedInThePrintersPaperProfile()
+{
+    const QString why = lf::test::cupsUnavailableReason();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString queue = lf::test::cupsQueue();
+    QTemporaryDir icc;
+    const QString paper = icc.filePath(QStringLiteral("lustre.icc"));
+    QVERIFY(lf::test::writeFile(paper, lf::test::lutRgbOutputProfile(4)));
+    lf::savePrinterColour(queue, {paper, lf::RenderingIntent::RelativeColorimetric, false});
+
+    // A skin tone, which the paper reaches but renders in numbers of its own.
+    const QColor skin(200, 120, 90);
+    QImage ada(400, 500, QImage::Format_RGB32);
+    ada.fill(skin);
+    QVERIFY(ada.save(folder.filePath(QStringLiteral("Ada_1001_1.png"))));
+
+    BatchPrintDialog dialog(window.get());
+    dialog.setCounts(0, {0, 1, 0, 0}); // Ada, one 11x14
+    QVERIFY(dialog.planValid);
+    const PagePlacement placement = lf::placeBatchPage(dialog.plan, 0, dialog.medium);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    const QSet<QString> before = lf::test::pdfFiles();
+    QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
+    const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [&](const lf::test::PdfDocument &d) {
+        return d.pages == 1 && lf::test::aboutSize(d.pageSizes.value(0), placement.pageSize);
+    });
+    QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the batch");
+
+    const QRect cell = dialog.plan.pages.first()[PageLayoutPlanner::FirstCell].translated(placement.offset);
+    constexpr int dpi = 36;
+    const QColor onPaper = lf::test::colorAtPoint(lf::test::pdfPageImage(doc.path, 1, dpi), cell.center().x(),
+                                                  cell.center().y(), dpi);
+    const QColor expected = lf::test::lcmsTransform(QByteArray(), lf::test::lutRgbOutputProfile(4), skin,
+                                                    INTENT_RELATIVE_COLORIMETRIC, false);
+    QVERIFY2(qAbs(onPaper.red() - expected.red()) <= 2 && qAbs(onPaper.green() - expected.green()) <= 2
+                 && qAbs(onPaper.blue() - expected.blue()) <= 2,
+             qPrintable(onPaper.name() + QStringLiteral(" vs ") + expected.name()));
 }
 
 LF_TEST_MAIN(TestBatchPrintDialog)

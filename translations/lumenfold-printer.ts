@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+214"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,7 +185,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
+        <source>Printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Portrait batch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -322,7 +327,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+144"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -410,7 +415,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1287,7 +1292,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+355"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+370"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1325,7 +1330,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+144"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+152"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,7 +1582,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+230"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+214"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -185,7 +185,12 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
+        <source>Printer profile</source>
+        <translation>Druckerprofil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Portrait batch</source>
         <translation>Porträtstapel</translation>
     </message>
@@ -324,7 +329,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+144"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -422,7 +427,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
@@ -1304,7 +1309,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+355"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+370"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1342,7 +1347,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+144"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+152"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Zuschnitt %1 × %2 von %3 × %4</translation>
     </message>
@@ -1594,7 +1599,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+230"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>

@@ -1,10 +1,12 @@
 #include "ui/printing/batchprintdialog.h"
 
 #include "core/browser/portraitlisting.h"
+#include "core/colour/colourengine.h"
 #include "core/picture/picturereader.h"
 #include "core/preview/framegeometry.h"
 #include "core/printing/jobstate.h"
 #include "core/printing/paperusage.h"
+#include "core/printing/printercolour.h"
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/previewcellitem.h"
@@ -17,6 +19,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPalette>
 #include <QPrinter>
@@ -300,6 +303,17 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
             wanted = wanted || count > 0;
         images.append(wanted ? portraitCrop(p) : QImage());
         names.append(portraits[std::size_t(p)].name);
+    }
+    // The paper profile the Print Center keeps for the printer chosen, as
+    // for a single portrait: each crop converted into it once.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const ResolvedPrinterColour paperColour =
+            lf::resolvePrinterColour(lf::loadPrinterColour(printer.printerName()));
+        if (!paperColour.problem.isEmpty())
+            QMessageBox::warning(this, tr("Printer profile"), paperColour.problem);
+        if (paperColour.colour.managed())
+            for (QImage &image : images)
+                image = lf::toPrinter(image, paperColour.colour);
     }
     const bool frames = mainWindow && mainWindow->print_frames;
     const QString title = tr("Portrait batch");
