@@ -60,6 +60,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # support with its CUPS plugin, Qt's TIFF and WebP readers, and libheif for
 # HEIC and HEIF (opened when the first such picture is read).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, libcups2, qt6-qpa-plugins, qt6-image-formats-plugins, libheif1, liblcms2-2, libjpeg62-turbo, libtiff6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, libcups2, qt6-qpa-plugins, qt6-image-formats-plugins, libheif1, liblcms2-2, libjpeg62-turbo, libtiff6, zlib1g")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, cups-client, qt6-translations-l10n")
 include(CPack)

@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 
 #include "core/colour/colourengine.h"
+#include "core/picture/embeddedcolour.h"
 #include "core/picture/picturereader.h"
 #include "ui/browser/mainwindow.h"
 
@@ -108,6 +109,8 @@ private slots:
     void damagedProfiles_data();
     void damagedProfiles();
     void damagedProfileSaidInStatusBar();
+    void pngProfileInflatedWithinBound_data();
+    void pngProfileInflatedWithinBound();
     void printerNumbers_data();
     void printerNumbers();
     void softProof_data();
@@ -260,6 +263,26 @@ void TestColourEngine::damagedProfileSaidInStatusBar()
     QCOMPARE(window.pixmap.size(), QSize(64, 80));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("portrait.jpg: its colour profile is damaged; shown as sRGB."));
+}
+
+void TestColourEngine::pngProfileInflatedWithinBound_data()
+{
+    QTest::addColumn<QByteArray>("icc");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a profile") << lutRgbOutputProfile(4) << true;
+    // 64 MiB and a byte of zeros, packed into 64 KB: no profile is that
+    // large, and a chunk like it can as well unpack to gigabytes.
+    QTest::newRow("more than a profile holds") << QByteArray((64 << 20) + 1, '\0') << false;
+}
+
+void TestColourEngine::pngProfileInflatedWithinBound()
+{
+    QFETCH(QByteArray, icc);
+    QFETCH(bool, kept);
+    const QString path = dir.filePath(QStringLiteral("profile.png"));
+    QVERIFY(writeFile(path, pngWithProfile(plain(QSize(8, 8), skin), icc)));
+    QCOMPARE(lf::embeddedColour(path, "png").icc, kept ? icc : QByteArray());
+    QCOMPARE(PictureReader::read(path).failure, PictureFailure::None);
 }
 
 void TestColourEngine::printerNumbers_data()

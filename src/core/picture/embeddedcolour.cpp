@@ -6,14 +6,17 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <jpeglib.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 namespace lf {
 
@@ -304,6 +307,37 @@ QImage tiffCmykPicture(const QString &path, const QByteArray &icc, const QSize &
     return fitted(cmykToSRgb(samples.data(), int(width), int(height), qsizetype(stride), false, profile), fitInto);
 }
 
+// A zlib stream inflated, as long as it stays within what a colour profile
+// may hold: a few kilobytes of a hostile chunk can inflate to gigabytes, and
+// qUncompress keeps growing its buffer until the stream fits. Empty when the
+// stream is damaged or too large.
+QByteArray inflatedProfile(const char *data, qsizetype size)
+{
+    constexpr qsizetype largest = 64 << 20; // as ColourProfile::fromFile takes
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.avail_in = uInt(std::min<qsizetype>(size, std::numeric_limits<uInt>::max()));
+    QByteArray out;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        const qsizetype done = out.size();
+        if (done >= largest) {
+            result = Z_MEM_ERROR;
+            break;
+        }
+        const qsizetype step = std::min<qsizetype>(std::max<qsizetype>(done, 1 << 16), largest - done);
+        out.resize(done + step);
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + done);
+        stream.avail_out = uInt(step);
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.resize(done + step - qsizetype(stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
 // PNG: the iCCP chunk (name, NUL, method 0, zlib stream) before the pixels.
 QByteArray pngProfile(const MappedFile &file)
 {
@@ -320,10 +354,7 @@ QByteArray pngProfile(const MappedFile &file)
             const qsizetype nul = body.indexOf('\0');
             if (nul < 0 || nul + 2 > body.size() || body.at(nul + 1) != 0)
                 return QByteArray();
-            // qUncompress wants the size first; it grows past a short guess.
-            QByteArray stream(4, '\0');
-            qToBigEndian<quint32>(1 << 16, stream.data());
-            return qUncompress(stream + body.mid(nul + 2));
+            return inflatedProfile(body.constData() + nul + 2, body.size() - nul - 2);
         }
         at += 12 + length;
     }
