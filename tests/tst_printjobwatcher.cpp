@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
+#include "ui/printing/batchprintdialog.h"
 #include "ui/printing/cupsqueue.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/printerlistdelegate.h"
@@ -118,6 +119,7 @@ private slots:
     void pausedQueueHeldThenPrinted();
     void heldJobSaidUntilReleased();
     void simpleDialogRefusalSaysWhy();
+    void batchRefusalIsNotPrinted();
     void partLostByThePrinterIsNamed();
     void printerRemovedWhileWaiting();
     void silentServerSaid();
@@ -293,6 +295,26 @@ void TestPrintJobWatcher::heldJobSaidUntilReleased()
                               qPrintable(status()), 30000);
     QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lp"), {QStringLiteral("-i"), job, QStringLiteral("-H"), QStringLiteral("resume")}));
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 1 page"), 60000);
+}
+
+void TestPrintJobWatcher::batchRefusalIsNotPrinted()
+{
+    skipWithoutPrinter();
+    QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("roll empty"), photo24}));
+    QTemporaryDir folder;
+    QVERIFY(testPortrait().save(folder.filePath(QStringLiteral("Ada_1001_1.png"))));
+    window->portrait_dir = folder.path();
+    BatchPrintDialog dialog(window.get());
+    dialog.setCounts(0, {0, 0, 0, 1});
+    QVERIFY(dialog.planValid);
+    QPrinter queue(QPrinter::ScreenResolution);
+    queue.setPrinterName(photo24);
+    const int documentsBefore = int(printer->documents().size());
+    PrintSubmission submission;
+    QCOMPARE(dialog.printOn(queue, nullptr, &submission), PrintRunStatus::Refused);
+    QCOMPARE(submission.refusedPart, 1);
+    QVERIFY(submission.sent.isEmpty());
+    QCOMPARE(int(printer->documents().size()), documentsBefore);
 }
 
 void TestPrintJobWatcher::simpleDialogRefusalSaysWhy()

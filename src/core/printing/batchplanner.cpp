@@ -154,8 +154,10 @@ QList<QList<int>> batchPagesBySize(const BatchPlan &plan, const PrintMedium &med
 
 PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const QList<int> &pageIndexes,
                         const PrintMedium &medium, const QList<QImage> &images, const QStringList &names,
-                        bool frames, const std::function<void()> &onBegun)
+                        bool frames, const std::function<void()> &onBegun, int *pagesSent)
 {
+    if (pagesSent)
+        *pagesSent = 0;
     QList<int> indexes = pageIndexes;
     if (indexes.isEmpty()) {
         for (int page = 0; page < plan.pages.size(); ++page)
@@ -197,6 +199,8 @@ PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const
             painter.restore();
         }
         ++sent;
+        if (pagesSent)
+            *pagesSent = sent;
     }
     if (sent > 0)
         painter.end();

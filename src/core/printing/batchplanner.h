@@ -53,10 +53,11 @@ PagePlacement placeBatchPage(const BatchPlan &plan, int page, const PrintMedium 
 // prepared printer, each cell from its own portrait's image (images by
 // portrait index), each label strip with its name in small type, clipped to
 // the strip. As paintPages otherwise: roll pages without cells are not sent;
-// onBegun runs once painting has begun.
+// onBegun runs once painting has begun; pagesSent, when given, receives the
+// number of printed pages.
 PaintOutcome paintBatch(QPagedPaintDevice &printer, const BatchPlan &plan, const QList<int> &pageIndexes,
                         const PrintMedium &medium, const QList<QImage> &images, const QStringList &names,
-                        bool frames, const std::function<void()> &onBegun = {});
+                        bool frames, const std::function<void()> &onBegun = {}, int *pagesSent = nullptr);
 
 // The plan's pages grouped as a printer queue must be given them: runs of
 // consecutive pages of one printed size (roll pages without cells left out).

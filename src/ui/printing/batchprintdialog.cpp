@@ -10,6 +10,7 @@
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/previewcellitem.h"
+#include "ui/printing/printjobwatcher.h"
 #include "ui_batchprintdialog.h"
 
 #include <QComboBox>
@@ -292,7 +293,7 @@ void BatchPrintDialog::on_help_btn_clicked()
     lf::openHelpPage();
 }
 
-PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget)
+PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget, PrintSubmission *submission)
 {
     QList<QImage> images;
     QStringList names;
@@ -317,20 +318,27 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
     }
     const bool frames = mainWindow && mainWindow->print_frames;
     const QString title = tr("Portrait batch");
-    // A queue gives a whole job one media size: one job per page length.
+    // A queue gives a whole job one media size: one job per page length,
+    // each looked up on the queue as a single portrait's parts are.
     const QList<QList<int>> parts = printer.outputFormat() == QPrinter::NativeFormat
                                         ? lf::batchPagesBySize(plan, medium)
                                         : QList<QList<int>>{QList<int>()};
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        printer.setDocName(parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title);
-        if (lf::paintBatch(printer, plan, parts.at(i), medium, images, names, frames) == lf::PaintOutcome::CouldNotBegin) {
-            if (failedTarget)
-                *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                              : printer.printerName();
-            return PrintRunStatus::Failed;
-        }
+    PrintSubmission sent;
+    const lf::PaintOutcome outcome = lf::sendParts(
+        printer, title, int(parts.size()),
+        [&](int part, int *pages) {
+            return lf::paintBatch(printer, plan, parts.at(part), medium, images, names, frames, {}, pages);
+        },
+        sent);
+    if (submission)
+        *submission = sent;
+    if (outcome == lf::PaintOutcome::CouldNotBegin) {
+        if (failedTarget)
+            *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                          : printer.printerName();
+        return PrintRunStatus::Failed;
     }
-    return PrintRunStatus::Printed;
+    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
 }
 
 void BatchPrintDialog::on_print_btn_clicked()
@@ -350,6 +358,18 @@ void BatchPrintDialog::on_print_btn_clicked()
     if (!lf::execSystemPrintDialog(printer))
         return;
     QString target;
-    if (printOn(printer, &target) == PrintRunStatus::Failed)
+    PrintSubmission submission;
+    const PrintRunStatus status = printOn(printer, &target, &submission);
+    // Followed in the main window's status bar to its end, as every run is.
+    if (PrintJobWatcher *jobs = mainWindow ? mainWindow->printJobs : nullptr) {
+        PortraitCounts total{};
+        for (const PortraitCounts &counts : orders())
+            for (int i = 0; i < PortraitSizeCount; ++i)
+                total[i] += counts[i];
+        jobs->follow(submission, PrintJobWatcher::orderKey(mainWindow->portrait_dir, total));
+    }
+    if (status == PrintRunStatus::Failed)
         PrintFailure::tell(this, target);
+    else if (status == PrintRunStatus::Refused)
+        PrintFailure::tellRefused(this, submission);
 }

@@ -54,8 +54,10 @@ public:
     // The part of a portrait's picture that its cells print.
     const QImage &portraitCrop(int portrait);
     // Paints the plan on a printer made ready (the system print dialog
-    // already run): one job per run of pages of one size on a queue.
-    PrintRunStatus printOn(QPrinter &printer, QString *failedTarget = nullptr);
+    // already run): one job per run of pages of one size on a queue, each
+    // looked up there; a part the queue refuses ends the run (Refused).
+    // submission, when given, receives what went out.
+    PrintRunStatus printOn(QPrinter &printer, QString *failedTarget = nullptr, PrintSubmission *submission = nullptr);
 
     MainWindow *mainWindow = nullptr;
     std::vector<Portrait> portraits;

@@ -31,42 +31,19 @@ void noteTarget(const QPrinter &printer, QString *failedTarget)
 // each titled as a part when there are several (a queue gives a whole job the
 // media size of its last page, so a roll page of another length would come
 // out cut or padded); into a PDF file one document, which keeps every page's
-// size. onBegun runs once, when the first job has begun. On a queue each
-// part's job is looked up in submission once Qt has sent it; a part that the
-// queue refuses ends the run there.
+// size. onBegun runs once, when the first job has begun.
 lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun,
                           PrintSubmission &submission)
 {
     const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
     const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
     const QList<PageList> parts = queue ? lf::pagesBySize(job.pages, job.medium) : QList<PageList>{job.pages};
-    submission = PrintSubmission();
-    if (queue) {
-        submission.printer = lf::cups::queueName(printer.printerName());
-        submission.parts = int(parts.size());
-    }
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString name = parts.size() > 1 ? PrintJobTitle::part(title, int(i) + 1, int(parts.size())) : title;
-        printer.setDocName(name);
-        const int newest = queue ? lf::cups::newestJobId(submission.printer) : 0;
-        int pages = 0;
-        if (lf::detail::paintPages(printer, parts.at(i), job.medium, job.image, job.frames, &pages,
-                                   i == 0 ? onBegun : std::function<void()>())
-            == lf::PaintOutcome::CouldNotBegin)
-            return lf::PaintOutcome::CouldNotBegin;
-        if (!queue || pages == 0)
-            continue;
-        const lf::cups::Submission sent = lf::cups::lastSubmission(submission.printer, newest, name);
-        if (sent.jobIds.isEmpty()) {
-            submission.refusedPart = int(i) + 1;
-            submission.status = sent.status;
-            submission.statusMessage = sent.statusMessage;
-            submission.printerStatus = lf::cups::printerStatus(submission.printer);
-            break;
-        }
-        submission.sent.append({int(i) + 1, pages, sent.jobIds.last()});
-    }
-    return lf::PaintOutcome::Painted;
+    return lf::sendParts(printer, title, int(parts.size()),
+                         [&](int part, int *pages) {
+                             return lf::detail::paintPages(printer, parts.at(part), job.medium, job.image, job.frames,
+                                                           pages, part == 0 ? onBegun : std::function<void()>());
+                         },
+                         submission);
 }
 
 } // namespace
@@ -149,6 +126,38 @@ QSize paperSizePoints(const QPrinter &printer)
 {
     const QRectF paper = printer.paperRect(QPrinter::Point);
     return QSize(int(paper.width()), int(paper.height()));
+}
+
+lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
+                           const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
+                           PrintSubmission &submission)
+{
+    const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+    submission = PrintSubmission();
+    if (queue) {
+        submission.printer = lf::cups::queueName(printer.printerName());
+        submission.parts = parts;
+    }
+    for (int i = 0; i < parts; ++i) {
+        const QString name = parts > 1 ? PrintJobTitle::part(title, i + 1, parts) : title;
+        printer.setDocName(name);
+        const int newest = queue ? lf::cups::newestJobId(submission.printer) : 0;
+        int pages = 0;
+        if (paintPart(i, &pages) == lf::PaintOutcome::CouldNotBegin)
+            return lf::PaintOutcome::CouldNotBegin;
+        if (!queue || pages == 0)
+            continue;
+        const lf::cups::Submission sent = lf::cups::lastSubmission(submission.printer, newest, name);
+        if (sent.jobIds.isEmpty()) {
+            submission.refusedPart = i + 1;
+            submission.status = sent.status;
+            submission.statusMessage = sent.statusMessage;
+            submission.printerStatus = lf::cups::printerStatus(submission.printer);
+            break;
+        }
+        submission.sent.append({i + 1, pages, sent.jobIds.last()});
+    }
+    return lf::PaintOutcome::Painted;
 }
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)

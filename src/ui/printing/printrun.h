@@ -72,6 +72,15 @@ bool execSystemPrintDialog(QPrinter &printer);
 // The printer's paper in whole points (paperRect in points, truncated).
 QSize paperSizePoints(const QPrinter &printer);
 
+// Sends a run of parts on a prepared printer, the part-th (from 0) painted by
+// paintPart, which gives the pages it sent; each is titled as a part of
+// title when there are several. On a printer queue each part's job is looked
+// up once the queue has it, and a part the queue refuses (or makes no job
+// of) ends the run there; submission receives what went out.
+lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
+                           const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
+                           PrintSubmission &submission);
+
 // Paints the job on a prepared printer, titled job.documentName or
 // "Portrait". On a printer queue the pages go as one job per run of pages of
 // one size ("... (part 2 of 3)" when several), so each keeps its size there;
