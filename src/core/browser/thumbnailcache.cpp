@@ -7,15 +7,11 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
-
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -46,23 +42,8 @@ QString thumbnailUri(const QString &path)
     // only when it is unreserved or one of !$&'()*+,=:@/~ (so ";", "[" and
     // "]" are escaped, where QUrl keeps them). The bytes are the name's own
     // on disk, so a name that is not UTF-8 still matches.
-    static const char kept[] = "!$&'()*+,=:@/~-._";
-    static const char hex[] = "0123456789ABCDEF";
     const QByteArray bytes = nativePath(QFileInfo(path).absoluteFilePath());
-    QByteArray uri("file://");
-    uri.reserve(uri.size() + bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool alnum = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9');
-        if (alnum || (b != 0 && std::strchr(kept, c))) {
-            uri.append(c);
-        } else {
-            uri.append('%');
-            uri.append(hex[b >> 4]);
-            uri.append(hex[b & 0xF]);
-        }
-    }
-    return QString::fromLatin1(uri);
+    return QString::fromLatin1("file://" + bytes.toPercentEncoding(QByteArrayLiteral("!$&'()*+,=:@/~")));
 }
 
 QString thumbnailFileName(const QString &path)

@@ -285,11 +285,10 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
                              "printer settings (on most desktops: Settings, then Printers).")
                               .arg(printer, inParentheses(joinedReasons(job.reasons)));
         } else if (job.state == IppJobState::Stopped) {
+            const QString printerSays = printerReason(printerStatus);
             report.text = tr("Printing on %1 has stopped%2. See to the printer, then resume it in the system's "
                              "printer settings (on most desktops: Settings, then Printers).")
-                              .arg(printer, inParentheses(printerReason(printerStatus).isEmpty()
-                                                              ? jobReason(job)
-                                                              : printerReason(printerStatus)));
+                              .arg(printer, inParentheses(printerSays.isEmpty() ? jobReason(job) : printerSays));
         } else if (printerStatus.known && printerStatus.state != IppPrinterState::Stopped
                    && printerHasError(printerStatus)) {
             report.text = tr("%1 is waiting%2. See to the printer; printing goes on by itself.")

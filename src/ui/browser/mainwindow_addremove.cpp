@@ -14,7 +14,6 @@
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <unistd.h>

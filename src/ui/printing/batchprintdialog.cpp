@@ -1,6 +1,7 @@
 #include "ui/printing/batchprintdialog.h"
 
 #include "core/browser/portraitlisting.h"
+#include "core/browser/thumbnailcache.h"
 #include "core/colour/colourengine.h"
 #include "core/picture/picturereader.h"
 #include "core/preview/framegeometry.h"
@@ -75,13 +76,15 @@ void BatchPrintDialog::fillTable()
     const QDir dir(folder);
     for (const PortraitEntry &entry : lf::listPortraitEntries(folder)) {
         const QString path = QFileInfo(dir.filePath(entry.name)).canonicalFilePath();
-        const PictureRead read = PictureReader::read(path, QSize(96, 96));
-        if (read.failure != PictureFailure::None || read.image.isNull())
+        // The list's own thumbnail from the shared cache: a decode only for
+        // a picture the list has not seen yet; none for what is no picture.
+        const QImage thumbnail = lf::thumbnailFor(path, lf::ThumbnailSize::Normal);
+        if (thumbnail.isNull())
             continue;
         Portrait portrait;
         portrait.name = entry.name;
         portrait.path = path;
-        portrait.thumbnail = QPixmap::fromImage(read.image);
+        portrait.thumbnail = QPixmap::fromImage(thumbnail);
         portraits.push_back(std::move(portrait));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/printing/batchplanner.h"
+#include "core/printing/jobstate.h"
 #include "core/printing/previewpixmaps.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printpackages.h"
@@ -63,7 +64,7 @@ public:
     std::vector<Portrait> portraits;
     PrinterProfile profile;
     PrintMedium medium;
-    int planLength = 10000; // the planner's length of a roll
+    int planLength = lf::DefaultRollLength; // the planner's length of a roll
     BatchPlan plan;
     bool planValid = false;
     int currentPage = 0;

@@ -438,15 +438,7 @@ void PrintDialog::relayout()
     PortraitCounts counts = order;
     const bool onRoll = ui->feed_type_combo->currentIndex() == 1;
     const int height = onRoll ? rollLength : mediaHeight;
-    bool ok = false;
-    if (layout == int(PrintLayout::SavePaper)) {
-        ok = packer.layOut(counts, mediaWidth, height, onRoll);
-        pages = packer.pages;
-    } else {
-        ok = planner.layOut(counts, mediaWidth, height);
-        pages = planner.pages;
-    }
-    if (!ok) {
+    if (!lf::layOutPages(PrintLayout(layout), counts, mediaWidth, height, onRoll, pages)) {
         layoutValid = false;
         ui->paper_used_lbl->clear();
         updatePageLabel();

@@ -128,9 +128,7 @@ private:
     QString sheetName() const;
     void showPreviewColour();
 
-    PageLayoutPlanner planner;
     bool savedPrinterGone = false;
-    PaperPacker packer;
 
     Ui::PrintDialog *ui;
 };
