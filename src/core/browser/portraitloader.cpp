@@ -227,11 +227,10 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
 {
     if (generation != m_generation)
         return;
-    // Not a file (a FIFO put in its place): the header reads nothing,
-    // rather than waiting in open() for a writer.
+    // Not a file (a FIFO put in its place), or gone: no stand-in, and the
+    // picture's own read says why; nothing waits in open() for a writer.
     QFile file;
-    lf::openRegularFile(file, path);
-    if (lf::pngHeaderOverrunsFile(&file))
+    if (lf::openRegularFile(file, path) != lf::OpenedFile::Opened || lf::pngHeaderOverrunsFile(&file))
         return;
     QImageReader header(&file);
     header.setAutoTransform(true);
@@ -339,7 +338,8 @@ QImage PortraitLoader::makeThumbnail(int batch, const QString &path, lf::Thumbna
     QImage image = lf::cachedThumbnail(path, size);
     if (image.isNull()) {
         QFile file;
-        lf::openRegularFile(file, path);
+        if (lf::openRegularFile(file, path) != lf::OpenedFile::Opened)
+            return QImage(); // no picture: a FIFO, a folder, or gone
         QImageReader probe(&file);
         if (probe.canRead() && !probe.supportsOption(QImageIOHandler::ScaledSize)) {
             // A full decode either way: shared with the preview's when it
@@ -348,7 +348,7 @@ QImage PortraitLoader::makeThumbnail(int batch, const QString &path, lf::Thumbna
             if (read.failure == PictureFailure::None)
                 image = lf::storeThumbnail(path, size, read.image);
         } else {
-            image = lf::thumbnailFor(path, size);
+            image = lf::newThumbnail(path, size);
         }
     }
     if (image.isNull())

@@ -127,8 +127,11 @@ QImage storeThumbnail(const QString &path, ThumbnailSize size, const QImage &pic
 QImage thumbnailFor(const QString &path, ThumbnailSize size)
 {
     const QImage cached = cachedThumbnail(path, size);
-    if (!cached.isNull())
-        return cached;
+    return cached.isNull() ? newThumbnail(path, size) : cached;
+}
+
+QImage newThumbnail(const QString &path, ThumbnailSize size)
+{
     const int edge = thumbnailPixels(size);
     const PictureRead read = PictureReader::read(path, QSize(edge, edge));
     if (read.failure != PictureFailure::None)

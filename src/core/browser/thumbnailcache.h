@@ -54,5 +54,7 @@ QImage storeThumbnail(const QString &path, ThumbnailSize size, const QImage &pic
 // otherwise read from the picture (scaled down on decode) and cached. Null
 // when the file is not a picture.
 QImage thumbnailFor(const QString &path, ThumbnailSize size);
+// The same without looking in the cache first: for a caller that just did.
+QImage newThumbnail(const QString &path, ThumbnailSize size);
 
 } // namespace lf

@@ -29,6 +29,12 @@ void PortraitScene::rememberFrame()
 
 void PortraitScene::clear()
 {
+    removeShown();
+    announceShown();
+}
+
+void PortraitScene::removeShown()
+{
     rememberFrame();
     QGraphicsScene::clear();
     frame = nullptr;
@@ -36,7 +42,6 @@ void PortraitScene::clear()
     key.clear();
     pictureSize = QSize();
     previewShown = false;
-    announceShown();
 }
 
 void PortraitScene::showPortrait(const QPixmap &pixmap)
@@ -68,7 +73,8 @@ bool PortraitScene::replacePreview(const QPixmap &pixmap, const QString &key_)
 void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QString &key_)
 {
     const QRect initial = lf::initialFrame(fullSize.width(), fullSize.height());
-    clear();
+    // Told once, when the new picture is in place, not as an empty scene first.
+    removeShown();
     key = key_;
     pictureSize = fullSize;
     pixmapItem = addPixmap(pixmap);

@@ -95,6 +95,8 @@ private:
     };
 
     void show(const QPixmap &pixmap, const QSize &fullSize, const QString &key);
+    // clear() without telling anyone.
+    void removeShown();
     void rememberFrame();
 
     QString key;
