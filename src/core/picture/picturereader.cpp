@@ -170,11 +170,8 @@ void applyOrientation(QImage &image, QImageIOHandler::Transformations orientatio
     const bool horizontally = orientation & QImageIOHandler::TransformationMirror;
     const bool vertically = orientation & QImageIOHandler::TransformationFlip;
     if (orientation & QImageIOHandler::TransformationRotate90) {
-        QImage turned = turnedQuarter(image, horizontally, vertically, cancelled);
-        if (!turned.isNull())
-            image = std::move(turned);
-        else
-            image = QImage(); // no memory for the turned copy
+        // Null when there is no memory for the turned copy, or it was given up.
+        image = turnedQuarter(image, horizontally, vertically, cancelled);
     } else if (horizontally || vertically) {
         image = std::move(image).mirrored(horizontally, vertically); // in place
     }
@@ -297,18 +294,14 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         return result;
     }
     const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, opened);
-    if (fitInto.isValid() && stored.isValid()) {
-        QSize box = fitInto;
-        if (orientation & QImageIOHandler::TransformationRotate90)
-            box.transpose();
-        if (stored.width() > box.width() || stored.height() > box.height())
-            reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
-    }
-    const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
-    QImage image;
+    // The box to fit, in the picture's stored orientation.
     QSize box = fitInto;
     if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
         box.transpose();
+    if (box.isValid() && stored.isValid() && (stored.width() > box.width() || stored.height() > box.height()))
+        reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
+    const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
+    QImage image;
     if (embedded.cmyk && !embedded.icc.isEmpty()) {
         // Qt would turn the inks into RGB by a formula; the profile knows better.
         image = lf::readCmykPicture(opened, format, embedded.icc, box);
