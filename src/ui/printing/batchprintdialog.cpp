@@ -10,6 +10,7 @@
 #include "core/printing/printercolour.h"
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
+#include "ui/printing/countspins.h"
 #include "ui/printing/previewcellitem.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui_batchprintdialog.h"
@@ -136,12 +137,8 @@ void BatchPrintDialog::fillTable()
 QList<PortraitCounts> BatchPrintDialog::orders() const
 {
     QList<PortraitCounts> result;
-    for (const auto &row : spins) {
-        PortraitCounts counts{};
-        for (int s = 0; s < PortraitSizeCount; ++s)
-            counts[s] = row[std::size_t(s)]->value();
-        result.append(counts);
-    }
+    for (const CountSpins &row : spins)
+        result.append(lf::spinCounts(row));
     return result;
 }
 
@@ -151,8 +148,7 @@ void BatchPrintDialog::setCounts(int portrait, const PortraitCounts &counts)
         return;
     {
         QScopedValueRollback<bool> guard(filling, true);
-        for (int s = 0; s < PortraitSizeCount; ++s)
-            spins[std::size_t(portrait)][std::size_t(s)]->setValue(counts[s]);
+        lf::showCounts(spins[std::size_t(portrait)], counts);
     }
     replan();
 }

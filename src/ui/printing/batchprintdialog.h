@@ -5,6 +5,7 @@
 #include "core/printing/previewpixmaps.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printpackages.h"
+#include "ui/printing/countspins.h"
 #include "ui/printing/printrun.h"
 
 #include <QDialog>
@@ -86,7 +87,7 @@ private:
     QString paperUsed() const;
 
     PrintPackages packages;
-    std::vector<std::array<QSpinBox *, PortraitSizeCount>> spins;
+    std::vector<CountSpins> spins; // per portrait
     std::vector<QComboBox *> packageCombos;
     bool filling = false;
     QGraphicsScene *previewScene = nullptr;

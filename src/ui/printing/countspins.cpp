@@ -28,11 +28,15 @@ PortraitCounts spinCounts(const CountSpins &spins)
     return counts;
 }
 
-void showRecordCounts(const CountSpins &spins, const SettingsRecord *record)
+void showCounts(const CountSpins &spins, const PortraitCounts &counts)
 {
-    const PortraitCounts counts = record ? recordCounts(*record) : PortraitCounts{};
     for (int i = 0; i < PortraitSizeCount; ++i)
         spins[i]->setValue(counts[i]);
+}
+
+void showRecordCounts(const CountSpins &spins, const SettingsRecord *record)
+{
+    showCounts(spins, record ? recordCounts(*record) : PortraitCounts{});
 }
 
 void keepCountsInRecord(const CountSpins &spins, SettingsRecord *record)

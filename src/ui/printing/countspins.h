@@ -19,6 +19,8 @@ PortraitCounts recordCounts(const SettingsRecord &record);
 // The spin boxes' values.
 PortraitCounts spinCounts(const CountSpins &spins);
 
+// Shows the counts in the spin boxes.
+void showCounts(const CountSpins &spins, const PortraitCounts &counts);
 // Shows the record's counts in the spin boxes (all 0 without a record).
 void showRecordCounts(const CountSpins &spins, const SettingsRecord *record);
 // Writes the spin boxes' values into the record (nothing without one).

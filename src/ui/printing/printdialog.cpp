@@ -420,9 +420,7 @@ void PrintDialog::applyPackage(const PortraitCounts &counts)
     // One layout for the whole package, not one per count filled in.
     {
         QScopedValueRollback<bool> guard(fillingCounts, true);
-        const CountSpins spins = countSpins();
-        for (int i = 0; i < PortraitSizeCount; ++i)
-            spins[i]->setValue(counts[i]);
+        lf::showCounts(countSpins(), counts);
     }
     relayout();
 }

@@ -186,9 +186,7 @@ void SimplePrintDialog::applyPackage(const PortraitCounts &counts)
 {
     {
         QScopedValueRollback<bool> guard(fillingCounts, true);
-        const CountSpins spins = countSpins();
-        for (int i = 0; i < PortraitSizeCount; ++i)
-            spins[i]->setValue(counts[i]);
+        lf::showCounts(countSpins(), counts);
     }
     showPaperUsed();
 }
