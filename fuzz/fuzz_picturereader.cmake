@@ -7,4 +7,4 @@ foreach(source core/picture/picturereader.cpp core/picture/heifimageplugin.cpp c
   target_sources(${fuzz_target} PRIVATE ${PROJECT_SOURCE_DIR}/src/${source})
 endforeach()
 target_include_directories(${fuzz_target} SYSTEM PRIVATE ${LIBHEIF_INCLUDE_DIRS})
-target_link_libraries(${fuzz_target} PRIVATE Qt6::Gui JPEG::JPEG TIFF::TIFF PkgConfig::LCMS2)
+target_link_libraries(${fuzz_target} PRIVATE Qt6::Gui JPEG::JPEG TIFF::TIFF ZLIB::ZLIB PkgConfig::LCMS2)

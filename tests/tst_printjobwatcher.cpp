@@ -410,7 +410,10 @@ void TestPrintJobWatcher::printerRemovedWhileWaiting()
     const PrintRunStatus sent = lf::printJob(device, job, nullptr, &submission);
     if (sent != PrintRunStatus::Printed)
         IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-x"), spare});
-    QCOMPARE(sent, PrintRunStatus::Printed);
+    QVERIFY2(sent == PrintRunStatus::Printed,
+             qPrintable(QStringLiteral("not printed: IPP status %1 (%2), printer %3")
+                            .arg(submission.status)
+                            .arg(submission.statusMessage, submission.printerStatus.message)));
     window->printJobs->follow(submission, QString());
     QTRY_VERIFY2_WITH_TIMEOUT(status().startsWith(QStringLiteral("Photo24-spare is paused")), qPrintable(status()), 30000);
     QVERIFY(IppEvePrinter::cupsCommand(QStringLiteral("lpadmin"), {QStringLiteral("-x"), spare}));
