@@ -11,10 +11,9 @@
 #include "ui/browser/mainwindow.h"
 #include "core/browser/folderwatcher.h"
 #include "core/browser/thumbnailcache.h"
+#include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
-
-#include <QGraphicsPixmapItem>
 #include "ui/preview/portraitview.h"
 
 #include <benchmark/benchmark.h>

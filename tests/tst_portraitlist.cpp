@@ -5,6 +5,7 @@
 #include "ui/browser/mainwindow.h"
 #include "core/browser/thumbnailcache.h"
 #include "core/preview/framegeometry.h"
+#include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
 
@@ -73,6 +74,7 @@ private slots:
     void rescanKeepsTheScrollPosition();
     void otherProgramsChangesShowWithoutRefresh();
     void neighboursReadAheadShownAndCropped();
+    void pictureShownInOnePaintOfItsScreenCopy();
     void thumbnailsFromTheSharedCache();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
@@ -445,6 +447,61 @@ void TestPortraitList::neighboursReadAheadShownAndCropped()
     // The new neighbour read ahead; the one two away dropped.
     QCOMPARE(window.portraitLoader().readAheadPaths(),
              QStringList({list->item(1)->data(CanonicalPathRole).toString()}));
+}
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
+{
+    // Too small for a stand-in, large enough for a copy for the view.
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")), 1200, 1000);
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.resize(900, 600);
+    window.show();
+    window.rescanPortraits();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.waitForPicture();
+    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
+    QTest::qWait(50);
+
+    PaintCounter paints(view->viewport());
+    jobList(window)->setCurrentRow(1);
+    window.waitForPicture();
+    QTest::qWait(100);
+    // The new row and the picture shown and fitted in one paint, not the
+    // window first and the scene's change after it.
+    QCOMPARE(paints.count, 1);
+    // Painted from the copy; the picture itself is what the crop reads.
+    QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
+    QCOMPARE(window.scene.pixmapItem->pixmap().cacheKey(), window.pixmap.cacheKey());
+    QCOMPARE(window.pixmap.size(), QSize(1200, 1000));
+    const QSize copy = window.scene.pixmapItem->screenCopy().size();
+    const QSize fitInto = view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF();
+    QVERIFY2(copy.width() <= fitInto.width() && copy.height() <= fitInto.height()
+                 && (copy.width() == fitInto.width() || copy.height() == fitInto.height()),
+             qPrintable(QStringLiteral("%1x%2").arg(copy.width()).arg(copy.height())));
 }
 
 namespace {

@@ -67,6 +67,8 @@ private slots:
     void thumbnailsOfTheNewestList();
     void oneFullReadIsShared();
     void cancelledReadIsReadAgainByTheOther();
+    void screenCopyOf_data();
+    void screenCopyOf();
     void readAheadHandedOverAtOnce();
     void readAheadKeepsTwoNeighboursAtMost_data();
     void readAheadKeepsTwoNeighboursAtMost();
@@ -296,6 +298,39 @@ bool near(const QColor &a, const QColor &b)
 
 } // namespace
 
+void TestPortraitLoader::screenCopyOf_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QSize>("copy");
+    QTest::newRow("24 MP into its view") << QSize(4000, 6000) << QSize(640, 695) << QSize(463, 695);
+    QTest::newRow("landscape into a tall view") << QSize(3000, 2000) << QSize(600, 900) << QSize(600, 400);
+    QTest::newRow("under twice the view's pixels: none") << QSize(1000, 1000) << QSize(800, 700) << QSize();
+    QTest::newRow("no view yet: none") << QSize(4000, 6000) << QSize() << QSize();
+}
+
+void TestPortraitLoader::screenCopyOf()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, view);
+    QFETCH(QSize, copy);
+    // Columns one pixel wide, black and white: averaged they are grey,
+    // sampled they would stay black or white.
+    QImage image(picture, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    const QImage made = PortraitLoader::screenCopyOf(image, view);
+    QCOMPARE(made.isNull(), !copy.isValid());
+    if (made.isNull())
+        return;
+    QCOMPARE(made.size(), copy);
+    const QColor seen = made.pixelColor(made.width() / 2, made.height() / 2);
+    QVERIFY2(qAbs(seen.red() - 128) < 32, qPrintable(seen.name()));
+}
+
 void TestPortraitLoader::readAheadHandedOverAtOnce()
 {
     Folder f;
@@ -304,6 +339,8 @@ void TestPortraitLoader::readAheadHandedOverAtOnce()
     QSignalSpy pictures(&loader, &PortraitLoader::pictureLoaded);
     loader.load(f.paths.at(0), QSize(640, 640));
     QTRY_COMPARE(pictures.count(), 1);
+    // With its copy for the view.
+    QCOMPARE(pictures.first().at(3).value<QImage>().size(), QSize(640, 480));
     loader.readAhead({f.paths.at(1), f.paths.at(2)});
     QCOMPARE(loader.readAheadPaths(), QStringList({f.paths.at(1), f.paths.at(2)}));
     QTRY_COMPARE(loader.readAheadKept(), QStringList({f.paths.at(1), f.paths.at(2)}));
@@ -318,6 +355,9 @@ void TestPortraitLoader::readAheadHandedOverAtOnce()
     const QImage image = pictures.last().at(1).value<QImage>();
     QCOMPARE(image.size(), f.sizes.at(1));
     QVERIFY(near(middle(image), QColor::fromHsv(100, 200, 200)));
+    const QImage copy = pictures.last().at(3).value<QImage>();
+    QCOMPARE(copy.size(), QSize(512, 640));
+    QVERIFY(near(middle(copy), QColor::fromHsv(100, 200, 200)));
     QVERIFY(!loader.isPending());
     QCOMPARE(standIns.count(), 0);
     // Handed over, no longer kept beside it.

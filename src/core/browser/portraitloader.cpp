@@ -1,6 +1,7 @@
 #include "core/browser/portraitloader.h"
 
 #include "core/files/safefile.h"
+#include "core/picture/picturerelease.h"
 #include "core/picture/pngheader.h"
 
 #include <QElapsedTimer>
@@ -68,13 +69,18 @@ bool sameFile(const QFileInfo &info, const QDateTime &modified, qint64 size)
 
 // Lets go of a picture no longer wanted on a worker thread: handing a
 // full-size picture's memory back to the system takes milliseconds that a
-// key press should not wait for. Only the last holder frees it, and the
-// worker touches nothing else.
-void releaseElsewhere(PictureRead read)
+// key press should not wait for, and is done in steps that do not slow the
+// reads running beside it. Only the last holder frees it, and the worker
+// touches nothing else.
+template <typename Loaded>
+void releaseElsewhere(Loaded read)
 {
-    if (read.image.isNull())
+    if (read.read.image.isNull())
         return;
-    QThreadPool::globalInstance()->start([read = std::move(read)]() mutable { read = PictureRead(); });
+    QThreadPool::globalInstance()->start([read = std::move(read)]() mutable {
+        lf::releasePicture(read.read.image);
+        read = Loaded();
+    });
 }
 
 } // namespace
@@ -119,10 +125,10 @@ void PortraitLoader::readAhead(const QStringList &paths)
         ahead.size = info.size();
         const std::shared_ptr<std::atomic<bool>> token = ahead.dropped;
         m_ahead.append(std::move(ahead));
-        m_aheadPool.start([this, path, token] {
+        m_aheadPool.start([this, path, token, fitInto = m_fitInto] {
             if (*token)
                 return;
-            PictureRead read = m_fullReads.read(path, [token] { return token->load(); });
+            Loaded read = readInFull(path, fitInto, [token] { return token->load(); });
             if (*token)
                 return;
             QMetaObject::invokeMethod(
@@ -133,7 +139,7 @@ void PortraitLoader::readAhead(const QStringList &paths)
     releaseElsewhere(std::move(left.read));
 }
 
-void PortraitLoader::keepAhead(const std::shared_ptr<std::atomic<bool>> &token, PictureRead read)
+void PortraitLoader::keepAhead(const std::shared_ptr<std::atomic<bool>> &token, Loaded read)
 {
     for (Ahead &ahead : m_ahead) {
         if (ahead.dropped == token && !*token) {
@@ -172,6 +178,7 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
     m_shown = Delivered();
     m_path = path;
     m_pending = true;
+    m_fitInto = fitInto;
     const QFileInfo info(path);
     m_modified = info.lastModified();
     m_size = info.size();
@@ -183,7 +190,7 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
         // with this request (the picture is not kept twice).
         const bool unchanged = sameFile(info, ahead->modified, ahead->size);
         if (ahead->done && unchanged) {
-            PictureRead read = std::move(ahead->read);
+            Loaded read = std::move(ahead->read);
             m_modified = ahead->modified;
             m_size = ahead->size;
             m_ahead.erase(ahead);
@@ -205,7 +212,7 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
         bool started = false;
         const auto startPicture = [&] {
             if (!std::exchange(started, true))
-                m_picturePool.start([this, generation, path] { readPicture(generation, path); });
+                m_picturePool.start([this, generation, path, fitInto] { readPicture(generation, path, fitInto); });
         };
         readStandIns(generation, path, fitInto, startPicture);
         startPicture();
@@ -270,11 +277,29 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
     }
 }
 
-void PortraitLoader::readPicture(int generation, const QString &path)
+QImage PortraitLoader::screenCopyOf(const QImage &picture, const QSize &fitInto)
+{
+    if (picture.isNull() || fitInto.isEmpty()
+        || qint64(picture.width()) * picture.height() < 2 * qint64(fitInto.width()) * fitInto.height())
+        return QImage();
+    return picture.scaled(fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+PortraitLoader::Loaded PortraitLoader::readInFull(const QString &path, const QSize &fitInto,
+                                                  const std::function<bool()> &cancelled)
+{
+    Loaded loaded;
+    loaded.read = m_fullReads.read(path, cancelled);
+    if (!cancelled())
+        loaded.screenCopy = screenCopyOf(loaded.read.image, fitInto);
+    return loaded;
+}
+
+void PortraitLoader::readPicture(int generation, const QString &path, const QSize &fitInto)
 {
     if (generation != m_generation)
         return;
-    PictureRead read = m_fullReads.read(path, [this, generation] { return generation != m_generation; });
+    Loaded read = readInFull(path, fitInto, [this, generation] { return generation != m_generation; });
     if (generation != m_generation)
         return;
     QMetaObject::invokeMethod(
@@ -288,17 +313,17 @@ void PortraitLoader::deliverStandIn(int generation, const QString &path, const Q
         emit standInLoaded(path, image, fullSize);
 }
 
-void PortraitLoader::deliverPicture(int generation, const QString &path, const PictureRead &read)
+void PortraitLoader::deliverPicture(int generation, const QString &path, const Loaded &loaded)
 {
     if (generation != m_generation || !m_pending)
         return;
     m_pending = false;
-    if (read.failure != PictureFailure::None) {
-        emit pictureFailed(path, read.failure);
+    if (loaded.read.failure != PictureFailure::None) {
+        emit pictureFailed(path, loaded.read.failure);
         return;
     }
-    m_shown = Delivered{path, m_modified, m_size, read};
-    emit pictureLoaded(path, read.image, read.profileIgnored);
+    m_shown = Delivered{path, m_modified, m_size, loaded};
+    emit pictureLoaded(path, loaded.read.image, loaded.read.profileIgnored, loaded.screenCopy);
 }
 
 void PortraitLoader::waitForPicture()

@@ -37,6 +37,9 @@
 //   of one still being read joins that read. The picture just left is
 //   kept rather than read again when it is asked for ahead (the neighbour
 //   behind), so that arrowing one way reads each picture once.
+// Each picture comes with a copy scaled down to the view, made on the
+// worker that read it: painting a full 24-megapixel picture into the view
+// samples it afresh on every paint, far longer than a frame.
 // A thumbnail that needs a full decode of the picture being read for the
 // preview shares that decode.
 class PortraitLoader : public QObject
@@ -82,13 +85,19 @@ public:
     // about as much as the picture.
     static constexpr qint64 standInWorthPixels = 2'000'000;
 
+    // The copy of picture the view paints when it fits picture into
+    // fitInto (device pixels): smoothly scaled down to fit; null when
+    // picture has less than twice fitInto's pixels, which paints as fast.
+    static QImage screenCopyOf(const QImage &picture, const QSize &fitInto);
+
 signals:
     // A scaled-down stand-in for the picture at path, of fullSize pixels.
     void standInLoaded(const QString &path, const QImage &image, const QSize &fullSize);
     // The picture at path, upright, in sRGB, in the display format;
     // profileIgnored: its embedded colour profile was damaged, its numbers
-    // are taken as sRGB.
-    void pictureLoaded(const QString &path, const QImage &image, bool profileIgnored);
+    // are taken as sRGB; screenCopy: screenCopyOf(image) for the view's size
+    // given to load() (or the one before, for a picture read ahead).
+    void pictureLoaded(const QString &path, const QImage &image, bool profileIgnored, const QImage &screenCopy);
     void pictureFailed(const QString &path, PictureFailure failure);
     // The thumbnail of paths[index] of the current list; a null image when
     // the file is not a picture.
@@ -103,6 +112,13 @@ private:
         QImage image;
     };
 
+    // A picture read in full, and its copy for the view.
+    struct Loaded
+    {
+        PictureRead read;
+        QImage screenCopy;
+    };
+
     // A picture read ahead, or being read.
     struct Ahead
     {
@@ -111,7 +127,7 @@ private:
         QDateTime modified;                          // of the file when its read began
         qint64 size = -1;
         bool done = false;
-        PictureRead read;
+        Loaded read;
     };
 
     // The picture delivered last, or the one left for the current request:
@@ -121,17 +137,20 @@ private:
         QString path;
         QDateTime modified;
         qint64 size = -1;
-        PictureRead read;
+        Loaded read;
     };
 
+    // The full read of path through m_fullReads, with its copy for a view
+    // of fitInto; on a worker.
+    Loaded readInFull(const QString &path, const QSize &fitInto, const std::function<bool()> &cancelled);
     // Reads the stand-ins of a request, calling startPicture (once, or not
     // at all) when the picture's own read should begin beside them.
     void readStandIns(int generation, const QString &path, const QSize &fitInto,
                       const std::function<void()> &startPicture);
-    void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, PictureRead read);
-    void readPicture(int generation, const QString &path);
+    void keepAhead(const std::shared_ptr<std::atomic<bool>> &token, Loaded read);
+    void readPicture(int generation, const QString &path, const QSize &fitInto);
     void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
-    void deliverPicture(int generation, const QString &path, const PictureRead &read);
+    void deliverPicture(int generation, const QString &path, const Loaded &loaded);
     QImage makeThumbnail(int batch, const QString &path, lf::ThumbnailSize size, int edge, qreal ratio);
     void queueThumbnail(Thumbnail thumbnail);
     void emitThumbnails();
@@ -142,6 +161,7 @@ private:
     QList<Ahead> m_ahead; // on the loader's thread only
     Delivered m_shown;    // the current request's picture, once delivered
     Delivered m_left;     // the picture shown before the current request
+    QSize m_fitInto;      // the view's, as the newest request gave it
     QDateTime m_modified; // of the current request's file when asked for
     qint64 m_size = -1;
     SharedPictureReads m_fullReads;

@@ -240,18 +240,21 @@ void MainWindow::showStandIn(const QString &path, const QImage &image, const QSi
 {
     scene.showPreview(QPixmap::fromImage(image), fullSize, path);
     fitPreview();
+    scene.settle();
 }
 
-void MainWindow::showPicture(const QString &path, const QImage &image, bool profileIgnored)
+void MainWindow::showPicture(const QString &path, const QImage &image, bool profileIgnored, const QImage &screenCopy)
 {
     pixmap = QPixmap::fromImage(image);
+    const QPixmap onScreen = QPixmap::fromImage(screenCopy);
     if (profileIgnored)
         statusBar()->showMessage(PictureReader::profileIgnoredMessage(currentName(path)),
                                  lf::statusMessageMs(5000));
-    if (!scene.replacePreview(pixmap, path)) {
-        scene.showPortrait(pixmap, path);
+    if (!scene.replacePreview(pixmap, path, onScreen)) {
+        scene.showPortrait(pixmap, path, onScreen);
         fitPreview();
     }
+    scene.settle();
     readAheadNeighbours();
 }
 

@@ -120,7 +120,7 @@ private:
     // Starts reading the current row's picture for the preview.
     void previewCurrentRow();
     void showStandIn(const QString &path, const QImage &image, const QSize &fullSize);
-    void showPicture(const QString &path, const QImage &image, bool profileIgnored);
+    void showPicture(const QString &path, const QImage &image, bool profileIgnored, const QImage &screenCopy);
     void showPictureFailure(const QString &path, PictureFailure failure);
     // The list's text of the picture at path, for messages.
     QString currentName(const QString &path) const;

@@ -4,12 +4,13 @@
 #include "ui/browser/mainwindow.h"
 #include "core/picture/imageregion.h"
 #include "core/preview/framegeometry.h"
+#include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 
 #include <QAccessible>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
 
@@ -46,38 +47,49 @@ void PortraitScene::removeShown()
 
 void PortraitScene::showPortrait(const QPixmap &pixmap)
 {
-    show(pixmap, pixmap.size(), QString());
+    show(pixmap, pixmap.size(), QString(), QPixmap());
 }
 
-void PortraitScene::showPortrait(const QPixmap &pixmap, const QString &key_)
+void PortraitScene::showPortrait(const QPixmap &pixmap, const QString &key_, const QPixmap &screenCopy)
 {
-    show(pixmap, pixmap.size(), key_);
+    show(pixmap, pixmap.size(), key_, screenCopy);
 }
 
 void PortraitScene::showPreview(const QPixmap &preview, const QSize &fullSize, const QString &key_)
 {
-    show(preview, fullSize, key_);
+    show(preview, fullSize, key_, QPixmap());
     previewShown = true;
 }
 
-bool PortraitScene::replacePreview(const QPixmap &pixmap, const QString &key_)
+void PortraitScene::settle()
+{
+    // The scene works out what its changed items cover, and paints the views
+    // at once, in calls it queues to itself; they would come after the paint
+    // already waiting (the list's new row, say), painting the view twice.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool PortraitScene::replacePreview(const QPixmap &pixmap, const QString &key_, const QPixmap &screenCopy)
 {
     if (!previewShown || !pixmapItem || key_ != key || pixmap.size() != pictureSize)
         return false;
     pixmapItem->setPixmap(pixmap);
+    pixmapItem->setScreenCopy(screenCopy);
     pixmapItem->setScale(1.0);
     previewShown = false;
     return true;
 }
 
-void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QString &key_)
+void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QString &key_, const QPixmap &screenCopy)
 {
     const QRect initial = lf::initialFrame(fullSize.width(), fullSize.height());
     // Told once, when the new picture is in place, not as an empty scene first.
     removeShown();
     key = key_;
     pictureSize = fullSize;
-    pixmapItem = addPixmap(pixmap);
+    pixmapItem = new PortraitPixmapItem(pixmap);
+    pixmapItem->setScreenCopy(screenCopy);
+    addItem(pixmapItem);
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     if (pixmap.width() > 0 && pixmap.width() != fullSize.width())
         pixmapItem->setScale(double(fullSize.width()) / pixmap.width());

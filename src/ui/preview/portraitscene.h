@@ -7,8 +7,8 @@
 #include <QRectF>
 
 class MainWindow;
-class QGraphicsPixmapItem;
 class QGraphicsView;
+class PortraitPixmapItem;
 class PortraitRectItem;
 
 // The preview's scene: the current picture and, when the crop frame is on,
@@ -24,8 +24,10 @@ public:
     // Shows a picture (and its initial crop frame when the owner asks for one).
     void showPortrait(const QPixmap &pixmap);
     // Shows the picture of the portrait named key (its canonical path), with
-    // the frame it had when last shown in this session, else the initial one.
-    void showPortrait(const QPixmap &pixmap, const QString &key);
+    // the frame it had when last shown in this session, else the initial one;
+    // screenCopy, when not null, is the picture scaled down to the view,
+    // painted in its place at that size (PortraitPixmapItem).
+    void showPortrait(const QPixmap &pixmap, const QString &key, const QPixmap &screenCopy = QPixmap());
     // Shows a scaled-down decode of the portrait key standing in for its
     // picture of fullSize pixels: the frame and the scene keep the full
     // picture's units, so nothing moves when the picture replaces it.
@@ -33,7 +35,7 @@ public:
     // Puts the full picture in place of the stand-in shown for key, keeping
     // the frame; false (nothing changed) when that stand-in is not shown or
     // was of another size.
-    bool replacePreview(const QPixmap &pixmap, const QString &key);
+    bool replacePreview(const QPixmap &pixmap, const QString &key, const QPixmap &screenCopy = QPixmap());
     // True while a stand-in is shown in place of the picture.
     bool showsPreview() const { return previewShown; }
     // The portrait shown (its key), empty when none or shown without one.
@@ -71,6 +73,10 @@ public:
     // Tells assistive technology, and shownChanged, that what the views show
     // has changed (a portrait shown or cleared, the frame moved or resized).
     void announceShown();
+    // Paints what has changed in the views now, together with whatever else
+    // of their window waits to be painted: once the picture is shown and
+    // fitted, rather than the window first and the scene's change after.
+    void settle();
 
 signals:
     void shownChanged();
@@ -80,7 +86,7 @@ public:
     MainWindow *owner;
     QPen framePen;
     PortraitRectItem *frame = nullptr;
-    QGraphicsPixmapItem *pixmapItem = nullptr;
+    PortraitPixmapItem *pixmapItem = nullptr;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -94,7 +100,7 @@ private:
         QRectF frame;
     };
 
-    void show(const QPixmap &pixmap, const QSize &fullSize, const QString &key);
+    void show(const QPixmap &pixmap, const QSize &fullSize, const QString &key, const QPixmap &screenCopy);
     // clear() without telling anyone.
     void removeShown();
     void rememberFrame();
