@@ -75,6 +75,7 @@ private slots:
     void otherProgramsChangesShowWithoutRefresh();
     void neighboursReadAheadShownAndCropped();
     void pictureShownInOnePaintOfItsScreenCopy();
+    void screenCopyRemadeWhenTheViewGrows();
     void thumbnailsFromTheSharedCache();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
@@ -502,6 +503,36 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     QVERIFY2(copy.width() <= fitInto.width() && copy.height() <= fitInto.height()
                  && (copy.width() == fitInto.width() || copy.height() == fitInto.height()),
              qPrintable(QStringLiteral("%1x%2").arg(copy.width()).arg(copy.height())));
+}
+
+void TestPortraitList::screenCopyRemadeWhenTheViewGrows()
+{
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")), 3000, 2400);
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.resize(700, 500);
+    window.show();
+    window.rescanPortraits();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.waitForPicture();
+    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    const QSize small = window.scene.pixmapItem->screenCopy().size();
+    QVERIFY(!small.isEmpty());
+
+    // Past the copy's size the picture itself is painted, until a copy for
+    // the larger view comes.
+    window.resize(1800, 1400);
+    const auto sharp = [&] {
+        const QSize copy = window.scene.pixmapItem->screenCopy().size();
+        const QSize wanted = PortraitLoader::screenCopySize(
+            QSize(3000, 2400), view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF());
+        return copy == wanted && copy.width() > small.width();
+    };
+    QTRY_VERIFY(sharp());
+    view->viewport()->repaint();
+    QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
+    QCOMPARE(window.scene.pixmapItem->pixmap().size(), QSize(3000, 2400));
 }
 
 namespace {

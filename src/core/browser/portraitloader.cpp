@@ -277,12 +277,44 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
     }
 }
 
+QSize PortraitLoader::screenCopySize(const QSize &picture, const QSize &fitInto)
+{
+    if (picture.isEmpty() || fitInto.isEmpty()
+        || qint64(picture.width()) * picture.height() < 2 * qint64(fitInto.width()) * fitInto.height())
+        return QSize();
+    return picture.scaled(fitInto, Qt::KeepAspectRatio);
+}
+
 QImage PortraitLoader::screenCopyOf(const QImage &picture, const QSize &fitInto)
 {
-    if (picture.isNull() || fitInto.isEmpty()
-        || qint64(picture.width()) * picture.height() < 2 * qint64(fitInto.width()) * fitInto.height())
+    const QSize size = screenCopySize(picture.size(), fitInto);
+    if (!size.isValid())
         return QImage();
-    return picture.scaled(fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void PortraitLoader::remakeScreenCopy(const QSize &fitInto)
+{
+    m_fitInto = fitInto;
+    if (m_shown.path.isEmpty())
+        return;
+    const int generation = m_generation;
+    m_picturePool.start([this, generation, path = m_shown.path, picture = m_shown.read.read.image, fitInto] {
+        if (generation != m_generation)
+            return;
+        const QImage copy = screenCopyOf(picture, fitInto);
+        if (copy.isNull() || generation != m_generation)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, path, copy] {
+                if (generation != m_generation || m_shown.path != path)
+                    return;
+                m_shown.read.screenCopy = copy; // kept with the picture when it is left
+                emit screenCopyMade(path, copy);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 PortraitLoader::Loaded PortraitLoader::readInFull(const QString &path, const QSize &fitInto,

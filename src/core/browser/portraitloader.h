@@ -89,6 +89,14 @@ public:
     // fitInto (device pixels): smoothly scaled down to fit; null when
     // picture has less than twice fitInto's pixels, which paints as fast.
     static QImage screenCopyOf(const QImage &picture, const QSize &fitInto);
+    // The size of that copy for a picture of the given size; invalid when
+    // it gets none.
+    static QSize screenCopySize(const QSize &picture, const QSize &fitInto);
+    // Makes the copy of the picture delivered last for a view of fitInto
+    // anew (the view grew past the copy it came with), and the copies of
+    // the pictures read from now on at that size; screenCopyMade brings it,
+    // unless another picture is asked for meanwhile.
+    void remakeScreenCopy(const QSize &fitInto);
 
 signals:
     // A scaled-down stand-in for the picture at path, of fullSize pixels.
@@ -99,6 +107,8 @@ signals:
     // given to load() (or the one before, for a picture read ahead).
     void pictureLoaded(const QString &path, const QImage &image, bool profileIgnored, const QImage &screenCopy);
     void pictureFailed(const QString &path, PictureFailure failure);
+    // The copy remakeScreenCopy made of the picture at path, shown still.
+    void screenCopyMade(const QString &path, const QImage &copy);
     // The thumbnail of paths[index] of the current list; a null image when
     // the file is not a picture.
     void thumbnailLoaded(int index, const QString &path, const QImage &image);

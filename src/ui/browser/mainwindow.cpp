@@ -6,6 +6,7 @@
 #include "core/browser/folderwatcher.h"
 #include "ui/browser/statusmessagetime.h"
 #include "core/picture/picturereader.h"
+#include "ui/preview/portraitpixmapitem.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui/settings/passwordvault.h"
 #include "ui_mainwindow.h"
@@ -18,6 +19,7 @@
 #include <QListWidgetItem>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -49,6 +51,13 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&loader, &PortraitLoader::pictureLoaded, this, &MainWindow::showPicture);
     connect(&loader, &PortraitLoader::pictureFailed, this, &MainWindow::showPictureFailure);
     connect(&loader, &PortraitLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
+    connect(&loader, &PortraitLoader::screenCopyMade, this, &MainWindow::showScreenCopy);
+    // Once a resize of the preview settles, not at each of its steps.
+    screenCopyCheck = new QTimer(this);
+    screenCopyCheck->setSingleShot(true);
+    screenCopyCheck->setInterval(150);
+    connect(screenCopyCheck, &QTimer::timeout, this, &MainWindow::keepScreenCopySharp);
+    ui->graphics_view->viewport()->installEventFilter(this);
 
     ui->job_list->setIconSize(QSize(kThumbnailEdge, kThumbnailEdge));
     emptyHint = new QLabel(
@@ -224,10 +233,29 @@ void MainWindow::previewCurrentRow()
     const QListWidgetItem *current = ui->job_list->currentItem();
     if (!current)
         return;
+    loader.load(current->data(CanonicalPathRole).toString(), previewFitInto());
+}
+
+QSize MainWindow::previewFitInto() const
+{
     // Before the window first shows the view has no size of its own yet.
-    const QSize fitInto = ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640))
-                          * ui->graphics_view->devicePixelRatioF();
-    loader.load(current->data(CanonicalPathRole).toString(), fitInto);
+    return ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640)) * ui->graphics_view->devicePixelRatioF();
+}
+
+void MainWindow::keepScreenCopySharp()
+{
+    if (!scene.pixmapItem || scene.showsPreview() || pixmap.isNull())
+        return;
+    const QSize wanted = PortraitLoader::screenCopySize(pixmap.size(), previewFitInto());
+    const QSize has = scene.pixmapItem->screenCopy().size();
+    if (wanted.isValid() && (has.width() < wanted.width() || has.height() < wanted.height()))
+        loader.remakeScreenCopy(previewFitInto());
+}
+
+void MainWindow::showScreenCopy(const QString &path, const QImage &copy)
+{
+    if (scene.pixmapItem && !scene.showsPreview() && scene.shownKey() == path)
+        scene.pixmapItem->setScreenCopy(QPixmap::fromImage(copy));
 }
 
 bool MainWindow::isPicturePending() const
@@ -255,6 +283,8 @@ void MainWindow::showPicture(const QString &path, const QImage &image, bool prof
         fitPreview();
     }
     scene.settle();
+    // A picture read ahead for a smaller view.
+    keepScreenCopySharp();
     readAheadNeighbours();
 }
 

@@ -13,6 +13,7 @@
 
 class PrintJobWatcher;
 class QLabel;
+class QTimer;
 class QListWidgetItem;
 
 namespace lf {
@@ -125,6 +126,13 @@ private:
     // The list's text of the picture at path, for messages.
     QString currentName(const QString &path) const;
     void fitPreview();
+    // What a picture is fitted into in the preview, in device pixels.
+    QSize previewFitInto() const;
+    // Asks for a copy of the picture shown for the preview's size when the
+    // one it has is smaller than the view now shows it (the view grew).
+    void keepScreenCopySharp();
+    void showScreenCopy(const QString &path, const QImage &copy);
+    QTimer *screenCopyCheck = nullptr; // a moment after the preview's last resize
 
     // Starts making the thumbnails of the list's rows.
     void startThumbnails();

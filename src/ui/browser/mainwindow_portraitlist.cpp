@@ -224,6 +224,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize)
         updateEmptyHint();
+    if (watched == ui->graphics_view->viewport() && event->type() == QEvent::Resize)
+        screenCopyCheck->start();
     return QMainWindow::eventFilter(watched, event);
 }
 
