@@ -16,7 +16,9 @@ namespace lf {
 //
 // Only the last holder of image's pixels gives them back; an image sharing
 // them with others, or whose pixels are another's (read-only, as
-// lf::imageRegion makes them), is simply dropped. image is null after.
+// lf::imageRegion makes them), is simply dropped. An image made over a
+// writable buffer it does not own cannot be told from one owning its
+// pixels: never hand one in (the program makes none). image is null after.
 // Meant for a worker thread: it takes as long as freeing does.
 void releasePicture(QImage &image);
 
