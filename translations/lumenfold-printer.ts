@@ -140,7 +140,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-168"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,7 +150,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -175,7 +175,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+61"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,12 +185,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Printer profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+97"/>
         <source>Portrait batch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,12 +711,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Printing on %1 has stopped%2. See to the printer, then resume it in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 is waiting%2. See to the printer; printing goes on by itself.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,7 +922,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+48"/>
         <source>Configuration problem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -991,7 +986,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+55"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1292,7 +1287,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+370"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,7 +1325,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+152"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1587,7 +1582,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+240"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1689,7 +1684,7 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+76"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1699,7 +1694,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+168"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,17 +1770,18 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+26"/>
+        <location line="+18"/>
         <source>Printer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
         <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+25"/>
         <source>None — the printer manages colour</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,12 +2052,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Printer profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+100"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -140,7 +140,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-168"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation>Drucker: %1. Medium: %2.</translation>
     </message>
@@ -150,7 +150,7 @@
         <translation>keiner gewählt</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Paket für %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+61"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -185,12 +185,7 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Printer profile</source>
-        <translation>Druckerprofil</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+97"/>
         <source>Portrait batch</source>
         <translation>Porträtstapel</translation>
     </message>
@@ -730,12 +725,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Der Druckauftrag auf %1 wird angehalten%2. Geben Sie ihn in der Warteschlange des Druckers in den Druckereinstellungen des Systems frei (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Printing on %1 has stopped%2. See to the printer, then resume it in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation>Der Druck auf %1 ist angehalten%2. Sehen Sie nach dem Drucker und setzen Sie ihn dann in den Druckereinstellungen des Systems fort (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 is waiting%2. See to the printer; printing goes on by itself.</source>
         <translation>%1 wartet%2. Sehen Sie nach dem Drucker; der Druck geht dann von selbst weiter.</translation>
     </message>
@@ -941,7 +936,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+48"/>
         <source>Configuration problem</source>
         <translation>Konfigurationsproblem</translation>
     </message>
@@ -1008,7 +1003,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+55"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1309,7 +1304,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+370"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1347,7 +1342,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+152"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Zuschnitt %1 × %2 von %3 × %4</translation>
     </message>
@@ -1604,7 +1599,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+240"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1706,7 +1701,7 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+76"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -1716,7 +1711,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+168"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -1792,17 +1787,18 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Problem mit dem Druckerprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+26"/>
+        <location line="+18"/>
         <source>Printer profile</source>
         <translation>Druckerprofil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
         <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
         <translation>ICC-Profile (*.icc *.icm *.ICC *.ICM)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+25"/>
         <source>None — the printer manages colour</source>
         <translation>Keins – der Drucker steuert die Farbe</translation>
     </message>
@@ -2073,12 +2069,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Printer profile</source>
-        <translation>Druckerprofil</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+100"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

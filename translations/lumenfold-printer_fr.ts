@@ -140,7 +140,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-168"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation>Imprimante : %1. Support : %2.</translation>
     </message>
@@ -150,7 +150,7 @@
         <translation>aucune choisie</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Forfait de %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+61"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -185,12 +185,7 @@
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Printer profile</source>
-        <translation>Profil d&apos;imprimante</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+97"/>
         <source>Portrait batch</source>
         <translation>Lot de portraits</translation>
     </message>
@@ -730,12 +725,12 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Le travail d&apos;impression sur %1 est retenu%2. Libérez-le dans la file de l&apos;imprimante, dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Printing on %1 has stopped%2. See to the printer, then resume it in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation>L&apos;impression sur %1 s&apos;est arrêtée%2. Occupez-vous de l&apos;imprimante, puis relancez-la dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 is waiting%2. See to the printer; printing goes on by itself.</source>
         <translation>%1 attend%2. Occupez-vous de l&apos;imprimante ; l&apos;impression reprendra d&apos;elle-même.</translation>
     </message>
@@ -941,7 +936,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+49"/>
+        <location filename="../src/ui/browser/mainwindow_addremove.cpp" line="+48"/>
         <source>Configuration problem</source>
         <translation>Problème de configuration</translation>
     </message>
@@ -1008,7 +1003,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+55"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -1309,7 +1304,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+370"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -1347,7 +1342,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+152"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Recadrage %1 × %2 sur %3 × %4</translation>
     </message>
@@ -1604,7 +1599,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+240"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -1706,7 +1701,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+76"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -1716,7 +1711,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+168"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
@@ -1792,17 +1787,18 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Problème de profil d&apos;imprimante</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printercolourrow.cpp" line="+24"/>
+        <location filename="../src/ui/printing/printercolourrow.cpp" line="+26"/>
+        <location line="+18"/>
         <source>Printer profile</source>
         <translation>Profil d&apos;imprimante</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
         <source>ICC profiles (*.icc *.icm *.ICC *.ICM)</source>
         <translation>Profils ICC (*.icc *.icm *.ICC *.ICM)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+25"/>
         <source>None — the printer manages colour</source>
         <translation>Aucun — l&apos;imprimante gère les couleurs</translation>
     </message>
@@ -2073,12 +2069,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Printer profile</source>
-        <translation>Profil d&apos;imprimante</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+100"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>

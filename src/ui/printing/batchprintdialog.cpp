@@ -7,11 +7,11 @@
 #include "core/preview/framegeometry.h"
 #include "core/printing/jobstate.h"
 #include "core/printing/paperusage.h"
-#include "core/printing/printercolour.h"
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/countspins.h"
 #include "ui/printing/previewcellitem.h"
+#include "ui/printing/printercolourrow.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui_batchprintdialog.h"
 
@@ -306,15 +306,10 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
     }
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        const ResolvedPrinterColour paperColour =
-            lf::resolvePrinterColour(lf::loadPrinterColour(printer.printerName()));
-        if (!paperColour.problem.isEmpty())
-            QMessageBox::warning(this, tr("Printer profile"), paperColour.problem);
-        if (paperColour.colour.managed())
-            for (QImage &image : images)
-                image = lf::toPrinter(image, paperColour.colour);
-    }
+    const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
+    if (paperColour.managed())
+        for (QImage &image : images)
+            image = lf::toPrinter(image, paperColour);
     const bool frames = mainWindow && mainWindow->print_frames;
     const QString title = tr("Portrait batch");
     // A queue gives a whole job one media size: one job per page length,

@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QScopedValueRollback>
 
 namespace {
@@ -31,6 +33,16 @@ PrinterColourRow::PrinterColourRow(QWidget *parent)
 PrinterColourRow::~PrinterColourRow()
 {
     delete ui;
+}
+
+lf::PrinterColour PrinterColourRow::savedColourFor(const QPrinter &printer, QWidget *parent)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return lf::PrinterColour();
+    const ResolvedPrinterColour paperColour = lf::resolvePrinterColour(lf::loadPrinterColour(printer.printerName()));
+    if (!paperColour.problem.isEmpty())
+        QMessageBox::warning(parent, tr("Printer profile"), paperColour.problem);
+    return paperColour.colour;
 }
 
 void PrinterColourRow::fillProfiles(const QString &current)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class QPrinter;
+
 namespace Ui {
 class PrinterColourRow;
 }
@@ -32,6 +34,12 @@ public:
     bool softProof() const;
     bool gamutWarning() const;
     QString problem() const;
+
+    // What the dialogs without a colour row print with: the paper profile
+    // kept for printer when it prints to a queue (a PDF file gets none); a
+    // kept profile that cannot be used is said over parent and prints as
+    // None.
+    static lf::PrinterColour savedColourFor(const QPrinter &printer, QWidget *parent);
 
     // The picker behind "Other…" (tests put their own in).
     std::function<QString(QWidget *)> pickProfileFile;

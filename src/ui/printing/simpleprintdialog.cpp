@@ -4,9 +4,9 @@
 #include "ui/browser/mainwindow.h"
 #include "core/printing/paperpacker.h"
 #include "core/printing/paperusage.h"
-#include "core/printing/printercolour.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
+#include "ui/printing/printercolourrow.h"
 #include "ui/printing/printrun.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui/printing/countspins.h"
@@ -137,14 +137,9 @@ void SimplePrintDialog::on_print_btn_clicked()
     job.image = image;
     job.frames = mainWindow->print_frames;
     // The paper profile the Print Center keeps for the printer chosen.
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        const ResolvedPrinterColour paperColour =
-            lf::resolvePrinterColour(lf::loadPrinterColour(printer.printerName()));
-        if (!paperColour.problem.isEmpty())
-            QMessageBox::warning(this, tr("Printer profile"), paperColour.problem);
-        if (paperColour.colour.managed())
-            job.image = lf::toPrinter(image, paperColour.colour);
-    }
+    const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
+    if (paperColour.managed())
+        job.image = lf::toPrinter(image, paperColour);
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
