@@ -246,10 +246,11 @@ void MainWindow::keepScreenCopySharp()
 {
     if (!scene.pixmapItem || scene.showsPreview() || pixmap.isNull())
         return;
-    const QSize wanted = PortraitLoader::screenCopySize(pixmap.size(), previewFitInto());
+    const QSize fitInto = previewFitInto();
+    const QSize wanted = PortraitLoader::screenCopySize(pixmap.size(), fitInto);
     const QSize has = scene.pixmapItem->screenCopy().size();
     if (wanted.isValid() && (has.width() < wanted.width() || has.height() < wanted.height()))
-        loader.remakeScreenCopy(previewFitInto());
+        loader.remakeScreenCopy(fitInto);
 }
 
 void MainWindow::showScreenCopy(const QString &path, const QImage &copy)
