@@ -468,6 +468,17 @@ protected:
     }
 };
 
+// Shows window at size on folder and waits until its first picture is shown.
+void showFirstPicture(MainWindow &window, const QString &folder, const QSize &size)
+{
+    window.portrait_dir = folder;
+    window.resize(size);
+    window.show();
+    window.rescanPortraits();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.waitForPicture();
+}
+
 } // namespace
 
 void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
@@ -477,12 +488,7 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     writePicture(dir.filePath(QStringLiteral("a.png")));
     writePicture(dir.filePath(QStringLiteral("b.png")), 1200, 1000);
     MainWindow window;
-    window.portrait_dir = dir.path();
-    window.resize(900, 600);
-    window.show();
-    window.rescanPortraits();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.waitForPicture();
+    showFirstPicture(window, dir.path(), QSize(900, 600));
     auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
     QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
     QTest::qWait(50);
@@ -510,12 +516,7 @@ void TestPortraitList::screenCopyRemadeWhenTheViewGrows()
     QTemporaryDir dir;
     writePicture(dir.filePath(QStringLiteral("a.png")), 3000, 2400);
     MainWindow window;
-    window.portrait_dir = dir.path();
-    window.resize(700, 500);
-    window.show();
-    window.rescanPortraits();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.waitForPicture();
+    showFirstPicture(window, dir.path(), QSize(700, 500));
     auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
     const QSize small = window.scene.pixmapItem->screenCopy().size();
     QVERIFY(!small.isEmpty());
