@@ -642,7 +642,7 @@ void BM_FileDroppedListed(benchmark::State &state)
         droppedListedMs.push_back(listed(list, watched) ? ms : 1e9);
         state.SetIterationTime(ms / 1e3);
         // Settled before the baseline: no rescan of the watcher's still due.
-        runUntil([] { return false; }, lf::FolderWatcher::longestDelayMs);
+        runUntil([] { return false; }, lf::FolderWatcher::Delays{}.longestDelayMs);
 
         const QString refreshed = QStringLiteral("Dropped_%1.jpg").arg(n++);
         timer.restart();
@@ -650,7 +650,7 @@ void BM_FileDroppedListed(benchmark::State &state)
                               QDir(folder).filePath(refreshed)});
         window.rescanPortraits();
         droppedRefreshMs.push_back(timer.nsecsElapsed() / 1e6);
-        runUntil([] { return false; }, lf::FolderWatcher::longestDelayMs);
+        runUntil([] { return false; }, lf::FolderWatcher::Delays{}.longestDelayMs);
     }
     state.counters["refresh_ms"] = median(droppedRefreshMs);
 }
@@ -710,7 +710,7 @@ void BM_ThousandFilesDropped(benchmark::State &state)
         runUntil([&] { return filled; }, 60000);
         look.stop();
         // Anything still due comes within the watcher's longest delay.
-        runUntil([] { return false; }, 2 * lf::FolderWatcher::longestDelayMs);
+        runUntil([] { return false; }, 2 * lf::FolderWatcher::Delays{}.longestDelayMs);
         burstStallMs.push_back(meter.stop());
         burstRescans.push_back(rescans);
         burstListedMs.push_back(listedMs < 0 ? 1e9 : listedMs);

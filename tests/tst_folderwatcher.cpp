@@ -37,6 +37,23 @@ struct Place
 
 using Change = std::function<bool(const Place &)>;
 
+// Short waits keep the suite quick; what is tested is how they are applied,
+// not their length.
+constexpr lf::FolderWatcher::Delays testDelays{20, 80};
+constexpr int quietMs = testDelays.quietMs;
+constexpr int longestDelayMs = testDelays.longestDelayMs;
+
+// Waits for the watcher's count-th telling, woken by the signal itself
+// rather than polled, so that each case costs the watcher's delays alone.
+bool toldAtLeast(QSignalSpy &told, int count)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (told.count() < count && waited.elapsed() < 5000)
+        told.wait(int(5000 - waited.elapsed()));
+    return told.count() >= count;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -79,18 +96,19 @@ void TestFolderWatcher::filesTold()
 {
     QFETCH(Change, change);
     Place place;
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.folder());
     QCOMPARE(watcher.folder(), place.folder());
     QVERIFY(change(place));
-    QTRY_COMPARE(told.count(), 1);
+    QVERIFY(toldAtLeast(told, 1));
+    QCOMPARE(told.count(), 1);
 }
 
 void TestFolderWatcher::thousandFilesToldOnce()
 {
     Place place;
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.folder());
     QElapsedTimer burst;
@@ -98,12 +116,12 @@ void TestFolderWatcher::thousandFilesToldOnce()
     for (int i = 0; i < 1000; ++i)
         QVERIFY(touch(place.folder() + QStringLiteral("/p%1.jpg").arg(i)));
     const qint64 took = burst.elapsed();
-    QTRY_VERIFY(told.count() >= 1);
+    QVERIFY(toldAtLeast(told, 1));
     // Whatever is still due comes within the longest delay.
-    QTest::qWait(lf::FolderWatcher::longestDelayMs + lf::FolderWatcher::quietMs);
+    QTest::qWait(longestDelayMs + quietMs);
     // Once for a burst that took less than the longest delay, as here on
     // any but a badly loaded machine; never more than once a longest delay.
-    QVERIFY2(told.count() <= 1 + took / lf::FolderWatcher::longestDelayMs,
+    QVERIFY2(told.count() <= 1 + took / longestDelayMs,
              qPrintable(QStringLiteral("%1 times for a burst of %2 ms").arg(told.count()).arg(took)));
 }
 
@@ -131,53 +149,59 @@ void TestFolderWatcher::folderItself()
     QFETCH(Change, change);
     QFETCH(bool, thereAfter);
     Place place;
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.folder());
     QVERIFY(change(place));
-    QTRY_VERIFY(told.count() >= 1);
+    QVERIFY(toldAtLeast(told, 1));
     if (!thereAfter)
         return;
     // Watched again: a file added to what is there now is told.
-    QTest::qWait(lf::FolderWatcher::longestDelayMs);
+    QTest::qWait(longestDelayMs);
     const int before = told.count();
     QVERIFY(touch(place.folder() + QStringLiteral("/new.jpg")));
-    QTRY_COMPARE(told.count(), before + 1);
+    QVERIFY(toldAtLeast(told, before + 1));
+    QCOMPARE(told.count(), before + 1);
 }
 
 void TestFolderWatcher::missingFolderWatchedFromAbove()
 {
     // Two levels missing: the nearest folder there is tells when they come.
     Place place;
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.beside("above/portraits"));
     // One level, then, once that is seen, the other.
     QVERIFY(QDir(place.root.path()).mkdir("above"));
-    QTest::qWait(lf::FolderWatcher::quietMs);
+    QTest::qWait(quietMs);
     QCOMPARE(told.count(), 0);
     QVERIFY(QDir(place.beside("above")).mkdir("portraits"));
-    QTRY_COMPARE(told.count(), 1);
+    QVERIFY(toldAtLeast(told, 1));
+    QCOMPARE(told.count(), 1);
     QVERIFY(touch(place.beside("above/portraits/a.jpg")));
-    QTRY_COMPARE(told.count(), 2);
+    QVERIFY(toldAtLeast(told, 2));
+    QCOMPARE(told.count(), 2);
     // The folder above removed with it, then made again.
     QVERIFY(QDir(place.beside("above")).removeRecursively());
-    QTRY_COMPARE(told.count(), 3);
+    QVERIFY(toldAtLeast(told, 3));
+    QCOMPARE(told.count(), 3);
     QVERIFY(QDir(place.root.path()).mkpath("above/portraits"));
-    QTRY_COMPARE(told.count(), 4);
+    QVERIFY(toldAtLeast(told, 4));
+    QCOMPARE(told.count(), 4);
     QVERIFY(touch(place.beside("above/portraits/b.jpg")));
-    QTRY_COMPARE(told.count(), 5);
+    QVERIFY(toldAtLeast(told, 5));
+    QCOMPARE(told.count(), 5);
 }
 
 void TestFolderWatcher::besideTheFolderNotTold()
 {
     Place place;
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.folder());
     QVERIFY(touch(place.beside("other.jpg")));
     QVERIFY(QDir(place.root.path()).mkdir("other"));
-    QTest::qWait(lf::FolderWatcher::longestDelayMs + lf::FolderWatcher::quietMs);
+    QTest::qWait(longestDelayMs + quietMs);
     QCOMPARE(told.count(), 0);
 }
 
@@ -185,20 +209,21 @@ void TestFolderWatcher::anotherFolderWatchedInstead()
 {
     Place place;
     QVERIFY(QDir(place.root.path()).mkdir("second"));
-    lf::FolderWatcher watcher;
+    lf::FolderWatcher watcher(testDelays);
     QSignalSpy told(&watcher, &lf::FolderWatcher::changed);
     watcher.setFolder(place.folder());
     watcher.setFolder(place.beside("second"));
     QVERIFY(touch(place.folder() + QStringLiteral("/b.jpg")));
     QVERIFY(touch(place.beside("second/b.jpg")));
-    QTRY_COMPARE(told.count(), 1);
-    QTest::qWait(lf::FolderWatcher::longestDelayMs + lf::FolderWatcher::quietMs);
+    QVERIFY(toldAtLeast(told, 1));
+    QCOMPARE(told.count(), 1);
+    QTest::qWait(longestDelayMs + quietMs);
     QCOMPARE(told.count(), 1);
     // None at all: nothing is told.
     watcher.setFolder(QString());
     QVERIFY(watcher.folder().isEmpty());
     QVERIFY(touch(place.beside("second/c.jpg")));
-    QTest::qWait(lf::FolderWatcher::longestDelayMs + lf::FolderWatcher::quietMs);
+    QTest::qWait(longestDelayMs + quietMs);
     QCOMPARE(told.count(), 1);
 }
 

@@ -32,7 +32,14 @@ FolderWatcher::Identity identityOf(const QString &path)
 } // namespace
 
 FolderWatcher::FolderWatcher(QObject *parent)
+    : FolderWatcher(Delays{}, parent)
+{
+}
+
+FolderWatcher::FolderWatcher(const Delays &delays, QObject *parent)
     : QObject(parent)
+    , waits(delays)
+    , coalescer(delays.quietMs, delays.longestDelayMs)
 {
     timer.setSingleShot(true);
     clock.start();

@@ -4,7 +4,8 @@
 // removed or renamed in it, and the folder itself removed, made again or
 // replaced (by another folder or a link moved into its place). A burst of
 // changes (a thousand files copied in) is told once, after the changes pause
-// for quietMs, and never later than longestDelayMs after the first, so that a
+// for a quiet interval, and never later than a longest delay after the
+// first (both given to the constructor, Delays by default), so that a
 // list rebuilt on it is current within a second without being rebuilt for
 // each file.
 
@@ -23,7 +24,20 @@ class FolderWatcher : public QObject
     Q_OBJECT
 
 public:
+    // How long a burst of changes is waited out before it is told.
+    // A copy of a thousand files runs for most of a second, with no pause
+    // between them as long as the quiet interval; the longest delay leaves
+    // room for the rescan within the second.
+    struct Delays
+    {
+        int quietMs = 150;
+        int longestDelayMs = 800;
+    };
+
     explicit FolderWatcher(QObject *parent = nullptr);
+    explicit FolderWatcher(const Delays &delays, QObject *parent = nullptr);
+
+    const Delays &delays() const { return waits; }
 
     // Watches the folder at path (a relative one against the working
     // directory as it is now); an empty path watches nothing. Setting the
@@ -31,12 +45,6 @@ public:
     void setFolder(const QString &path);
     // The folder watched, absolute; empty when none.
     QString folder() const { return watchedPath; }
-
-    // A copy of a thousand files runs for most of a second, with no pause
-    // between them as long as this; the longest delay leaves room for the
-    // rescan within the second.
-    static constexpr int quietMs = 150;
-    static constexpr int longestDelayMs = 800;
 
     // A folder's device and inode; none for a missing folder.
     struct Identity
@@ -61,10 +69,11 @@ private:
     void notice();
     void timeout();
 
+    Delays waits;
     QFileSystemWatcher watcher;
     QTimer timer;
     QElapsedTimer clock;
-    ChangeCoalescer coalescer{quietMs, longestDelayMs};
+    ChangeCoalescer coalescer;
     QString watchedPath;
     Identity armedIdentity; // of the folder when armed; none: it was missing
     QString armedAbove;     // the folder above watched
