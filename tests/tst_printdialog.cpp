@@ -928,7 +928,7 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     chooseCustomSize(dialog.get(), 590, 770, false);
     setCounts(dialog.get(), 0, 0, 1, 0);
     QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
-    const QSet<QString> before = lf::test::pdfFiles();
+    const int newestBefore = lf::test::newestQueueJob();
     lf::test::rejectNextModal();
     QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
     QSettings store;
@@ -936,10 +936,7 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     QCOMPARE(store.childKeys(), QStringList());
     store.endGroup();
     QCOMPARE(window->print_8x10, 0);
-    const auto printed = lf::test::waitForPdf(
-        before, [](const lf::test::PdfDocument &doc) { return aboutSize(doc.pageSizes.value(0), QSize(590, 770)); },
-        3000);
-    QCOMPARE(printed.path, QString());
+    QCOMPARE(lf::test::newestQueueJob(), newestBefore);
 }
 
 void TestPrintDialog::savedCustomSizeComesBack_data()

@@ -265,7 +265,7 @@ void TestSimplePrintDialog::portraitLargerThanPaper()
         QSKIP(qPrintable(why));
     auto dialog = openDialog();
     setCounts(dialog.get(), 1, 0, 0, 0);
-    const QSet<QString> before = lf::test::pdfFiles();
+    const int newestBefore = lf::test::newestQueueJob();
     QString title, text;
     bool answered = false;
     lf::test::answerNextModal([&](QWidget *w) {
@@ -291,7 +291,7 @@ void TestSimplePrintDialog::portraitLargerThanPaper()
     QCOMPARE(title, QStringLiteral("Page size mismatch"));
     QCOMPARE(text, QStringLiteral("The largest selected portrait does not fin on the selected media."));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(lf::test::waitForPdf(before, isLetterExample, 3000).path, QString());
+    QCOMPARE(lf::test::newestQueueJob(), newestBefore);
 }
 
 void TestSimplePrintDialog::zeroCountsPrintOneEmptyPage()

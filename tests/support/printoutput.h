@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cups/cups.h>
+
 namespace lf::test {
 
 // Why printing tests cannot run here, or empty when the CUPS queue is up.
@@ -35,6 +37,21 @@ inline QString cupsUnavailableReason()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         return QStringLiteral("pdfinfo/pdftoppm missing");
     return QString();
+}
+
+// The newest job the test queue has taken, finished or not; 0 for none.
+// Qt's print engine hands a document to the queue before print() returns, so
+// a job that did not come by then is never coming.
+inline int newestQueueJob()
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, qgetenv("LF_CUPS_QUEUE").constData(), 0,
+                                   CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = qMax(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return newest;
 }
 
 inline QSet<QString> pdfFiles()
