@@ -199,6 +199,15 @@ void TestLedgerStore::entryComesBackOnce()
     QCOMPARE(*read, recorded);
     QCOMPARE(store.count({}), 1);
     QVERIFY(!store.entry(QStringLiteral("none")).has_value());
+    // A bare run (no queue job yet, no settings, a portrait without hash or
+    // order) is recorded as it is.
+    LedgerEntry bare;
+    bare.uid = QStringLiteral("a-2");
+    bare.recordedAt = at(5, 15);
+    bare.updatedAt = bare.recordedAt;
+    bare.portraits << LedgerPortrait();
+    QVERIFY2(store.record(bare), qPrintable(store.problem()));
+    QCOMPARE(store.entry(QStringLiteral("a-2"))->portraits.size(), 1);
 }
 
 void TestLedgerStore::historyFiltersAndPages_data() { engines(); }

@@ -421,10 +421,10 @@ bool LedgerStore::insertEntry(const LedgerEntry &entry)
     query.addBindValue(text(entry.account));
     query.addBindValue(text(entry.printer));
     query.addBindValue(text(entry.title));
-    query.addBindValue(jobsText(entry.queueJobs));
+    query.addBindValue(text(jobsText(entry.queueJobs)));
     query.addBindValue(text(entry.medium));
     query.addBindValue(text(entry.layout));
-    query.addBindValue(settingsText(entry.settings));
+    query.addBindValue(text(settingsText(entry.settings)));
     query.addBindValue(ledgerStateKey(entry.state));
     query.addBindValue(text(entry.reason));
     query.addBindValue(msOf(entry.updatedAt.isValid() ? entry.updatedAt : entry.recordedAt));
@@ -441,7 +441,7 @@ bool LedgerStore::insertEntry(const LedgerEntry &entry)
         query.addBindValue(entry.uid);
         query.addBindValue(position);
         query.addBindValue(text(p.path));
-        query.addBindValue(QString::fromLatin1(p.contentHash));
+        query.addBindValue(text(QString::fromLatin1(p.contentHash)));
         query.addBindValue(text(p.name));
         query.addBindValue(text(p.orderId));
         query.addBindValue(p.frame.x());
@@ -673,8 +673,8 @@ std::optional<LedgerEntry> LedgerStore::completedPrintOf(const QByteArray &conte
                                  " WHERE i.content_hash = ? AND i.order_id = ? AND j.state = 'completed'"
                                  " ORDER BY j.recorded_at DESC LIMIT 1")
                       .arg(columns));
-    query.addBindValue(QString::fromLatin1(contentHash));
-    query.addBindValue(orderId);
+    query.addBindValue(text(QString::fromLatin1(contentHash)));
+    query.addBindValue(text(orderId));
     if (!query.exec()) {
         fail(query);
         return std::nullopt;

@@ -1,0 +1,364 @@
+#include "core/ledger/printledger.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <memory>
+
+namespace lf {
+
+QString printedKey(const QByteArray &contentHash, const QString &orderId)
+{
+    return QString::fromLatin1(contentHash) + QLatin1Char('\n') + orderId;
+}
+
+QString PrintLedgerTexts::offline(int waiting)
+{
+    return tr("Print history offline: %n entries waiting", nullptr, waiting);
+}
+
+// Lives on the ledger's thread and owns its connections, which may be used
+// on that thread alone.
+class LedgerWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    void open(const QString &file, const LedgerStore::Server &to, int retry)
+    {
+        retryMs = retry;
+        server = to;
+        local = std::make_unique<LedgerStore>();
+        remote.reset();
+        if (!local->openFile(file)) {
+            emit opened(local->problem());
+            local.reset();
+            return;
+        }
+        emit opened(local->problem());
+        if (server.isSet()) {
+            // The server is asked after at every tick: a connection lost
+            // while nothing was sent is found, and one that comes back is
+            // taken up again, with what the other stations did meanwhile.
+            if (!ticker) {
+                ticker = new QTimer(this);
+                connect(ticker, &QTimer::timeout, this, &LedgerWorker::tick);
+            }
+            ticker->start(retryMs);
+            sync();
+        }
+        snapshot();
+        tellStatus();
+    }
+
+    void record(const LedgerEntry &entry)
+    {
+        unwritten << entry;
+        writeUnwritten();
+        sync();
+        snapshot();
+        tellStatus();
+    }
+
+    void setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
+    {
+        if (!local)
+            return;
+        writeUnwritten();
+        if (!local->setState(uid, state, reason, at))
+            emit problem(local->problem());
+        else if (server.isSet())
+            local->queueForServer(uid);
+        sync();
+        snapshot();
+        tellStatus();
+    }
+
+    void history(int ticket, const LedgerFilter &filter, int offset, int limit)
+    {
+        LedgerStore *store = reading();
+        if (!store) {
+            emit historyReady(ticket, {}, offset, 0);
+            return;
+        }
+        QList<LedgerEntry> entries = store->history(filter, offset, limit);
+        const int total = store->count(filter);
+        if (noteLost(store)) {
+            history(ticket, filter, offset, limit);
+            return;
+        }
+        emit historyReady(ticket, entries, offset, total);
+    }
+
+    void entry(int ticket, const QString &uid)
+    {
+        LedgerStore *store = reading();
+        std::optional<LedgerEntry> found = store ? store->entry(uid) : std::nullopt;
+        if (!found && store == remote.get() && local)
+            found = local->entry(uid); // not sent yet
+        emit entryReady(ticket, found.value_or(LedgerEntry()), found.has_value());
+    }
+
+signals:
+    void opened(const QString &problem);
+    void changed();
+    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed);
+    void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
+    void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
+    void statusReady(const QString &status);
+    void problem(const QString &text);
+
+private:
+    // The server when it answers, else the station's file.
+    LedgerStore *reading() { return remote && remote->isOpen() ? remote.get() : local.get(); }
+
+    // An entry the file could not take (a full disk) is kept and written
+    // with the next one: the print is never held up for it.
+    void writeUnwritten()
+    {
+        if (!local)
+            return;
+        while (!unwritten.isEmpty()) {
+            const LedgerEntry &next = unwritten.first();
+            if (!local->record(next)) {
+                if (!toldUnwritten)
+                    emit problem(tr("The print history cannot be written (%1); entries are kept until it can.")
+                                     .arg(local->problem()));
+                toldUnwritten = true;
+                return;
+            }
+            if (server.isSet())
+                local->queueForServer(next.uid);
+            unwritten.removeFirst();
+        }
+        toldUnwritten = false;
+    }
+
+    bool noteLost(LedgerStore *store)
+    {
+        if (store != remote.get() || !remote->connectionLost())
+            return false;
+        remote.reset();
+        tellStatus();
+        return true;
+    }
+
+    void tick()
+    {
+        if (remote && remote->isOpen()) {
+            QSqlQuery ping(remote->database());
+            if (ping.exec(QStringLiteral("SELECT 1"))) {
+                if (local && local->waitingCount() > 0)
+                    sync();
+                return;
+            }
+            remote.reset();
+        }
+        sync();
+        if (remote)
+            snapshot();
+        tellStatus();
+    }
+
+    bool connectRemote()
+    {
+        if (remote && remote->isOpen())
+            return true;
+        remote = std::make_unique<LedgerStore>();
+        if (!remote->openServer(server, 3)) {
+            const QString why = remote->problem();
+            remote.reset();
+            if (why != lastServerProblem)
+                emit problem(why);
+            lastServerProblem = why;
+            return false;
+        }
+        lastServerProblem.clear();
+        QSqlDriver *driver = remote->database().driver();
+        driver->subscribeToNotification(LedgerStore::notificationChannel());
+        connect(driver, &QSqlDriver::notification, this,
+                [this](const QString &, QSqlDriver::NotificationSource source, const QVariant &) {
+                    if (source == QSqlDriver::SelfSource)
+                        return;
+                    snapshot();
+                });
+        return true;
+    }
+
+    // Sends what waits in the file to the server, oldest first; each entry
+    // is removed from the file's queue only once the server has it, and the
+    // server takes an entry it has already only as a newer state.
+    void sync()
+    {
+        if (!local || !server.isSet())
+            return;
+        if (local->waitingCount() > 0 || !remote) {
+            if (!connectRemote()) {
+                tellStatus();
+                return;
+            }
+        }
+        for (;;) {
+            const QStringList uids = local->waitingForServer(100);
+            if (uids.isEmpty())
+                break;
+            for (const QString &uid : uids) {
+                const std::optional<LedgerEntry> e = local->entry(uid);
+                if (e && !remote->upsert(*e)) {
+                    if (noteLost(remote.get()))
+                        return;
+                    emit problem(remote->problem());
+                    return;
+                }
+                local->sentToServer(uid);
+            }
+        }
+        tellStatus();
+    }
+
+    void snapshot()
+    {
+        LedgerStore *store = reading();
+        if (!store)
+            return;
+        QHash<QString, PrintedMark> marks = store->marks();
+        if (noteLost(store)) {
+            snapshot();
+            return;
+        }
+        QSet<QString> printed;
+        QSqlQuery query(store->database());
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
+                                      " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'")))
+            while (query.next())
+                printed.insert(printedKey(query.value(0).toString().toLatin1(), query.value(1).toString()));
+        // What this station printed but has not sent yet counts too.
+        if (store != local.get() && local) {
+            QSqlQuery mine(local->database());
+            if (mine.exec(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
+                                         " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'")))
+                while (mine.next())
+                    printed.insert(printedKey(mine.value(0).toString().toLatin1(), mine.value(1).toString()));
+        }
+        emit snapshotReady(marks, printed);
+        emit changed();
+    }
+
+    void tellStatus()
+    {
+        QString status;
+        if (local && server.isSet() && !(remote && remote->isOpen())) {
+            const int waiting = local->waitingCount() + int(unwritten.size());
+            status = PrintLedgerTexts::offline(waiting);
+        }
+        if (status != lastStatus) {
+            lastStatus = status;
+            emit statusReady(status);
+        }
+    }
+
+    std::unique_ptr<LedgerStore> local;
+    std::unique_ptr<LedgerStore> remote;
+    LedgerStore::Server server;
+    QTimer *ticker = nullptr;
+    int retryMs = 2000;
+    QList<LedgerEntry> unwritten;
+    bool toldUnwritten = false;
+    QString lastServerProblem;
+    QString lastStatus;
+};
+
+PrintLedger::PrintLedger(QObject *parent)
+    : QObject(parent)
+    , worker(new LedgerWorker)
+{
+    qRegisterMetaType<lf::LedgerEntry>();
+    qRegisterMetaType<QList<lf::LedgerEntry>>();
+    qRegisterMetaType<QHash<QString, lf::PrintedMark>>();
+    qRegisterMetaType<QSet<QString>>();
+    thread.setObjectName(QStringLiteral("print history"));
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &LedgerWorker::opened, this, &PrintLedger::opened);
+    connect(worker, &LedgerWorker::changed, this, &PrintLedger::changed);
+    connect(worker, &LedgerWorker::snapshotReady, this, &PrintLedger::takeSnapshot);
+    connect(worker, &LedgerWorker::historyReady, this, &PrintLedger::historyReady);
+    connect(worker, &LedgerWorker::entryReady, this, &PrintLedger::entryReady);
+    connect(worker, &LedgerWorker::statusReady, this, &PrintLedger::takeStatus);
+    connect(worker, &LedgerWorker::problem, this, &PrintLedger::problem);
+    thread.start();
+}
+
+PrintLedger::~PrintLedger()
+{
+    // What is queued runs before the thread's loop ends.
+    thread.quit();
+    thread.wait();
+}
+
+void PrintLedger::open(const QString &file, const LedgerStore::Server &server, int retryMs)
+{
+    QMetaObject::invokeMethod(worker, [w = worker, file, server, retryMs] { w->open(file, server, retryMs); });
+}
+
+void PrintLedger::record(const LedgerEntry &entry)
+{
+    // Counted at once: the question asked right after this run knows it.
+    if (entry.state == LedgerState::Completed)
+        for (const LedgerPortrait &p : entry.portraits)
+            printedKeys.insert(printedKey(p.contentHash, p.orderId));
+    QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
+}
+
+void PrintLedger::setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
+{
+    QMetaObject::invokeMethod(worker, [w = worker, uid, state, reason, at] { w->setState(uid, state, reason, at); });
+}
+
+int PrintLedger::requestHistory(const LedgerFilter &filter, int offset, int limit)
+{
+    const int ticket = ++tickets;
+    QMetaObject::invokeMethod(worker,
+                              [w = worker, ticket, filter, offset, limit] { w->history(ticket, filter, offset, limit); });
+    return ticket;
+}
+
+int PrintLedger::requestEntry(const QString &uid)
+{
+    const int ticket = ++tickets;
+    QMetaObject::invokeMethod(worker, [w = worker, ticket, uid] { w->entry(ticket, uid); });
+    return ticket;
+}
+
+bool PrintLedger::printedBefore(const QByteArray &contentHash, const QString &orderId) const
+{
+    return printedKeys.contains(printedKey(contentHash, orderId));
+}
+
+void PrintLedger::flush()
+{
+    QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    // The answers queued for this thread meanwhile.
+    QCoreApplication::sendPostedEvents(this);
+    QCoreApplication::sendPostedEvents();
+}
+
+void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed)
+{
+    currentMarks = marks;
+    printedKeys = printed;
+}
+
+void PrintLedger::takeStatus(const QString &status)
+{
+    if (status == currentStatus)
+        return;
+    currentStatus = status;
+    emit statusChanged(status);
+}
+
+} // namespace lf
+
+#include "printledger.moc"
