@@ -358,8 +358,12 @@ bool LedgerStore::prepareSchema()
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (!server) {
-        // Readers (the history window) never wait for the writer.
-        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
+        // Readers (the history window) never wait for the writer. In WAL
+        // mode a commit needs no sync of its own to keep the file whole; the
+        // journal is synced at each checkpoint.
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+            || !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+            || !query.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
             return fail(query);
     }
     if (!db.transaction())

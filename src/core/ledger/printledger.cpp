@@ -57,7 +57,7 @@ public:
         unwritten << entry;
         writeUnwritten();
         sync();
-        snapshot();
+        snapshotSoon();
         tellStatus();
     }
 
@@ -71,7 +71,7 @@ public:
         else if (server.isSet())
             local->queueForServer(uid);
         sync();
-        snapshot();
+        snapshotSoon();
         tellStatus();
     }
 
@@ -98,6 +98,15 @@ public:
         if (!found && store == remote.get() && local)
             found = local->entry(uid); // not sent yet
         emit entryReady(ticket, found.value_or(LedgerEntry()), found.has_value());
+    }
+
+    // Runs what waits to be done now (a flush).
+    void settle()
+    {
+        if (snapshotDue.isActive()) {
+            snapshotDue.stop();
+            snapshot();
+        }
     }
 
 signals:
@@ -217,6 +226,17 @@ private:
         tellStatus();
     }
 
+    // A burst of runs recorded (a batch's parts, a reprint of many) costs
+    // one look at the marks, once the queued calls are done.
+    void snapshotSoon()
+    {
+        if (!snapshotDue.isActive()) {
+            snapshotDue.setSingleShot(true);
+            connect(&snapshotDue, &QTimer::timeout, this, &LedgerWorker::snapshot, Qt::UniqueConnection);
+            snapshotDue.start(0);
+        }
+    }
+
     void snapshot()
     {
         LedgerStore *store = reading();
@@ -263,6 +283,7 @@ private:
     std::unique_ptr<LedgerStore> remote;
     LedgerStore::Server server;
     QTimer *ticker = nullptr;
+    QTimer snapshotDue{this};
     int retryMs = 2000;
     QList<LedgerEntry> unwritten;
     bool toldUnwritten = false;
@@ -339,7 +360,7 @@ bool PrintLedger::printedBefore(const QByteArray &contentHash, const QString &or
 
 void PrintLedger::flush()
 {
-    QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(worker, [w = worker] { w->settle(); }, Qt::BlockingQueuedConnection);
     // The answers queued for this thread meanwhile.
     QCoreApplication::sendPostedEvents(this);
     QCoreApplication::sendPostedEvents();
