@@ -1,10 +1,12 @@
-// The main window as the hub: first run, what close writes, the help links.
+// The main window as the hub: first run, what close writes, the help links
+// and the guide.
 #include "support/modaldriver.h"
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
+#include "ui/printing/printdialog.h"
 #include "ui/settings/passwordvault.h"
 
 #include <QAbstractButton>
@@ -17,9 +19,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
+
+#include <memory>
 
 class TestMainWindow : public QObject
 {
@@ -31,9 +36,14 @@ private slots:
     void closeWritesEveryKey();
     void restoresGeometryAndRecord();
     void keyringPasswordIsReadOnFirstUse();
-    void helpFileUrl_data();
-    void helpFileUrl();
+    void cleanup();
+    void guideFoundInItsPlaces_data();
+    void guideFoundInItsPlaces();
+    void noGuideNamesTheFilesLookedFor();
+    void showGuideButtonSaysWhenThereIsNoGuide();
     void helpActionOpensHelpPage();
+    void helpWithoutBrowserOpensTheInstalledGuide();
+    void helpWithoutBrowserOrGuideSaysSo();
     void formHasItsCommands();
     void firstStartCreatesTheDefaultFolder();
     void menuShortcutsWithMenuBarHidden_data();
@@ -150,25 +160,129 @@ void TestMainWindow::restoresGeometryAndRecord()
     QVERIFY(!w.menuBar()->isHidden());
 }
 
-void TestMainWindow::helpFileUrl_data()
+void TestMainWindow::cleanup()
 {
-    QTest::addColumn<QString>("helpDir");
-    QTest::addColumn<QString>("expectedPath");
-    QTest::newRow("absolute") << "/opt/help" << "/opt/help/guide.pdf";
-    QTest::newRow("default is the working directory") << "." << QDir::currentPath() + "/guide.pdf";
-    QTest::newRow("relative") << "docs/help" << QDir::currentPath() + "/docs/help/guide.pdf";
+    lf::setInstalledHelpDirForTesting(QString());
 }
 
-void TestMainWindow::helpFileUrl()
+namespace {
+
+// A folder to run in, with the program's installed help in a folder of its
+// own; the working directory is put back when it goes.
+struct HelpPlaces
+{
+    HelpPlaces()
+        : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(work.path());
+        QDir().mkpath(installed());
+        lf::setInstalledHelpDirForTesting(installed());
+    }
+    ~HelpPlaces() { QDir::setCurrent(previous); }
+
+    QString path(const QString &relative) const { return QDir::cleanPath(work.filePath(relative)); }
+    QString installed() const { return path("installed/share/lumenfold-printer"); }
+    static bool place(const QString &file)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write("%PDF-1.4\n") > 0;
+    }
+
+    QTemporaryDir work;
+    QString previous;
+};
+
+// The text of the next message box, answered with OK.
+std::shared_ptr<QString> catchNextMessage()
+{
+    auto text = std::make_shared<QString>();
+    lf::test::answerNextModal([text](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        *text = box ? box->text() : QStringLiteral("(not a message box: %1)").arg(modal->metaObject()->className());
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+        else
+            modal->close();
+    });
+    return text;
+}
+
+} // namespace
+
+void TestMainWindow::guideFoundInItsPlaces_data()
+{
+    // helpDir: the setting, "@" standing for the test's folder; guides: the
+    // files placed (relative to it); opened: the one expected.
+    QTest::addColumn<QString>("helpDir");
+    QTest::addColumn<QStringList>("guides");
+    QTest::addColumn<QString>("opened");
+    const QString installed = "installed/share/lumenfold-printer/guide.pdf";
+    QTest::newRow("help folder, absolute") << "@/help" << QStringList{"help/guide.pdf"} << "help/guide.pdf";
+    QTest::newRow("help folder before the installed guide")
+        << "@/help" << QStringList{"help/guide.pdf", installed} << "help/guide.pdf";
+    QTest::newRow("help folder relative to the working directory")
+        << "docs/help" << QStringList{"docs/help/guide.pdf", installed} << "docs/help/guide.pdf";
+    QTest::newRow("default help folder is the working directory")
+        << "." << QStringList{"guide.pdf", installed} << "guide.pdf";
+    QTest::newRow("installed, not in the help folder") << "@/help" << QStringList{installed} << installed;
+    QTest::newRow("installed, help folder missing") << "@/no such folder" << QStringList{installed} << installed;
+    QTest::newRow("installed, a folder named guide.pdf in the help folder")
+        << "@/help" << QStringList{"help/guide.pdf/", installed} << installed;
+}
+
+void TestMainWindow::guideFoundInItsPlaces()
 {
     QFETCH(QString, helpDir);
-    QFETCH(QString, expectedPath);
+    QFETCH(QStringList, guides);
+    QFETCH(QString, opened);
+    HelpPlaces places;
+    for (const QString &guide : guides) {
+        if (guide.endsWith('/'))
+            QVERIFY(QDir().mkpath(places.path(guide)));
+        else
+            QVERIFY(HelpPlaces::place(places.path(guide)));
+    }
     lf::test::UrlCatcher catcher({"file"});
     MainWindow w;
-    w.help_dir = helpDir;
+    w.help_dir = helpDir.replace('@', places.work.path());
     w.openHelpFile("guide.pdf");
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(expectedPath));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(places.path(opened))});
+}
+
+// The Print Center's "Show guide" with no guide anywhere: a message names
+// both files, rather than a button that does nothing.
+void TestMainWindow::noGuideNamesTheFilesLookedFor()
+{
+    HelpPlaces places;
+    lf::test::UrlCatcher catcher({"file"});
+    MainWindow w;
+    w.help_dir = places.path("help");
+    const std::shared_ptr<QString> message = catchNextMessage();
+    w.openHelpFile("guide.pdf");
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY2(message->contains(places.path("help/guide.pdf")), qPrintable(*message));
+    QVERIFY2(message->contains(places.installed() + "/guide.pdf"), qPrintable(*message));
+}
+
+void TestMainWindow::showGuideButtonSaysWhenThereIsNoGuide()
+{
+    HelpPlaces places;
+    lf::test::UrlCatcher catcher({"file"});
+    MainWindow w;
+    w.help_dir = places.path("help");
+    PrintDialog dialog(&w);
+    auto *button = dialog.findChild<QPushButton *>("print_guide_btn");
+    QVERIFY(button);
+    const std::shared_ptr<QString> message = catchNextMessage();
+    button->click();
+    QVERIFY2(message->contains(places.installed() + "/guide.pdf"), qPrintable(*message));
+    QVERIFY(catcher.urls.isEmpty());
+
+    // Installed since: the same button opens it.
+    QVERIFY(HelpPlaces::place(places.installed() + "/guide.pdf"));
+    button->click();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(places.installed() + "/guide.pdf")});
 }
 
 void TestMainWindow::helpActionOpensHelpPage()
@@ -180,6 +294,31 @@ void TestMainWindow::helpActionOpensHelpPage()
     QCOMPARE(catcher.urls.first().scheme(), QStringLiteral("https"));
     QCOMPARE(catcher.urls.first().path(), QStringLiteral("/help/"));
     QCOMPARE(catcher.urls.first(), QUrl(QString::fromLatin1(helpPageUrl)));
+}
+
+// Help with no web browser to hand the page to (the offscreen platform
+// opens no URL of its own): the guide installed with the program instead.
+void TestMainWindow::helpWithoutBrowserOpensTheInstalledGuide()
+{
+    HelpPlaces places;
+    QVERIFY(HelpPlaces::place(places.installed() + "/guide.pdf"));
+    QVERIFY(!QDesktopServices::openUrl(QUrl(QString::fromLatin1(helpPageUrl))));
+    lf::test::UrlCatcher catcher({"file"});
+    MainWindow w;
+    w.findChild<QAction *>("action_help_help")->trigger();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(places.installed() + "/guide.pdf")});
+}
+
+void TestMainWindow::helpWithoutBrowserOrGuideSaysSo()
+{
+    HelpPlaces places;
+    lf::test::UrlCatcher catcher({"file"});
+    MainWindow w;
+    const std::shared_ptr<QString> message = catchNextMessage();
+    w.findChild<QAction *>("action_help_help")->trigger();
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY2(message->contains(QUrl(QString::fromLatin1(helpPageUrl)).toDisplayString()), qPrintable(*message));
+    QVERIFY2(message->contains(places.installed() + "/guide.pdf"), qPrintable(*message));
 }
 
 void TestMainWindow::formHasItsCommands()
@@ -194,6 +333,9 @@ void TestMainWindow::formHasItsCommands()
         QVERIFY2(action, s.first);
         QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(s.second)));
     }
+    // Help answers F1 as well; the menu shows Ctrl+H.
+    QCOMPARE(w.findChild<QAction *>("action_help_help")->shortcuts(),
+             QList<QKeySequence>({QKeySequence("Ctrl+H"), QKeySequence("F1")}));
     // The Exit action closes the window (its close writes the settings).
     w.show();
     w.findChild<QAction *>("action_exit")->trigger();
@@ -232,6 +374,7 @@ void TestMainWindow::menuShortcutsWithMenuBarHidden_data()
     // Deleting still asks first; the answer here is No.
     QTest::newRow("Ctrl+D: delete, confirmed first") << QKeySequence("Ctrl+D") << "QMessageBox";
     QTest::newRow("Ctrl+H: help") << QKeySequence("Ctrl+H") << "https";
+    QTest::newRow("F1: help") << QKeySequence("F1") << "https";
     QTest::newRow("F5: refresh") << QKeySequence("F5") << "";
 }
 

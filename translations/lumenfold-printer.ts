@@ -485,6 +485,42 @@ Open the Settings dialog and select an existing directory.
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/ui/app/help.cpp" line="+73"/>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be opened: the desktop has no program to show it. Open it with a PDF viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Guide not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The guide was not found. It was looked for as:
+%1
+
+It is installed with the program: installing the program again puts it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither the help page %1 nor the guide %2 could be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JobState</name>
     <message>
         <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
@@ -986,7 +1022,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -497,6 +497,45 @@ existiert nicht oder ist nicht zugänglich.
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/ui/app/help.cpp" line="+73"/>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be opened: the desktop has no program to show it. Open it with a PDF viewer.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Arbeitsumgebung hat kein Programm, um sie anzuzeigen. Öffnen Sie sie mit einem PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Guide not found</source>
+        <translation>Anleitung nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The guide was not found. It was looked for as:
+%1
+
+It is installed with the program: installing the program again puts it back.</source>
+        <translation>Die Anleitung wurde nicht gefunden. Gesucht wurde nach:
+%1
+
+Sie wird mit dem Programm installiert: Eine erneute Installation des Programms stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither the help page %1 nor the guide %2 could be opened.</source>
+        <translation>Weder die Hilfeseite %1 noch die Anleitung %2 konnte geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>JobState</name>
     <message>
         <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
@@ -1003,7 +1042,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>

@@ -497,6 +497,45 @@ Ouvrez les paramètres et choisissez un dossier existant.
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/ui/app/help.cpp" line="+73"/>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be opened: the desktop has no program to show it. Open it with a PDF viewer.</source>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: le bureau n&apos;a aucun programme pour l&apos;afficher. Ouvrez-le avec un lecteur PDF.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Guide not found</source>
+        <translation>Guide introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The guide was not found. It was looked for as:
+%1
+
+It is installed with the program: installing the program again puts it back.</source>
+        <translation>Le guide est introuvable. Il a été cherché sous&#xa0;:
+%1
+
+Il est installé avec le programme&#xa0;: réinstaller le programme le remet en place.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neither the help page %1 nor the guide %2 could be opened.</source>
+        <translation>Ni la page d&apos;aide %1 ni le guide %2 n&apos;ont pu être ouverts.</translation>
+    </message>
+</context>
+<context>
     <name>JobState</name>
     <message>
         <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
@@ -1003,7 +1042,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+64"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>

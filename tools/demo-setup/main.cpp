@@ -147,6 +147,10 @@ int writeSettings(const QCommandLineParser &parser)
         record.show_crop_frame = true;
         lf::writeSettingsRecord(store, record);
     }
+    // The guide of the build the demo runs, for "Show guide" (its help
+    // folder), each run: the build folder may have moved since.
+    if (parser.isSet(QStringLiteral("help-dir")))
+        store.setValue(QStringLiteral("settings/help_dir"), parser.value(QStringLiteral("help-dir")));
     store.setValue(QStringLiteral("service/origin"), parser.value(QStringLiteral("origin")));
     store.setValue(QStringLiteral("service/ca_certificates"), parser.value(QStringLiteral("ca-certificates")));
     store.sync();
@@ -161,7 +165,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("portraits <dir> | settings"));
-    for (const char *name : {"account", "password-file", "origin", "ca-certificates", "portrait-dir"})
+    for (const char *name : {"account", "password-file", "origin", "ca-certificates", "portrait-dir", "help-dir"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(name), QStringLiteral("value")));
     parser.addHelpOption();
     parser.process(app);

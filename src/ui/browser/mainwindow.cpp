@@ -12,7 +12,6 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -20,7 +19,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 
 #include <utility>
 
@@ -71,6 +69,9 @@ MainWindow::MainWindow(QWidget *parent)
     emptyHint->setMargin(12);
     emptyHint->hide();
     ui->job_list->viewport()->installEventFilter(this);
+    // F1 opens help as in every other program, beside the form's Ctrl+H
+    // (which the menu shows).
+    ui->action_help_help->setShortcuts({ui->action_help_help->shortcut(), QKeySequence(Qt::Key_F1)});
     // The menu's shortcuts work with the menu bar hidden too (the default):
     // its actions belong to the window as well.
     for (const QMenu *menu : ui->menubar->findChildren<QMenu *>()) {
@@ -187,9 +188,10 @@ void MainWindow::openHelpFile(const QByteArray &fileName)
 {
     // The help directory may be relative; it is taken against the working
     // directory, so the default "." finds the guide beside the program's run.
+    // A file not there is taken from the program's installed help; a button
+    // that found neither says so rather than doing nothing.
     const QString dir = QDir::current().absoluteFilePath(help_dir);
-    const QString path = QDir::cleanPath(dir + QLatin1Char('/') + QString::fromUtf8(fileName));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    lf::openFirstHelpFile(lf::helpFileCandidates(QString::fromUtf8(fileName), dir), this);
 }
 
 void MainWindow::on_exit_btn_clicked()
@@ -199,7 +201,7 @@ void MainWindow::on_exit_btn_clicked()
 
 void MainWindow::on_action_help_help_triggered()
 {
-    lf::openHelpPage();
+    lf::openHelpPage(this);
 }
 
 void MainWindow::on_action_reset_crop_triggered()

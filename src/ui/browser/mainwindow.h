@@ -61,7 +61,9 @@ public:
     void rescanPortraits();
     // True when the list holds an item whose text is exactly fileName.
     bool isFileListed(const QString &fileName) const;
-    // Opens a file of the help directory with the desktop's handler.
+    // Opens a file of the help directory with the desktop's handler, else
+    // the one installed with the program; when neither is there, a message
+    // box names the files looked for.
     void openHelpFile(const QByteArray &fileName);
     // The portrait shown (its canonical path); empty when none is.
     QString currentPortraitPath() const;
