@@ -820,6 +820,92 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
 </context>
 <context>
+    <name>LedgerStore</name>
+    <message>
+        <location filename="../src/core/ledger/ledgerstore.cpp" line="+244"/>
+        <source>The print history %1 cannot be used and cannot be set aside.</source>
+        <translation>Der Druckverlauf %1 kann nicht verwendet und nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The print history was a link; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Druckverlauf war eine Verknüpfung; sie wurde als %1 beiseitegelegt und ein neuer Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The print history could not be read (it is damaged); it was set aside as %1 and a new one begun.</source>
+        <translation>Der Druckverlauf konnte nicht gelesen werden (er ist beschädigt); er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The print history was written by a newer version of the program; it was set aside as %1 and a new one begun.</source>
+        <translation>Der Druckverlauf stammt von einer neueren Programmversion; er wurde als %1 beiseitegelegt und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The studio&apos;s print history on %1 cannot be reached: %2</source>
+        <translation>Der Druckverlauf des Studios auf %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The studio&apos;s print history on %1 was made by a newer version of the program; this station keeps its prints to itself until it is updated.</source>
+        <translation>Der Druckverlauf des Studios auf %1 stammt von einer neueren Programmversion; dieser Arbeitsplatz behält seine Drucke für sich, bis er aktualisiert ist.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>The print history was made by a newer version of the program.</source>
+        <translation>Der Druckverlauf stammt von einer neueren Programmversion.</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerTexts</name>
+    <message>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Printed: %1 on %2, %3</source>
+        <translation>Gedruckt: %1 auf %2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not printed: %1 on %2, %3</source>
+        <translation>Nicht gedruckt: %1 auf %2, %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
@@ -1679,6 +1765,104 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
 </context>
 <context>
+    <name>PrintHistoryWindow</name>
+    <message>
+        <location filename="../src/forms/printhistorywindow.ui" line="+14"/>
+        <location line="+96"/>
+        <source>Print history</source>
+        <translation>Druckverlauf</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Portrait, order or printer</source>
+        <translation>Porträt, Auftrag oder Drucker</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;rom</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All states</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed or refused</source>
+        <translation>Fehlgeschlagen oder abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Still printing</source>
+        <translation>Wird noch gedruckt</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>&amp;Reprint</source>
+        <translation>&amp;Erneut drucken</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ledger/printhistorywindow.cpp" line="+82"/>
+        <source>Reading the print history…</source>
+        <translation>Druckverlauf wird gelesen…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n Druckauftrag</numerusform>
+            <numerusform>%n Druckaufträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+25"/>
+        <source>Export print history</source>
+        <translation>Druckverlauf exportieren</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The print history could not be written to %1.</source>
+        <translation>Der Druckverlauf konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>PrintJobWatcher</name>
     <message>
         <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
@@ -1694,6 +1878,17 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+1"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Dieser Auftrag wird noch auf %1 gedruckt. Erneut drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLedgerTexts</name>
+    <message numerus="yes">
+        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <source>Print history offline: %n entries waiting</source>
+        <translation>
+            <numerusform>Druckverlauf offline: %n Eintrag wartet</numerusform>
+            <numerusform>Druckverlauf offline: %n Einträge warten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2306,75 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+100"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lf::LedgerWorker</name>
+    <message>
+        <location filename="../src/core/ledger/printledger.cpp" line="+117"/>
+        <source>The print history cannot be written (%1); entries are kept until it can.</source>
+        <translation>Der Druckverlauf kann nicht geschrieben werden (%1); die Einträge werden aufbewahrt, bis es wieder geht.</translation>
+    </message>
+</context>
+<context>
+    <name>lf::PrintHistoryModel</name>
+    <message numerus="yes">
+        <location filename="../src/core/ledger/printhistorymodel.cpp" line="+168"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 on %2, from %3</source>
+        <translation>%1 auf %2, von %3</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+17"/>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+15"/>
+        <source>Order</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+13"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sizes</source>
+        <translation>Größen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reason</source>
+        <translation>Grund</translation>
     </message>
 </context>
 </TS>

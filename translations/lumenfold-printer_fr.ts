@@ -820,6 +820,92 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
 </context>
 <context>
+    <name>LedgerStore</name>
+    <message>
+        <location filename="../src/core/ledger/ledgerstore.cpp" line="+244"/>
+        <source>The print history %1 cannot be used and cannot be set aside.</source>
+        <translation>L’historique d’impression %1 est inutilisable et ne peut pas être mis de côté.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The print history was a link; it was set aside as %1 and a new one begun.</source>
+        <translation>L’historique d’impression était un lien ; il a été mis de côté sous %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The print history could not be read (it is damaged); it was set aside as %1 and a new one begun.</source>
+        <translation>L’historique d’impression n’a pas pu être lu (il est endommagé) ; il a été mis de côté sous %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The print history was written by a newer version of the program; it was set aside as %1 and a new one begun.</source>
+        <translation>L’historique d’impression a été écrit par une version plus récente du programme ; il a été mis de côté sous %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The studio&apos;s print history on %1 cannot be reached: %2</source>
+        <translation>L’historique d’impression du studio sur %1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The studio&apos;s print history on %1 was made by a newer version of the program; this station keeps its prints to itself until it is updated.</source>
+        <translation>L’historique d’impression du studio sur %1 a été créé par une version plus récente du programme ; ce poste garde ses impressions pour lui jusqu’à sa mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>The print history was made by a newer version of the program.</source>
+        <translation>L’historique d’impression a été créé par une version plus récente du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerTexts</name>
+    <message>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Printed: %1 on %2, %3</source>
+        <translation>Imprimé : %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not printed: %1 on %2, %3</source>
+        <translation>Non imprimé : %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/forms/mainwindow.ui" line="+14"/>
@@ -1679,6 +1765,104 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
 </context>
 <context>
+    <name>PrintHistoryWindow</name>
+    <message>
+        <location filename="../src/forms/printhistorywindow.ui" line="+14"/>
+        <location line="+96"/>
+        <source>Print history</source>
+        <translation>Historique d’impression</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Portrait, order or printer</source>
+        <translation>Portrait, commande ou imprimante</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;rom</source>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;To</source>
+        <translation>&amp;Au</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All states</source>
+        <translation>Tous les états</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed or refused</source>
+        <translation>Échoué ou refusé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Still printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>&amp;Reprint</source>
+        <translation>&amp;Réimprimer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ledger/printhistorywindow.cpp" line="+82"/>
+        <source>Reading the print history…</source>
+        <translation>Lecture de l’historique d’impression…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n impression</numerusform>
+            <numerusform>%n impressions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+25"/>
+        <source>Export print history</source>
+        <translation>Exporter l’historique d’impression</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The print history could not be written to %1.</source>
+        <translation>L’historique d’impression n’a pas pu être écrit dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintJobWatcher</name>
     <message>
         <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
@@ -1694,6 +1878,17 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+1"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Cette commande est encore en cours d&apos;impression sur %1. L&apos;imprimer de nouveau ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLedgerTexts</name>
+    <message numerus="yes">
+        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <source>Print history offline: %n entries waiting</source>
+        <translation>
+            <numerusform>Historique d’impression hors ligne : %n entrée en attente</numerusform>
+            <numerusform>Historique d’impression hors ligne : %n entrées en attente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2306,75 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+100"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lf::LedgerWorker</name>
+    <message>
+        <location filename="../src/core/ledger/printledger.cpp" line="+117"/>
+        <source>The print history cannot be written (%1); entries are kept until it can.</source>
+        <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
+    </message>
+</context>
+<context>
+    <name>lf::PrintHistoryModel</name>
+    <message numerus="yes">
+        <location filename="../src/core/ledger/printhistorymodel.cpp" line="+168"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 on %2, from %3</source>
+        <translation>%1 sur %2, depuis %3</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+17"/>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+15"/>
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+13"/>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sizes</source>
+        <translation>Formats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reason</source>
+        <translation>Motif</translation>
     </message>
 </context>
 </TS>
