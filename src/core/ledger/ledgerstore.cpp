@@ -465,12 +465,19 @@ bool LedgerStore::insertEntry(const LedgerEntry &entry)
 
 bool LedgerStore::record(const LedgerEntry &entry)
 {
+    return recordAll({entry});
+}
+
+bool LedgerStore::recordAll(const QList<LedgerEntry> &entries)
+{
     QSqlDatabase db = database();
     if (!db.transaction())
         return fail(db.lastError().text());
-    if (!insertEntry(entry)) {
-        db.rollback();
-        return false;
+    for (const LedgerEntry &entry : entries) {
+        if (!insertEntry(entry)) {
+            db.rollback();
+            return false;
+        }
     }
     if (!db.commit())
         return fail(db.lastError().text());
@@ -629,43 +636,112 @@ int LedgerStore::count(const LedgerFilter &filter)
     return query.value(0).toInt();
 }
 
-QHash<QString, PrintedMark> LedgerStore::marks()
+QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
 {
     QHash<QString, PrintedMark> marks;
+    QString only;
+    if (!paths.isEmpty()) {
+        QStringList places;
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            places << QStringLiteral("?");
+        only = QStringLiteral(" AND i.path IN (%1)").arg(places.join(QLatin1Char(',')));
+    }
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    // Oldest first, so that each path ends with its newest runs.
-    if (!query.exec(QStringLiteral(
-            "SELECT i.path, i.count_16x20, i.count_11x14, i.count_8x10, i.count_5x7, j.printer, j.updated_at,"
-            " j.state, j.reason FROM print_items i JOIN print_jobs j ON j.uid = i.job_uid"
-            " WHERE j.state <> 'sent' ORDER BY j.recorded_at, j.uid"))) {
+    // Newest first: a path's first completed run and its first finished one
+    // are all its mark needs, so the texts of older runs are never made.
+    query.prepare(QStringLiteral(
+                      "SELECT i.path, i.count_16x20, i.count_11x14, i.count_8x10, i.count_5x7, j.printer, j.updated_at,"
+                      " j.state, j.reason FROM print_items i JOIN print_jobs j ON j.uid = i.job_uid"
+                      " WHERE j.state IN ('completed', 'aborted', 'refused')%1"
+                      " ORDER BY j.recorded_at DESC, j.uid DESC")
+                      .arg(only));
+    for (const QString &path : paths)
+        query.addBindValue(text(path));
+    if (!query.exec()) {
         fail(query);
         return marks;
     }
-    QHash<QString, QString> printedText;
+    // Per path: 1 once its newest finished run is seen, 2 once its newest
+    // completed one is too.
+    QHash<QString, int> seen;
+    QHash<QString, QString> failedText;
     while (query.next()) {
         const QString path = query.value(0).toString();
-        const std::array<int, 4> counts{query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(),
-                                        query.value(4).toInt()};
+        int &stage = seen[path];
+        if (stage == 2)
+            continue;
         const LedgerState state = ledgerStateFromKey(query.value(7).toString());
+        const auto counts = [&query] {
+            return std::array<int, 4>{query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(),
+                                      query.value(4).toInt()};
+        };
         PrintedMark &mark = marks[path];
+        if (stage == 0 && state != LedgerState::Completed) {
+            mark.failed = true;
+            failedText.insert(path, LedgerTexts::failedText(counts(), query.value(5).toString(),
+                                                            timeOf(query.value(6)), query.value(8).toString()));
+            mark.text = failedText.value(path);
+        }
+        stage = 1;
         if (state == LedgerState::Completed) {
             mark.printed = true;
-            mark.failed = false;
-            mark.text = LedgerTexts::printedText(counts, query.value(5).toString(), timeOf(query.value(6)));
-            printedText.insert(path, mark.text);
-        } else if (state == LedgerState::Aborted || state == LedgerState::Refused) {
-            mark.failed = true;
-            const QString failed = LedgerTexts::failedText(counts, query.value(5).toString(), timeOf(query.value(6)),
-                                                           query.value(8).toString());
+            mark.text = LedgerTexts::printedText(counts(), query.value(5).toString(), timeOf(query.value(6)));
             // A failure after a print says both.
-            mark.text = printedText.contains(path) ? printedText.value(path) + QLatin1Char('\n') + failed : failed;
+            if (mark.failed)
+                mark.text += QLatin1Char('\n') + failedText.value(path);
+            stage = 2;
         }
     }
-    // Cancelled runs alone leave no mark.
-    for (auto it = marks.begin(); it != marks.end();)
-        it = it->printed || it->failed ? std::next(it) : marks.erase(it);
     return marks;
+}
+
+QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
+{
+    QSet<QString> keys;
+    QString only;
+    if (!uids.isEmpty()) {
+        QStringList places;
+        for (qsizetype i = 0; i < uids.size(); ++i)
+            places << QStringLiteral("?");
+        only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
+    }
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
+                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%1")
+                      .arg(only));
+    for (const QString &uid : uids)
+        query.addBindValue(text(uid));
+    if (!query.exec()) {
+        fail(query);
+        return keys;
+    }
+    while (query.next())
+        keys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+    return keys;
+}
+
+QStringList LedgerStore::pathsOf(const QStringList &uids)
+{
+    QStringList paths;
+    if (uids.isEmpty())
+        return paths;
+    QStringList places;
+    for (qsizetype i = 0; i < uids.size(); ++i)
+        places << QStringLiteral("?");
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT DISTINCT path FROM print_items WHERE job_uid IN (%1)")
+                      .arg(places.join(QLatin1Char(','))));
+    for (const QString &uid : uids)
+        query.addBindValue(text(uid));
+    if (!query.exec()) {
+        fail(query);
+        return paths;
+    }
+    while (query.next())
+        paths << query.value(0).toString();
+    return paths;
 }
 
 std::optional<LedgerEntry> LedgerStore::completedPrintOf(const QByteArray &contentHash, const QString &orderId)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,8 @@ public:
     // Records the entry with its portraits in one transaction. An entry whose
     // uid is recorded already changes nothing (and is no failure).
     bool record(const LedgerEntry &entry);
+    // Records many in one transaction (an import, a history carried over).
+    bool recordAll(const QList<LedgerEntry> &entries);
     // The entry's state, when at is not older than the state recorded.
     bool setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at);
     // Records the entry, or takes its state when it is newer than the one
@@ -81,9 +84,14 @@ public:
     // Entries that pass the filter, newest first, offset of them skipped.
     QList<LedgerEntry> history(const LedgerFilter &filter, int offset, int limit);
     int count(const LedgerFilter &filter);
-    // Per portrait path: its newest completed print, and whether its newest
-    // finished run failed.
-    QHash<QString, PrintedMark> marks();
+    // Per portrait path (of paths, or every path when empty): its newest
+    // completed print, and whether its newest finished run failed.
+    QHash<QString, PrintedMark> marks(const QStringList &paths = {});
+    // The printedKey()s (content and order) of the completed runs, of uids
+    // or of all when empty.
+    QSet<QString> printedKeys(const QStringList &uids = {});
+    // The portrait paths the runs printed.
+    QStringList pathsOf(const QStringList &uids);
     // The newest completed run that printed this content for this order.
     std::optional<LedgerEntry> completedPrintOf(const QByteArray &contentHash, const QString &orderId);
 

@@ -57,7 +57,7 @@ public:
         unwritten << entry;
         writeUnwritten();
         sync();
-        snapshotSoon();
+        snapshotSoon(entry.uid);
         tellStatus();
     }
 
@@ -71,7 +71,7 @@ public:
         else if (server.isSet())
             local->queueForServer(uid);
         sync();
-        snapshotSoon();
+        snapshotSoon(uid);
         tellStatus();
     }
 
@@ -103,10 +103,8 @@ public:
     // Runs what waits to be done now (a flush).
     void settle()
     {
-        if (snapshotDue.isActive()) {
-            snapshotDue.stop();
+        if (snapshotDue.isActive())
             snapshot();
-        }
     }
 
 signals:
@@ -187,10 +185,10 @@ private:
         QSqlDriver *driver = remote->database().driver();
         driver->subscribeToNotification(LedgerStore::notificationChannel());
         connect(driver, &QSqlDriver::notification, this,
-                [this](const QString &, QSqlDriver::NotificationSource source, const QVariant &) {
+                [this](const QString &, QSqlDriver::NotificationSource source, const QVariant &uid) {
                     if (source == QSqlDriver::SelfSource)
                         return;
-                    snapshot();
+                    snapshotSoon(uid.toString());
                 });
         return true;
     }
@@ -227,9 +225,15 @@ private:
     }
 
     // A burst of runs recorded (a batch's parts, a reprint of many) costs
-    // one look at the marks, once the queued calls are done.
-    void snapshotSoon()
+    // one look at the marks, once the queued calls are done; a look after a
+    // few runs changed reads those runs' portraits alone. Without a uid, all
+    // is read again (at the start, when the server comes or goes).
+    void snapshotSoon(const QString &uid = QString())
     {
+        if (uid.isEmpty())
+            wholeSnapshot = true;
+        else
+            dirtyUids.insert(uid);
         if (!snapshotDue.isActive()) {
             snapshotDue.setSingleShot(true);
             connect(&snapshotDue, &QTimer::timeout, this, &LedgerWorker::snapshot, Qt::UniqueConnection);
@@ -239,30 +243,50 @@ private:
 
     void snapshot()
     {
+        snapshotDue.stop();
         LedgerStore *store = reading();
         if (!store)
             return;
-        QHash<QString, PrintedMark> marks = store->marks();
+        const bool whole = wholeSnapshot || store != snapshotStore;
+        const QStringList uids(dirtyUids.cbegin(), dirtyUids.cend());
+        QHash<QString, PrintedMark> marks;
+        QStringList paths;
+        QSet<QString> keys;
+        if (whole) {
+            marks = store->marks();
+            keys = store->printedKeys();
+        } else {
+            paths = store->pathsOf(uids);
+            if (!paths.isEmpty())
+                marks = store->marks(paths);
+            keys = store->printedKeys(uids);
+        }
         if (noteLost(store)) {
+            wholeSnapshot = true;
             snapshot();
             return;
         }
-        QSet<QString> printed;
-        QSqlQuery query(store->database());
-        query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
-                                      " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'")))
-            while (query.next())
-                printed.insert(printedKey(query.value(0).toString().toLatin1(), query.value(1).toString()));
-        // What this station printed but has not sent yet counts too.
-        if (store != local.get() && local) {
-            QSqlQuery mine(local->database());
-            if (mine.exec(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
-                                         " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'")))
-                while (mine.next())
-                    printed.insert(printedKey(mine.value(0).toString().toLatin1(), mine.value(1).toString()));
+        if (whole) {
+            currentMarks = marks;
+            currentKeys = keys;
+            // What this station printed but has not sent yet counts too.
+            if (store != local.get() && local)
+                currentKeys.unite(local->printedKeys());
+        } else {
+            for (const QString &path : paths) {
+                if (marks.contains(path))
+                    currentMarks.insert(path, marks.value(path));
+                else
+                    currentMarks.remove(path);
+            }
+            currentKeys.unite(keys);
+            if (store != local.get() && local)
+                currentKeys.unite(local->printedKeys(uids));
         }
-        emit snapshotReady(marks, printed);
+        snapshotStore = store;
+        wholeSnapshot = false;
+        dirtyUids.clear();
+        emit snapshotReady(currentMarks, currentKeys);
         emit changed();
     }
 
@@ -284,6 +308,11 @@ private:
     LedgerStore::Server server;
     QTimer *ticker = nullptr;
     QTimer snapshotDue{this};
+    bool wholeSnapshot = true;
+    QSet<QString> dirtyUids;
+    const LedgerStore *snapshotStore = nullptr;
+    QHash<QString, PrintedMark> currentMarks;
+    QSet<QString> currentKeys;
     int retryMs = 2000;
     QList<LedgerEntry> unwritten;
     bool toldUnwritten = false;
