@@ -1567,7 +1567,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Print now!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,12 +1577,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1597,7 +1597,22 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>No printer is installed. Print dialog can print to a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer &quot;%1&quot; is not installed. Choose another printer in the list, or in Print dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No printer is chosen. Choose one in the list, or in Print dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,7 +1622,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1962,7 +1977,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>1&amp;6&quot;x20&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2037,7 +2057,12 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1584,7 +1584,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Druck&amp;dialog</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Print now!</source>
         <translation>Jetzt dr&amp;ucken!</translation>
     </message>
@@ -1594,12 +1594,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1614,7 +1614,22 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie das Druckcenter erneut. Bis dahin kann &lt;i&gt;Druckdialog&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>No printer is installed. Print dialog can print to a PDF file.</source>
+        <translation>Es ist kein Drucker eingerichtet. Druckdialog kann in eine PDF-Datei drucken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer &quot;%1&quot; is not installed. Choose another printer in the list, or in Print dialog.</source>
+        <translation>Der Drucker „%1“ ist nicht eingerichtet. Wählen Sie einen anderen Drucker in der Liste oder im Druckdialog.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No printer is chosen. Choose one in the list, or in Print dialog.</source>
+        <translation>Es ist kein Drucker gewählt. Wählen Sie einen in der Liste oder im Druckdialog.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1624,7 +1639,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -1979,7 +1994,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Wählen Sie aus, wie viele Porträts gedruckt werden sollen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No printer</source>
+        <translation>Kein Drucker</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>1&amp;6&quot;x20&quot;:</source>
         <translation>1&amp;6&quot;x20&quot;:</translation>
     </message>
@@ -2054,7 +2074,12 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
+        <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
