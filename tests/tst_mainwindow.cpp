@@ -19,10 +19,62 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// Holds the private keyring's Secret Service still, so that it answers late:
+// the daemon is stopped until resume() or the end of the scope. Only the
+// keyring that scripts/test starts for the suite is ever held.
+class KeyringHold
+{
+public:
+    KeyringHold()
+    {
+        if (qEnvironmentVariableIsEmpty("LF_TEST_KEYRING_HOME")) {
+            why = QStringLiteral("not on the private keyring of scripts/test");
+            return;
+        }
+        QProcess ask;
+        ask.start(QStringLiteral("dbus-send"),
+                  {"--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.freedesktop.secrets"});
+        ask.waitForFinished(10000);
+        const QByteArray answer = ask.readAllStandardOutput().simplified();
+        const qint64 found = answer.mid(answer.lastIndexOf(' ') + 1).toLongLong();
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(found));
+        if (found <= 0 || !comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("gnome-keyring")) {
+            why = QStringLiteral("no gnome-keyring Secret Service on the session bus");
+            return;
+        }
+        pid = pid_t(found);
+        ::kill(pid, SIGSTOP);
+    }
+    ~KeyringHold() { resume(); }
+    KeyringHold(const KeyringHold &) = delete;
+    KeyringHold &operator=(const KeyringHold &) = delete;
+
+    void resume()
+    {
+        if (pid > 0)
+            ::kill(pid, SIGCONT);
+        pid = 0;
+    }
+
+    QString why; // empty when the daemon is held
+
+private:
+    pid_t pid = 0;
+};
+
+} // namespace
 
 #include <memory>
 
@@ -36,6 +88,7 @@ private slots:
     void closeWritesEveryKey();
     void restoresGeometryAndRecord();
     void keyringPasswordIsReadOnFirstUse();
+    void closeDuringLateKeyringReadKeepsTheEntry();
     void cleanup();
     void guideFoundInItsPlaces_data();
     void guideFoundInItsPlaces();
@@ -134,6 +187,51 @@ void TestMainWindow::keyringPasswordIsReadOnFirstUse()
     typed.password = QStringLiteral("typed");
     typed.readPasswordNow();
     QCOMPARE(typed.password, QStringLiteral("typed"));
+}
+
+// The keyring answers the read at start late, and the window is closed
+// meanwhile (a close that is no user input, as when the session ends, is
+// handled while the read waits): the save it runs leaves the entry alone.
+// Whatever needs the password during the wait (a dialog opened by a timer)
+// gets it, not an empty one.
+void TestMainWindow::closeDuringLateKeyringReadKeepsTheEntry()
+{
+    {
+        QSettings store;
+        store.setValue("settings/password", PasswordVault().protect(QStringLiteral("kept-secret")));
+        if (PasswordVault::formOf(store.value("settings/password").toString()) != PasswordVault::Form::Keyring)
+            QSKIP("no keyring on this session bus (scripts/test provides one)");
+    }
+    MainWindow w;
+    QVERIFY(w.password.isEmpty());
+    bool closedUnread = false;
+    QString readDuringWait = QStringLiteral("(not read)");
+    {
+        KeyringHold hold;
+        if (!hold.why.isEmpty())
+            QSKIP(qPrintable(hold.why));
+        QTimer::singleShot(100, &w, [&] {
+            closedUnread = w.password.isEmpty();
+            QVERIFY(w.close());
+        });
+        QTimer::singleShot(200, &w, [&] {
+            w.readPasswordNow();
+            readDuringWait = w.password;
+        });
+        QTimer::singleShot(1500, &w, [&hold] { hold.resume(); });
+        w.readPasswordNow();
+    }
+    QVERIFY(closedUnread);
+    QCOMPARE(readDuringWait, QStringLiteral("kept-secret"));
+    // The read itself still gives the window the password.
+    QCOMPARE(w.password, QStringLiteral("kept-secret"));
+    QCOMPARE(QSettings().value("settings/password").toString(), QStringLiteral("keyring:v1"));
+    QCOMPARE(PasswordVault().reveal(QStringLiteral("keyring:v1")), QStringLiteral("kept-secret"));
+
+    // And the next start has it.
+    MainWindow next;
+    next.readPasswordNow();
+    QCOMPARE(next.password, QStringLiteral("kept-secret"));
 }
 
 void TestMainWindow::restoresGeometryAndRecord()

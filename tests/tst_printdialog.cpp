@@ -154,6 +154,9 @@ private slots:
     void savedCustomSizeComesBack();
     void previewAgreesWithPaper();
     void printNowAfterPrintToFile();
+    void savedPrinterGoneThenSystemDialog();
+    void returnInAFieldOpensTheSystemDialog_data();
+    void returnInAFieldOpensTheSystemDialog();
 
 private:
     std::unique_ptr<PrintDialog> openDialog(bool withPortrait = true, const QImage &portrait = testPortrait());
@@ -678,6 +681,12 @@ void TestPrintDialog::noPrinterInstalled()
     setCounts(dialog.get(), 0, 0, 2, 0);
     QCOMPARE(child<QLabel>(dialog.get(), "page_num_label")->text(), QStringLiteral("Page 1 of 2"));
     QVERIFY(child<QWidget>(dialog.get(), "graphics_view")->isVisible());
+    // "Print now!" has nowhere to print and says why; the system print
+    // dialog can still print to a file.
+    auto *printNow = child<QPushButton>(dialog.get(), "print_now_btn");
+    QVERIFY(!printNow->isEnabled());
+    QCOMPARE(printNow->toolTip(), QStringLiteral("No printer is installed. Print dialog can print to a PDF file."));
+    QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
 }
 
 void TestPrintDialog::layoutChoice_data()
@@ -1087,6 +1096,119 @@ void TestPrintDialog::printNowAfterPrintToFile()
     QCOMPARE(file.readAll(), proof);
     QCOMPARE(QFileInfo(pdf).lastModified(), written);
     QCOMPARE(QSettings().value(QStringLiteral("printer/output_format")).toInt(), int(QPrinter::NativeFormat));
+}
+
+// The profile's printer was removed: "Print now!" waits for a printer and
+// says why, beside the list and in its tip. The printer chosen in the system
+// print dialog instead is the one the profile keeps, with its paper, and the
+// Print Center shows it from then on.
+void TestPrintDialog::savedPrinterGoneThenSystemDialog()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString queue = qEnvironmentVariable("LF_CUPS_QUEUE");
+    {
+        QSettings store;
+        store.beginGroup(QStringLiteral("printer"));
+        store.setValue(QStringLiteral("model"), QStringLiteral("lf-removed-queue"));
+        store.setValue(QStringLiteral("paper_format"), QStringLiteral("Letter"));
+        store.setValue(QStringLiteral("media_width"), 612);
+        store.setValue(QStringLiteral("media_height"), 792);
+        store.endGroup();
+    }
+    auto dialog = openDialog();
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    auto *printNow = child<QPushButton>(dialog.get(), "print_now_btn");
+    auto *notice = child<QLabel>(dialog.get(), "no_printer_lbl");
+    QCOMPARE(printers->currentIndex(), -1);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("lf-removed-queue")));
+    QVERIFY(!printNow->isEnabled());
+    QCOMPARE(printNow->toolTip(), QStringLiteral("The printer \"lf-removed-queue\" is not installed. Choose another "
+                                                 "printer in the list, or in Print dialog."));
+    QCOMPARE(printNow->accessibleDescription(), printNow->toolTip());
+    QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isEnabled());
+
+    const QSet<QString> before = lf::test::pdfFiles();
+    lf::test::answerNextModal([&queue](QWidget *w) {
+        if (auto *entries = w->findChild<QComboBox *>(QStringLiteral("printers")))
+            entries->setCurrentIndex(entries->findText(queue));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_dialog_btn"), Qt::LeftButton);
+    const lf::test::PdfDocument printed = lf::test::waitForPdf(before, [](const lf::test::PdfDocument &doc) {
+        return doc.pages == 1 && aboutSize(doc.pageSizes.value(0), QSize(612, 792));
+    });
+    QVERIFY2(!printed.path.isEmpty(), "nothing reached the queue chosen in the system dialog");
+
+    // The dialog now shows the printer that printed, on the same medium.
+    QCOMPARE(printers->currentText(), queue);
+    QVERIFY(!notice->isVisible());
+    QVERIFY(printNow->isEnabled());
+    QCOMPARE(printNow->toolTip(), QString());
+    QCOMPARE(QSize(dialog->mediaWidth, dialog->mediaHeight), QSize(612, 792));
+    const QString paper = child<QComboBox>(dialog.get(), "media_name_combo")->currentText();
+    QVERIFY(!paper.isEmpty());
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    QCOMPARE(store.value(QStringLiteral("model")).toString(), queue);
+    QCOMPARE(store.value(QStringLiteral("paper_format")).toString(), paper);
+    QCOMPARE(store.value(QStringLiteral("media_width")).toInt(), 612);
+    QCOMPARE(store.value(QStringLiteral("media_height")).toInt(), 792);
+    store.endGroup();
+
+    // And the next Print Center opens on it.
+    dialog.reset();
+    auto again = openDialog();
+    QCOMPARE(child<QComboBox>(again.get(), "printer_combo")->currentText(), queue);
+    QCOMPARE(child<QComboBox>(again.get(), "media_name_combo")->currentText(), paper);
+    QVERIFY(!child<QLabel>(again.get(), "no_printer_lbl")->isVisible());
+}
+
+void TestPrintDialog::returnInAFieldOpensTheSystemDialog_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a count") << "print_8_10_spin";
+    QTest::newRow("the medium width") << "media_width_spin";
+    QTest::newRow("the unit") << "media_unit_combo";
+}
+
+// Return in a field presses the default button, "Print dialog": the system
+// print dialog comes (and is cancelled), and nothing prints on Return alone.
+void TestPrintDialog::returnInAFieldOpensTheSystemDialog()
+{
+    if (const QString why = lf::test::cupsUnavailableReason(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QFETCH(QString, field);
+    auto dialog = openDialog();
+    auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
+    printers->setCurrentIndex(printers->findText(qEnvironmentVariable("LF_CUPS_QUEUE")));
+    chooseCustomSize(dialog.get(), 580, 760, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    QVERIFY(child<QPushButton>(dialog.get(), "print_dialog_btn")->isDefault());
+    QVERIFY(!child<QPushButton>(dialog.get(), "print_now_btn")->isDefault());
+    QVERIFY(!child<QPushButton>(dialog.get(), "print_now_btn")->autoDefault());
+
+    auto *target = child<QWidget>(dialog.get(), field.toLatin1().constData());
+    target->setFocus();
+    QString shown;
+    lf::test::answerNextModal([&shown](QWidget *w) {
+        shown = QString::fromLatin1(w->metaObject()->className());
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    const QSet<QString> before = lf::test::pdfFiles();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+    QVERIFY(dialog->isVisible());
+    QSettings store;
+    store.beginGroup(QStringLiteral("printer"));
+    QVERIFY(!store.contains(QStringLiteral("model")));
+    store.endGroup();
+    const auto printed = lf::test::waitForPdf(
+        before, [](const lf::test::PdfDocument &doc) { return aboutSize(doc.pageSizes.value(0), QSize(580, 760)); },
+        3000);
+    QCOMPARE(printed.path, QString());
 }
 
 LF_TEST_MAIN(TestPrintDialog)

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -92,6 +94,7 @@ private slots:
     void resolutionBesideEachCount_data();
     void resolutionBesideEachCount();
     void runThatCannotBeginSaysSo();
+    void noPrinterInstalled();
 
 private:
     std::unique_ptr<SimplePrintDialog> openDialog();
@@ -397,6 +400,55 @@ void TestSimplePrintDialog::runThatCannotBeginSaysSo()
     QVERIFY2(text.contains(pdf), qPrintable(text));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(dialog->isVisible());
+}
+
+// With no printer installed the system print dialog can only print to a
+// file: the dialog says so as the Print Center does, and Print still opens
+// the system dialog for that file.
+void TestSimplePrintDialog::noPrinterInstalled()
+{
+    if (!qEnvironmentVariableIsSet("LF_TEST_NO_PRINTER")) {
+        // Qt lists the printers of a process once: look in a process of its
+        // own whose CUPS server has no queue at all (a socket nobody serves).
+        QTemporaryDir cups;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), cups.filePath(QStringLiteral("cups.sock")));
+        environment.insert(QStringLiteral("LF_TEST_NO_PRINTER"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noPrinterInstalled")});
+        QVERIFY(process.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestSimplePrintDialog::noPrinterInstalled()")),
+                 qPrintable(output));
+
+        // With a printer there is nothing to say.
+        if (lf::test::cupsUnavailableReason().isEmpty()) {
+            auto dialog = openDialog();
+            QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("no_printer_lbl"))->isVisible());
+        }
+        return;
+    }
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    auto dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *notice = dialog->findChild<QLabel *>(QStringLiteral("no_printer_lbl"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("No printer is installed")));
+    QVERIFY(notice->text().contains(QStringLiteral("can print to a PDF file")));
+    auto *print = dialog->findChild<QPushButton *>(QStringLiteral("print_btn"));
+    QVERIFY(print->isEnabled());
+    bool systemDialogCame = false;
+    lf::test::answerNextModal([&](QWidget *w) {
+        if (auto *system = qobject_cast<QPrintDialog *>(w)) {
+            systemDialogCame = true;
+            system->reject();
+        }
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(systemDialogCame);
 }
 
 LF_TEST_MAIN(TestSimplePrintDialog)

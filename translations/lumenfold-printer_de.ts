@@ -1709,7 +1709,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Druck&amp;dialog</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Print now!</source>
         <translation>Jetzt dr&amp;ucken!</translation>
     </message>
@@ -1719,12 +1719,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1739,7 +1739,22 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie das Druckcenter erneut. Bis dahin kann &lt;i&gt;Druckdialog&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>No printer is installed. Print dialog can print to a PDF file.</source>
+        <translation>Es ist kein Drucker eingerichtet. Druckdialog kann in eine PDF-Datei drucken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer &quot;%1&quot; is not installed. Choose another printer in the list, or in Print dialog.</source>
+        <translation>Der Drucker „%1“ ist nicht eingerichtet. Wählen Sie einen anderen Drucker in der Liste oder im Druckdialog.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No printer is chosen. Choose one in the list, or in Print dialog.</source>
+        <translation>Es ist kein Drucker gewählt. Wählen Sie einen in der Liste oder im Druckdialog.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1749,7 +1764,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2213,7 +2228,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Wählen Sie aus, wie viele Porträts gedruckt werden sollen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No printer</source>
+        <translation>Kein Drucker</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>1&amp;6&quot;x20&quot;:</source>
         <translation>1&amp;6&quot;x20&quot;:</translation>
     </message>
@@ -2288,7 +2308,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
+        <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
@@ -2311,7 +2336,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+117"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>Der Druckverlauf kann nicht geschrieben werden (%1); die Einträge werden aufbewahrt, bis es wieder geht.</translation>
     </message>

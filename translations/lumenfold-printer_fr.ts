@@ -1709,7 +1709,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Dialogue d&apos;impression</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&amp;Print now!</source>
         <translation>&amp;Imprimer maintenant&#xa0;!</translation>
     </message>
@@ -1719,12 +1719,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -1739,7 +1739,22 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez le Centre d&apos;impression. D&apos;ici là, &lt;i&gt;Dialogue d&apos;impression&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>No printer is installed. Print dialog can print to a PDF file.</source>
+        <translation>Aucune imprimante n&apos;est installée. Dialogue d&apos;impression peut imprimer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer &quot;%1&quot; is not installed. Choose another printer in the list, or in Print dialog.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;est pas installée. Choisissez une autre imprimante dans la liste, ou dans Dialogue d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No printer is chosen. Choose one in the list, or in Print dialog.</source>
+        <translation>Aucune imprimante n&apos;est choisie. Choisissez-en une dans la liste, ou dans Dialogue d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1749,7 +1764,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2213,7 +2228,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Choisissez le nombre de portraits à imprimer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>No printer</source>
+        <translation>Aucune imprimante</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>1&amp;6&quot;x20&quot;:</source>
         <translation>1&amp;6&quot;x20&quot;&#xa0;:</translation>
     </message>
@@ -2288,7 +2308,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
+        <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
@@ -2311,7 +2336,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+117"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
     </message>

@@ -8,17 +8,25 @@ namespace lf {
 
 namespace {
 
-// The value to keep under settings/password (the store is in group
-// "settings"). An unchanged password keeps its stored entry: a keyring that
-// is locked or away this time reads as an empty password, and writing that
-// back would delete the secret the user saved. A plain value is always
-// replaced by a protected one.
-QString protectedPassword(QSettings &store, const QString &clearPassword, PasswordCodec &codec)
+// Writes settings/password (the store is in group "settings"). The keyring
+// is asked only when there is something to store or delete: a password left
+// as it was read keeps its entry without a look at the keyring, which may be
+// locked or away at this moment, or still answering the read at start.
+void writePassword(QSettings &store, SettingsRecord &r, PasswordCodec &codec)
 {
-    const QString stored = store.value(QStringLiteral("password")).toString();
-    if ((stored.isEmpty() || codec.isProtected(stored)) && codec.reveal(stored) == clearPassword)
-        return stored;
-    return codec.protect(clearPassword);
+    const QString key = QStringLiteral("password");
+    const QString stored = store.value(key).toString();
+    const bool unchanged = r.storedPassword ? r.password == *r.storedPassword : r.password.isEmpty();
+    // A plain value (an earlier version's) is never kept, nor an empty one
+    // under a password to keep.
+    const bool keptSafely = stored.isEmpty() ? r.password.isEmpty() : codec.isProtected(stored);
+    if (unchanged && keptSafely) {
+        store.setValue(key, stored);
+        return;
+    }
+    const QString kept = codec.protect(r.password);
+    store.setValue(key, kept);
+    r.storedPassword = kept.isEmpty() ? QString() : r.password;
 }
 
 } // namespace
@@ -34,8 +42,10 @@ void readSettingsRecordKeys(QSettings &store, SettingsRecord &r, const QStringLi
     store.beginGroup(group);
     if (wanted("account_id"))
         r.account_id = store.value(QStringLiteral("account_id")).toString();
-    if (wanted("password"))
+    if (wanted("password")) {
         r.password = codec.reveal(store.value(QStringLiteral("password")).toString(), &r.passwordProblem);
+        r.storedPassword = r.passwordProblem.isEmpty() ? std::optional<QString>(r.password) : std::nullopt;
+    }
     if (wanted("portrait_dir"))
         r.portrait_dir = store.value(QStringLiteral("portrait_dir"), QStringLiteral("./portraits")).toString();
     if (wanted("help_dir"))
@@ -93,14 +103,11 @@ QStringList settingsRecordKeys()
             QStringLiteral("printer/print_5x7")};
 }
 
-void writeSettingsRecord(QSettings &store, const SettingsRecord &r, PasswordCodec &codec)
+void writeSettingsRecord(QSettings &store, SettingsRecord &r, PasswordCodec &codec)
 {
     store.beginGroup(QStringLiteral("settings"));
     store.setValue(QStringLiteral("account_id"), r.account_id);
-    // A password that could not be read is not known, so there is nothing
-    // to write: the entry stays for a later run that can read it.
-    if (r.passwordProblem.isEmpty() || !r.password.isEmpty())
-        store.setValue(QStringLiteral("password"), protectedPassword(store, r.password, codec));
+    writePassword(store, r, codec);
     store.setValue(QStringLiteral("portrait_dir"), r.portrait_dir);
     store.setValue(QStringLiteral("help_dir"), r.help_dir);
     store.setValue(QStringLiteral("show_menu"), r.show_menu);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class PasswordCodec;
 class QSettings;
 
@@ -32,6 +34,12 @@ struct SettingsRecord
     // While it is set and no new password was entered, password is empty
     // and the stored entry is left as it is.
     QString passwordProblem;
+    // Not a key: the clear password that the store holds, as last read or
+    // written; unset while that is not known (a keyring password not read
+    // yet, or one that could not be read). A write changes or deletes the
+    // stored entry only when password differs from it, that is when the user
+    // changed or cleared it.
+    std::optional<QString> storedPassword = QString();
 };
 
 namespace lf {
@@ -54,9 +62,12 @@ void readSettingsRecordKeys(QSettings &store, SettingsRecord &record, const QStr
 QStringList settingsRecordKeys();
 
 // Writes every key of groups "settings" and "printer" in their fixed order,
-// the password in protected form. A password that could not be read at start
-// and was not entered anew (passwordProblem set, password empty) leaves the
-// stored entry untouched, whether or not the keyring answers by now.
-void writeSettingsRecord(QSettings &store, const SettingsRecord &record, PasswordCodec &codec);
+// the password in protected form. The stored password entry is left as it
+// is unless the password was changed or cleared since it was read (see
+// storedPassword): a password not read yet, or one that could not be read,
+// and not entered anew keeps its entry whether or not the keyring answers by
+// now. A plain value is replaced by a protected one. Afterwards the record's
+// storedPassword is what the store holds.
+void writeSettingsRecord(QSettings &store, SettingsRecord &record, PasswordCodec &codec);
 
 } // namespace lf

@@ -20,7 +20,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -135,10 +135,23 @@ public:
 
 void MainWindow::readPasswordNow()
 {
+    if (unreadPassword.isEmpty())
+        return;
+    // The keyring's answer is waited for in an event loop, where a close or
+    // a dialog started by a timer can run. Until the answer is in, the
+    // password stays unread for them: a save keeps the stored entry as it is,
+    // and a reader asks the keyring itself.
+    QString problem;
+    const QString clear = PasswordVault().reveal(unreadPassword, &problem);
+    if (unreadPassword.isEmpty())
+        return; // a read started during this one's wait has told its answer
+    unreadPassword.clear();
+    storedPassword = problem.isEmpty() ? std::optional<QString>(clear) : std::nullopt;
     // A password set meanwhile (by a dialog, an import) stays.
-    const QString stored = std::exchange(unreadPassword, QString());
-    if (!stored.isEmpty() && password.isEmpty())
-        password = PasswordVault().reveal(stored, &passwordProblem);
+    if (password.isEmpty()) {
+        password = clear;
+        passwordProblem = problem;
+    }
 }
 
 void MainWindow::readPasswordAtStart()
@@ -163,12 +176,14 @@ void MainWindow::loadSettings()
     DeferKeyringCodec codec;
     lf::readSettingsRecord(store, *this, codec);
     unreadPassword = codec.deferred;
+    if (!unreadPassword.isEmpty())
+        storedPassword.reset(); // known once the keyring has answered
 }
 
 void MainWindow::saveSettings()
 {
-    // Written back unread, an unchanged password would look cleared.
-    readPasswordNow();
+    // A password still unread is left in its entry as it is: no keyring
+    // read is needed for that.
     QSettings store;
     store.beginGroup(QStringLiteral("main_window"));
     store.setValue(QStringLiteral("pos"), pos());

@@ -127,6 +127,7 @@ PrintDialog::PrintDialog(QWidget *parent)
         showSavedPrinterGone(savedPrinter);
     else
         ui->no_printer_lbl->hide();
+    showPrintNowState();
     askPrinterStates();
     if (!hasPortrait()) {
         showNothingToPrint();
@@ -200,8 +201,10 @@ void PrintDialog::savePrinterProfile()
     lf::keepCountsInRecord(countSpins(), mainWindow);
     PrinterProfile profile;
     profile.size = size();
-    profile.model = ui->printer_combo->currentText();
-    profile.paperFormat = ui->media_name_combo->currentText();
+    // A run into a file with no printer shown keeps the printer and paper
+    // saved before rather than forgetting them.
+    profile.model = printerUsable() ? ui->printer_combo->currentText() : goneName;
+    profile.paperFormat = ui->media_name_combo->count() > 0 ? ui->media_name_combo->currentText() : paperFormat;
     profile.mediaWidth = mediaWidth;
     profile.mediaHeight = mediaHeight;
     profile.units = unit;
@@ -237,8 +240,10 @@ void PrintDialog::selectPrinter(int index)
     }
     if (savedPrinterGone) {
         savedPrinterGone = false;
+        goneName.clear();
         ui->no_printer_lbl->hide();
     }
+    showPrintNowState();
     showPreviewColour();
     selectNearestPageSize();
 }
@@ -495,7 +500,86 @@ void PrintDialog::showNoPrinter()
 void PrintDialog::setPrintingEnabled(bool enabled)
 {
     ui->print_dialog_btn->setEnabled(enabled);
-    ui->print_now_btn->setEnabled(enabled);
+    showPrintNowState();
+}
+
+bool PrintDialog::printerUsable() const
+{
+    return printerIndex >= 0 && printerIndex < printers.size();
+}
+
+void PrintDialog::showPrintNowState()
+{
+    // "Print now!" prints on the printer shown without asking: with none
+    // shown it would go wherever the system's default points, so it waits
+    // for a choice. It prints what "Print dialog" prints, which can still
+    // choose a printer (or a PDF file) in the system print dialog.
+    const QString why = noPrinterReason();
+    ui->print_now_btn->setEnabled(ui->print_dialog_btn->isEnabled() && why.isEmpty());
+    ui->print_now_btn->setToolTip(why);
+    ui->print_now_btn->setAccessibleDescription(why);
+}
+
+QString PrintDialog::noPrinterReason() const
+{
+    if (printerUsable())
+        return QString();
+    if (printers.isEmpty())
+        return tr("No printer is installed. Print dialog can print to a PDF file.");
+    if (!goneName.isEmpty())
+        return tr("The printer \"%1\" is not installed. Choose another printer in the list, or in Print dialog.")
+            .arg(goneName);
+    return tr("No printer is chosen. Choose one in the list, or in Print dialog.");
+}
+
+int PrintDialog::mediumEntry() const
+{
+    const int custom = ui->media_name_combo->count() - 1;
+    if (!printerUsable() || roll == 1)
+        return custom;
+    const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
+    for (int i = 0; i < sizes.size() && i < custom; ++i)
+        if (sizes.at(i).sizePoints() == QSize(mediaWidth, mediaHeight))
+            return i;
+    return custom;
+}
+
+void PrintDialog::showPrinterUsed(const QString &queue)
+{
+    if (queue.isEmpty() || (printerUsable() && lf::cups::queueName(printerName) == queue))
+        return;
+    int index = ui->printer_combo->findText(queue, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    for (int i = 0; index < 0 && i < ui->printer_combo->count(); ++i)
+        if (lf::cups::queueName(ui->printer_combo->itemText(i)) == queue)
+            index = i;
+    if (index < 0)
+        return; // installed since the dialog opened: the list does not know it
+    // Choosing the printer moves to its page size nearest to the medium; the
+    // run printed on the medium itself, and that is what is kept.
+    const int width = mediaWidth;
+    const int height = mediaHeight;
+    const int feed = roll;
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->printer_combo->setCurrentIndex(index);
+    }
+    selectPrinter(index);
+    mediaWidth = width;
+    mediaHeight = height;
+    roll = feed;
+    const int entry = mediumEntry();
+    if (entry == ui->media_name_combo->count() - 1) {
+        {
+            QScopedValueRollback<bool> guard(updating, true);
+            ui->feed_type_combo->setCurrentIndex(feed);
+        }
+        applyFeedType(feed);
+    }
+    {
+        QScopedValueRollback<bool> guard(updating, true);
+        ui->media_name_combo->setCurrentIndex(entry);
+    }
+    applyMediaEntry(entry);
 }
 
 void PrintDialog::updatePageLabel()
@@ -578,8 +662,9 @@ void PrintDialog::on_help_btn_clicked()
 
 void PrintDialog::printPages(bool showDialog)
 {
-    // A stale or partial plan, or no portrait, must never reach the paper.
-    if (!hasPortrait() || !layoutValid || pages.isEmpty())
+    // A stale or partial plan, or no portrait, must never reach the paper;
+    // nor a run without a printer that asks for none.
+    if (!hasPortrait() || !layoutValid || pages.isEmpty() || (!showDialog && !printerUsable()))
         return;
     PrintJobWatcher *jobs = mainWindow->printJobs;
     const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
@@ -599,6 +684,7 @@ void PrintDialog::printPages(bool showDialog)
     PrintSubmission submission;
     switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
     case PrintRunStatus::Printed:
+        showPrinterUsed(submission.printer);
         savePrinterProfile();
         if (jobs)
             jobs->follow(submission, order);
@@ -621,6 +707,7 @@ void PrintDialog::showSavedPrinterGone(const QString &name)
 {
     // An empty box would not say why: name the printer of the last print.
     savedPrinterGone = true;
+    goneName = name;
     ui->printer_combo->setPlaceholderText(tr("%1 (not installed)").arg(name));
     ui->no_printer_lbl->setText(
         tr("<b>The printer \"%1\" is not installed.</b> It printed your last run. Choose another printer "

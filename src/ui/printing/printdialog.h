@@ -121,6 +121,17 @@ private:
     void applyMediaEntry(int index);
     void applyFeedType(int index);
     void setPrintingEnabled(bool enabled);
+    // Whether a printer of the list is chosen: what "Print now!" prints on.
+    bool printerUsable() const;
+    void showPrintNowState();
+    // Why "Print now!" waits for a printer; empty when one is chosen.
+    QString noPrinterReason() const;
+    // Shows the printer a run went to (a queue name) when the system print
+    // dialog chose another than the one shown, on the medium it printed.
+    void showPrinterUsed(const QString &queue);
+    // The medium entry for the current medium on the printer shown: its page
+    // size of exactly that size, else "Custom size".
+    int mediumEntry() const;
     void showNothingToPrint();
     PrintMedium medium() const;
     void applyPackage(const PortraitCounts &counts);
@@ -129,6 +140,7 @@ private:
     void showPreviewColour();
 
     bool savedPrinterGone = false;
+    QString goneName; // the profile's printer when it is not installed
 
     Ui::PrintDialog *ui;
 };

@@ -44,6 +44,16 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     connect(ui->package_picker, &PackagePicker::countsChosen, this, &SimplePrintDialog::applyPackage);
     showPaperUsed();
     showResolutions();
+    // The system print dialog can then only print to a file: say why, and
+    // how to add a printer, as the Print Center does.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        ui->no_printer_lbl->setText(
+            tr("<b>No printer is installed.</b> To add one, open the printer settings of your system (on most "
+               "desktops: Settings, then Printers), add the printer there and open this dialog again. "
+               "Until then, <i>Print</i> can print to a PDF file."));
+    } else {
+        ui->no_printer_lbl->hide();
+    }
     if (!hasPortrait()) {
         ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
         ui->print_btn->setEnabled(false);

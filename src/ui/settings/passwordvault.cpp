@@ -246,7 +246,7 @@ void readSettingsRecord(QSettings &store, SettingsRecord &record)
     readSettingsRecord(store, record, vault);
 }
 
-void writeSettingsRecord(QSettings &store, const SettingsRecord &record)
+void writeSettingsRecord(QSettings &store, SettingsRecord &record)
 {
     PasswordVault vault;
     writeSettingsRecord(store, record, vault);

@@ -58,6 +58,6 @@ namespace lf {
 
 // The settings record read and written with the password in the vault.
 void readSettingsRecord(QSettings &store, SettingsRecord &record);
-void writeSettingsRecord(QSettings &store, const SettingsRecord &record);
+void writeSettingsRecord(QSettings &store, SettingsRecord &record);
 
 } // namespace lf
