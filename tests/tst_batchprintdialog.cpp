@@ -18,10 +18,13 @@
 #include "ui/preview/portraitrectitem.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -102,6 +105,7 @@ private slots:
     void namesShownBesideTheThumbnails();
     void ordersImported();
     void importRefusedLeavesTheBatch();
+    void fileMenuOpensTheBatchWithTheOrders();
     void countsKeptUntilPrinted();
     void sizeAndColumnsKept();
     void misfitNamesRowSizeAndFix();
@@ -377,6 +381,38 @@ void TestBatchPrintDialog::importRefusedLeavesTheBatch()
     QVERIFY(!dialog.importOrders(csv));
     QCOMPARE(text, QStringLiteral("orders.csv gives no order for the portraits of this folder."));
     QCOMPARE(dialog.orders().at(1), (PortraitCounts{0, 1, 0, 0}));
+}
+
+void TestBatchPrintDialog::fileMenuOpensTheBatchWithTheOrders()
+{
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "file,name,8x10\nCy_1003_3.png,Cy Young,3\n"));
+    auto *action = window->findChild<QAction *>(QStringLiteral("action_import_orders"));
+    QVERIFY(action);
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuFile"))->actions().contains(action));
+    QList<PortraitCounts> shown;
+    QString name;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *chooser = qobject_cast<QFileDialog *>(w);
+        QVERIFY(chooser);
+        // As a user would: the path typed over whatever the view preselected.
+        if (auto *view = chooser->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            view->selectionModel()->clearSelection();
+        auto *nameEdit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(csv);
+        static_cast<QDialog *>(chooser)->accept();
+        lf::test::answerNextModal([&](QWidget *opened) {
+            auto *batch = qobject_cast<BatchPrintDialog *>(opened);
+            QVERIFY2(batch, opened->metaObject()->className());
+            shown = batch->orders();
+            name = batch->rowName(2);
+            batch->reject();
+        });
+    });
+    action->trigger();
+    QCOMPARE(shown, (QList<PortraitCounts>{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 3, 0}}));
+    QCOMPARE(name, QStringLiteral("Cy Young"));
 }
 
 void TestBatchPrintDialog::countsKeptUntilPrinted()
