@@ -2,10 +2,13 @@
 // thumbnails, counts or a package per portrait, one plan and one run, each
 // portrait printed from its own crop (the frame kept for it, else its
 // initial frame), read back from the PDF; through a print queue, in the
-// paper profile kept for its printer.
+// paper profile kept for its printer. Its rows named at the default size,
+// an order list read in, what it keeps for next time (counts until printed,
+// its size and column widths) and a size that does not fit said by name.
 #include "support/testmain.h"
 
 #include "support/colourfixtures.h"
+#include "support/modaldriver.h"
 #include "support/pdfprobe.h"
 #include "support/picturefixtures.h"
 #include "support/printoutput.h"
@@ -15,15 +18,24 @@
 #include "ui/preview/portraitrectitem.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <lcms2.h>
 
@@ -39,6 +51,45 @@ QImage halves(const QColor &left, const QColor &right)
     return image;
 }
 
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The horizontal extent of the dark (text) pixels of an image within the
+// rows of band and from column left on; {INT_MAX, -1} when there are none.
+QPair<int, int> inkSpan(const QImage &image, const QRect &band, int left)
+{
+    int first = INT_MAX;
+    int last = -1;
+    for (int y = qMax(0, band.top()); y <= band.bottom() && y < image.height(); ++y) {
+        for (int x = left; x <= band.right() && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The ink width of text written whole in that font.
+int wholeInkWidth(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(10, 4 + metrics.ascent(), text);
+    }
+    const QPair<int, int> span = inkSpan(image, image.rect(), 0);
+    return span.second - span.first + 1;
+}
+
 } // namespace
 
 class TestBatchPrintDialog : public QObject
@@ -51,6 +102,13 @@ private slots:
     void listsThePortraits();
     void eachPortraitFromItsOwnCrop();
     void printedInThePrintersPaperProfile();
+    void namesShownBesideTheThumbnails();
+    void ordersImported();
+    void importRefusedLeavesTheBatch();
+    void fileMenuOpensTheBatchWithTheOrders();
+    void countsKeptUntilPrinted();
+    void sizeAndColumnsKept();
+    void misfitNamesRowSizeAndFix();
 
 private:
     QTemporaryDir folder;
@@ -214,6 +272,231 @@ void TestBatchPrintDialog::printedInThePrintersPaperProfile()
     QVERIFY2(qAbs(onPaper.red() - expected.red()) <= 2 && qAbs(onPaper.green() - expected.green()) <= 2
                  && qAbs(onPaper.blue() - expected.blue()) <= 2,
              qPrintable(onPaper.name() + QStringLiteral(" vs ") + expected.name()));
+}
+
+void TestBatchPrintDialog::namesShownBesideTheThumbnails()
+{
+    // Names a lab gives its files, and a saved package with a long name.
+    QImage grey(400, 500, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    const QString extra = folder.filePath(QStringLiteral("S0117_Emma and Leo Haddad.png"));
+    QVERIFY(grey.save(extra));
+    const auto removeExtra = qScopeGuard([&] { QFile::remove(extra); });
+    lf::savePrintPackages({{QStringLiteral("Package A with yearbook"), {1, 0, 2, 4}}});
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "picture,name,5x7\nBen_1002_2.png,Benedict Okonkwo-Smith,1\n"));
+
+    BatchPrintDialog dialog(window.get());
+    QCOMPARE(dialog.size(), QSize(980, 640));
+    QVERIFY(dialog.importOrders(csv));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("portrait_table"));
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Benedict Okonkwo-Smith\nBen_1002_2.png"));
+
+    // Every line of every row's name is painted whole: its ink is as wide as
+    // the line written whole in the table's font, and within the cell (an
+    // elided or clipped name is narrower or runs out of it).
+    const QImage viewport = table->viewport()->grab().toImage();
+    QCOMPARE(viewport.devicePixelRatio(), 1.0);
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        QVERIFY2(viewport.rect().contains(cell), qPrintable(QStringLiteral("row %1 outside the view").arg(row)));
+        // The thumbnail is drawn at its own width (at most the icon size),
+        // the text after it.
+        const int textLeft = cell.left() + table->item(row, 0)->icon().actualSize(table->iconSize()).width() + 4;
+        const QStringList lines = table->item(row, 0)->text().split(u'\n');
+        // The lines are centred in the cell as one block.
+        const int blockTop = cell.center().y() - int(lines.size()) * metrics.height() / 2;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect band(cell.left(), blockTop + i * metrics.height(), cell.width(), metrics.height());
+            const QPair<int, int> span = inkSpan(viewport, band.intersected(cell), textLeft);
+            const int wanted = wholeInkWidth(lines.at(i), table->font());
+            QVERIFY2(span.second >= 0, qPrintable(lines.at(i) + QStringLiteral(": no text painted")));
+            QVERIFY2(qAbs(span.second - span.first + 1 - wanted) <= 2 && span.second < cell.right(),
+                     qPrintable(QStringLiteral("%1: ink %2 px of %3, cell %4 px wide")
+                                    .arg(lines.at(i))
+                                    .arg(span.second - span.first + 1)
+                                    .arg(wanted)
+                                    .arg(cell.width())));
+        }
+    }
+}
+
+void TestBatchPrintDialog::ordersImported()
+{
+    lf::savePrintPackages({{QStringLiteral("Package A"), {1, 0, 2, 4}}});
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "Subject ID;Name;Order ID;Package;5x7\n"
+                           "ben;Ben Okafor;B-7;Package A;1\n"
+                           "Nobody.png;;;;1\n"
+                           "Cy_1003_3.png;Cy;;Package Z;\n"
+                           "Ada_1001_1.png;Ada;A-1;;2\n"));
+    BatchPrintDialog dialog(window.get());
+    dialog.setCounts(2, {0, 0, 5, 0}); // Cy's counts before: the list replaces them
+    QString text;
+    QString informative;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        informative = box->informativeText();
+        // Nothing taken while the problems are shown.
+        QCOMPARE(dialog.orders().at(2), (PortraitCounts{0, 0, 5, 0}));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(dialog.importOrders(csv));
+    QCOMPARE(text, QStringLiteral("2 lines of orders.csv cannot be used. The batch can take the other 2 orders; "
+                                  "nothing prints until you press Print."));
+    QCOMPARE(informative, QStringLiteral("Line 3: \"Nobody.png\" names no portrait of the folder.\n"
+                                         "Line 4: Unknown package \"Package Z\"."));
+    QCOMPARE(dialog.orders(), (QList<PortraitCounts>{{0, 0, 0, 2}, {1, 0, 2, 5}, {0, 0, 0, 0}}));
+    QCOMPARE(dialog.rowName(1), QStringLiteral("Ben Okafor"));
+    QCOMPARE(dialog.rowName(2), QStringLiteral("Cy_1003_3"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("orders_lbl"))->text(), QStringLiteral("2 orders from orders.csv"));
+    QVERIFY(dialog.planValid);
+}
+
+void TestBatchPrintDialog::importRefusedLeavesTheBatch()
+{
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "picture,8x10\nAda_1001_1.png,1\nBen_1002_2.png,x\n"));
+    BatchPrintDialog dialog(window.get());
+    dialog.setCounts(1, {0, 1, 0, 0});
+    lf::test::pressNextMessageBoxButton(QMessageBox::Cancel);
+    QVERIFY(!dialog.importOrders(csv));
+    QCOMPARE(dialog.orders(), (QList<PortraitCounts>{{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}));
+
+    // A list with no usable line says so and changes nothing.
+    QVERIFY(writeText(csv, "picture,8x10\nNobody.png,1\n"));
+    QString text;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        box->reject();
+    });
+    QVERIFY(!dialog.importOrders(csv));
+    QCOMPARE(text, QStringLiteral("orders.csv gives no order for the portraits of this folder."));
+    QCOMPARE(dialog.orders().at(1), (PortraitCounts{0, 1, 0, 0}));
+}
+
+void TestBatchPrintDialog::fileMenuOpensTheBatchWithTheOrders()
+{
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "file,name,8x10\nCy_1003_3.png,Cy Young,3\n"));
+    auto *action = window->findChild<QAction *>(QStringLiteral("action_import_orders"));
+    QVERIFY(action);
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuFile"))->actions().contains(action));
+    QList<PortraitCounts> shown;
+    QString name;
+    lf::test::answerNextModal([&](QWidget *w) {
+        auto *chooser = qobject_cast<QFileDialog *>(w);
+        QVERIFY(chooser);
+        // As a user would: the path typed over whatever the view preselected.
+        if (auto *view = chooser->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            view->selectionModel()->clearSelection();
+        auto *nameEdit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(csv);
+        static_cast<QDialog *>(chooser)->accept();
+        lf::test::answerNextModal([&](QWidget *opened) {
+            auto *batch = qobject_cast<BatchPrintDialog *>(opened);
+            QVERIFY2(batch, opened->metaObject()->className());
+            shown = batch->orders();
+            name = batch->rowName(2);
+            batch->reject();
+        });
+    });
+    action->trigger();
+    QCOMPARE(shown, (QList<PortraitCounts>{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 3, 0}}));
+    QCOMPARE(name, QStringLiteral("Cy Young"));
+}
+
+void TestBatchPrintDialog::countsKeptUntilPrinted()
+{
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "picture,name,order,8x10\nBen_1002_2.png,Ben Okafor,B-7,2\n"));
+    {
+        BatchPrintDialog dialog(window.get());
+        QVERIFY(dialog.importOrders(csv));
+        dialog.setCounts(0, {0, 0, 0, 3});
+        dialog.reject();
+    }
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("batch.pdf"));
+    {
+        BatchPrintDialog dialog(window.get());
+        QCOMPARE(dialog.orders(), (QList<PortraitCounts>{{0, 0, 0, 3}, {0, 0, 2, 0}, {0, 0, 0, 0}}));
+        QCOMPARE(dialog.rowName(1), QStringLiteral("Ben Okafor"));
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("print_btn"))->isEnabled());
+        // Printed through the system print dialog, to a file.
+        lf::test::answerNextModal([&](QWidget *w) {
+            auto *system = qobject_cast<QPrintDialog *>(w);
+            QVERIFY(system);
+            if (auto *printers = w->findChild<QComboBox *>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->count() - 1);
+            if (auto *name = w->findChild<QLineEdit *>(QStringLiteral("filename")))
+                name->setText(pdf);
+            system->accept();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print_btn")), Qt::LeftButton);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        dialog.accept();
+    }
+    {
+        BatchPrintDialog dialog(window.get());
+        QCOMPARE(dialog.orders(), (QList<PortraitCounts>{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+        QCOMPARE(dialog.rowName(1), QStringLiteral("Ben_1002_2"));
+        // Counts changed after a run are new ones, kept again.
+        dialog.setCounts(2, {1, 0, 0, 0});
+        dialog.reject();
+    }
+    BatchPrintDialog dialog(window.get());
+    QCOMPARE(dialog.orders().at(2), (PortraitCounts{1, 0, 0, 0}));
+}
+
+void TestBatchPrintDialog::sizeAndColumnsKept()
+{
+    {
+        BatchPrintDialog dialog(window.get());
+        dialog.resize(1100, 700);
+        dialog.findChild<QTableWidget *>(QStringLiteral("portrait_table"))->horizontalHeader()->resizeSection(3, 97);
+        dialog.reject();
+    }
+    BatchPrintDialog dialog(window.get());
+    QCOMPARE(dialog.size(), QSize(1100, 700));
+    QCOMPARE(dialog.findChild<QTableWidget *>(QStringLiteral("portrait_table"))->horizontalHeader()->sectionSize(3), 97);
+}
+
+void TestBatchPrintDialog::misfitNamesRowSizeAndFix()
+{
+    QSettings store;
+    store.setValue(QStringLiteral("printer/paper_format"), QStringLiteral("US Letter"));
+    store.setValue(QStringLiteral("printer/media_width"), 612);
+    store.setValue(QStringLiteral("printer/media_height"), 792);
+    store.setValue(QStringLiteral("printer/roll"), 0);
+    store.sync();
+    const QString csv = folder.filePath(QStringLiteral("orders.csv"));
+    QVERIFY(writeText(csv, "picture,name,16x20,11x14,8x10\nBen_1002_2.png,Avery Quinn,1,0,1\n"));
+    BatchPrintDialog dialog(window.get());
+    QVERIFY(dialog.importOrders(csv));
+    const auto *said = dialog.findChild<QLabel *>(QStringLiteral("paper_used_lbl"));
+    QVERIFY(!dialog.planValid);
+    QCOMPARE(said->text(), QStringLiteral("Avery Quinn: 16x20 does not fit US Letter; choose a 16x20 medium or remove it"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("print_btn"))->isEnabled());
+
+    // Without an order's name, the file's; more rows that do not fit counted.
+    dialog.setCounts(0, {0, 2, 1, 0});
+    dialog.setCounts(2, {1, 0, 0, 0});
+    QCOMPARE(said->text(), QStringLiteral("Ada_1001_1: 11x14 does not fit US Letter; choose a 11x14 medium or remove it "
+                                          "(and 2 more portraits with a size that does not fit)"));
+    dialog.setCounts(0, {0, 0, 1, 0});
+    dialog.setCounts(1, {0, 0, 1, 0});
+    dialog.setCounts(2, {0, 0, 0, 0});
+    QVERIFY(dialog.planValid);
 }
 
 LF_TEST_MAIN(TestBatchPrintDialog)

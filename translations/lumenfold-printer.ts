@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +130,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>&amp;Import orders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Orders imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Print…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -140,7 +150,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,7 +160,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -160,27 +170,135 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 prints of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>No package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Package of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location filename="../src/ui/printing/batchprintdialog_orders.cpp" line="+43"/>
+        <location line="+19"/>
+        <location line="+5"/>
+        <location line="+22"/>
+        <source>Import orders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Order lists (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too large for an order list (more than %2 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>… and 1 more (see the details).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>… and %n more (see the details).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 gives no order for the portraits of this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 line of %1 cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n lines of %1 cannot be used.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The batch can take the other order; nothing prints until you press Print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The batch can take the other %n orders; nothing prints until you press Print.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fill the batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>1 order from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n orders from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1, order %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: %2 does not fit %3; choose a %2 medium or remove it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+3"/>
+        <source>(and 1 more portrait with a size that does not fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>(and %n more portraits with a size that does not fit)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -897,36 +1015,36 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+484"/>
+        <location line="+485"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+507"/>
+        <location line="-436"/>
+        <location line="+513"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-458"/>
-        <location line="+413"/>
+        <location line="-464"/>
+        <location line="+414"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+376"/>
+        <location line="-365"/>
+        <location line="+377"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+336"/>
+        <location line="-328"/>
+        <location line="+342"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-298"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -937,18 +1055,18 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+174"/>
+        <location line="-130"/>
+        <location line="+180"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-136"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -963,18 +1081,18 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-101"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,7 +1107,12 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>&amp;Import orders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Ctrl+X</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1288,6 +1411,64 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+11"/>
         <source>unlisted error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrderList</name>
+    <message>
+        <location filename="../src/core/orders/orderlist.cpp" line="+169"/>
+        <source>The header names no picture column (&quot;picture&quot;, &quot;file&quot;, &quot;subject&quot; or &quot;subject id&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The header names neither a &quot;package&quot; column nor a size column (&quot;16x20&quot;, &quot;11x14&quot;, &quot;8x10&quot;, &quot;5x7&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty: the first line must name the columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No picture given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names no portrait of the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names %2 portraits; give the file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unknown package &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bad count &quot;%1&quot; for %2: a whole number from 0 to 99 is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>More than 99 prints of %1 for %2 with the lines before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No prints ordered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A quoted field is not closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

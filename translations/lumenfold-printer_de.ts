@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -130,7 +130,17 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>&amp;Import orders…</source>
+        <translation>Aufträge &amp;importieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Orders imported</source>
+        <translation>Importierte Aufträge</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
@@ -140,7 +150,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation>Drucker: %1. Medium: %2.</translation>
     </message>
@@ -150,7 +160,7 @@
         <translation>keiner gewählt</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -160,27 +170,140 @@
         <translation>Paket</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 prints of %2</source>
         <translation>%1-Abzüge von %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>No package</source>
         <translation>Kein Paket</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Package of %1</source>
         <translation>Paket für %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location filename="../src/ui/printing/batchprintdialog_orders.cpp" line="+43"/>
+        <location line="+19"/>
+        <location line="+5"/>
+        <location line="+22"/>
+        <source>Import orders</source>
+        <translation>Aufträge importieren</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Order lists (*.csv *.txt);;All files (*)</source>
+        <translation>Auftragslisten (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too large for an order list (more than %2 MB).</source>
+        <translation>%1 ist zu groß für eine Auftragsliste (mehr als %2 MB).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>… and 1 more (see the details).</source>
+        <translation>… und 1 weitere (siehe Details).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>… and %n more (see the details).</source>
+        <translation>
+            <numerusform>… und %n weitere (siehe Details).</numerusform>
+            <numerusform>… und %n weitere (siehe Details).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 gives no order for the portraits of this folder.</source>
+        <translation>%1 enthält keinen Auftrag für die Porträts dieses Ordners.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 line of %1 cannot be used.</source>
+        <translation>1 Zeile von %1 ist nicht verwendbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n lines of %1 cannot be used.</source>
+        <translation>
+            <numerusform>%n Zeile von %1 ist nicht verwendbar.</numerusform>
+            <numerusform>%n Zeilen von %1 sind nicht verwendbar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The batch can take the other order; nothing prints until you press Print.</source>
+        <translation>Der Stapel kann den anderen Auftrag übernehmen; gedruckt wird erst, wenn Sie auf Drucken klicken.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The batch can take the other %n orders; nothing prints until you press Print.</source>
+        <translation>
+            <numerusform>Der Stapel kann %n weiteren Auftrag übernehmen; gedruckt wird erst, wenn Sie auf Drucken klicken.</numerusform>
+            <numerusform>Der Stapel kann die anderen %n Aufträge übernehmen; gedruckt wird erst, wenn Sie auf Drucken klicken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fill the batch</source>
+        <translation>Stapel &amp;füllen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>1 order from %1</source>
+        <translation>1 Auftrag aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n orders from %1</source>
+        <translation>
+            <numerusform>%n Auftrag aus %1</numerusform>
+            <numerusform>%n Aufträge aus %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1, order %2</source>
+        <translation>%1, Auftrag %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: %2 does not fit %3; choose a %2 medium or remove it</source>
+        <translation>%1: %2 passt nicht auf %3; wählen Sie ein Medium für %2 oder entfernen Sie es</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+3"/>
+        <source>(and 1 more portrait with a size that does not fit)</source>
+        <translation>(und 1 weiteres Porträt mit einer Größe, die nicht passt)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>(and %n more portraits with a size that does not fit)</source>
+        <translation>
+            <numerusform>(und %n weiteres Porträt mit einer Größe, die nicht passt)</numerusform>
+            <numerusform>(und %n weitere Porträts mit einer Größe, die nicht passt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -914,36 +1037,36 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+484"/>
+        <location line="+485"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+507"/>
+        <location line="-436"/>
+        <location line="+513"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-458"/>
-        <location line="+413"/>
+        <location line="-464"/>
+        <location line="+414"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+376"/>
+        <location line="-365"/>
+        <location line="+377"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+336"/>
+        <location line="-328"/>
+        <location line="+342"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-298"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -954,18 +1077,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+174"/>
+        <location line="-130"/>
+        <location line="+180"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-136"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -980,18 +1103,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-101"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1006,7 +1129,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>&amp;Import orders…</source>
+        <translation>Aufträge &amp;importieren…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Ctrl+X</source>
         <translation>Ctrl+X</translation>
     </message>
@@ -1309,6 +1437,64 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+11"/>
         <source>unlisted error</source>
         <translation>nicht aufgeführter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>OrderList</name>
+    <message>
+        <location filename="../src/core/orders/orderlist.cpp" line="+169"/>
+        <source>The header names no picture column (&quot;picture&quot;, &quot;file&quot;, &quot;subject&quot; or &quot;subject id&quot;).</source>
+        <translation>Die Kopfzeile nennt keine Bildspalte („picture“, „file“, „subject“ oder „subject id“).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The header names neither a &quot;package&quot; column nor a size column (&quot;16x20&quot;, &quot;11x14&quot;, &quot;8x10&quot;, &quot;5x7&quot;).</source>
+        <translation>Die Kopfzeile nennt weder eine Spalte „package“ noch eine Größenspalte („16x20“, „11x14“, „8x10“, „5x7“).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty: the first line must name the columns.</source>
+        <translation>Die Datei ist leer: Die erste Zeile muss die Spalten nennen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No picture given.</source>
+        <translation>Kein Bild angegeben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names no portrait of the folder.</source>
+        <translation>„%1“ nennt kein Porträt des Ordners.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names %2 portraits; give the file name.</source>
+        <translation>„%1“ nennt %2 Porträts; geben Sie den Dateinamen an.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unknown package &quot;%1&quot;.</source>
+        <translation>Unbekanntes Paket „%1“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bad count &quot;%1&quot; for %2: a whole number from 0 to 99 is needed.</source>
+        <translation>Ungültige Anzahl „%1“ für %2: Eine ganze Zahl von 0 bis 99 ist nötig.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>More than 99 prints of %1 for %2 with the lines before.</source>
+        <translation>Mit den Zeilen davor mehr als 99 Abzüge in %1 für %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No prints ordered.</source>
+        <translation>Keine Abzüge bestellt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A quoted field is not closed.</source>
+        <translation>Ein Feld in Anführungszeichen ist nicht geschlossen.</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -130,7 +130,17 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>&amp;Import orders…</source>
+        <translation>Importer des &amp;commandes…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Orders imported</source>
+        <translation>Commandes importées</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
     </message>
@@ -140,7 +150,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
         <source>Printer: %1. Medium: %2.</source>
         <translation>Imprimante : %1. Support : %2.</translation>
     </message>
@@ -150,7 +160,7 @@
         <translation>aucune choisie</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -160,27 +170,140 @@
         <translation>Forfait</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 prints of %2</source>
         <translation>Tirages %1 de %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>No package</source>
         <translation>Aucun forfait</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Package of %1</source>
         <translation>Forfait de %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location filename="../src/ui/printing/batchprintdialog_orders.cpp" line="+43"/>
+        <location line="+19"/>
+        <location line="+5"/>
+        <location line="+22"/>
+        <source>Import orders</source>
+        <translation>Importer des commandes</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Order lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listes de commandes (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too large for an order list (more than %2 MB).</source>
+        <translation>%1 est trop volumineux pour une liste de commandes (plus de %2 Mo).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>… and 1 more (see the details).</source>
+        <translation>… et 1 autre (voir les détails).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>… and %n more (see the details).</source>
+        <translation>
+            <numerusform>… et %n autre (voir les détails).</numerusform>
+            <numerusform>… et %n autres (voir les détails).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 gives no order for the portraits of this folder.</source>
+        <translation>%1 ne contient aucune commande pour les portraits de ce dossier.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 line of %1 cannot be used.</source>
+        <translation>1 ligne de %1 est inutilisable.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n lines of %1 cannot be used.</source>
+        <translation>
+            <numerusform>%n ligne de %1 est inutilisable.</numerusform>
+            <numerusform>%n lignes de %1 sont inutilisables.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The batch can take the other order; nothing prints until you press Print.</source>
+        <translation>Le lot peut reprendre l’autre commande&#xa0;; rien ne s’imprime avant que vous cliquiez sur Imprimer.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The batch can take the other %n orders; nothing prints until you press Print.</source>
+        <translation>
+            <numerusform>Le lot peut reprendre %n autre commande&#xa0;; rien ne s’imprime avant que vous cliquiez sur Imprimer.</numerusform>
+            <numerusform>Le lot peut reprendre les %n autres commandes&#xa0;; rien ne s’imprime avant que vous cliquiez sur Imprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fill the batch</source>
+        <translation>&amp;Remplir le lot</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>1 order from %1</source>
+        <translation>1 commande de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n orders from %1</source>
+        <translation>
+            <numerusform>%n commande de %1</numerusform>
+            <numerusform>%n commandes de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1, order %2</source>
+        <translation>%1, commande %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: %2 does not fit %3; choose a %2 medium or remove it</source>
+        <translation>%1&#xa0;: %2 ne tient pas sur %3&#xa0;; choisissez un support pour %2 ou retirez-le</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+3"/>
+        <source>(and 1 more portrait with a size that does not fit)</source>
+        <translation>(et 1 autre portrait dont un format ne tient pas)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>(and %n more portraits with a size that does not fit)</source>
+        <translation>
+            <numerusform>(et %n autre portrait dont un format ne tient pas)</numerusform>
+            <numerusform>(et %n autres portraits dont un format ne tient pas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -914,36 +1037,36 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+484"/>
+        <location line="+485"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+507"/>
+        <location line="-436"/>
+        <location line="+513"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-458"/>
-        <location line="+413"/>
+        <location line="-464"/>
+        <location line="+414"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+376"/>
+        <location line="-365"/>
+        <location line="+377"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+336"/>
+        <location line="-328"/>
+        <location line="+342"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-298"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -954,18 +1077,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+174"/>
+        <location line="-130"/>
+        <location line="+180"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-136"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -980,18 +1103,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-101"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1006,7 +1129,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>&amp;Import orders…</source>
+        <translation>Importer des &amp;commandes…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Ctrl+X</source>
         <translation>Ctrl+X</translation>
     </message>
@@ -1309,6 +1437,64 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+11"/>
         <source>unlisted error</source>
         <translation>erreur non répertoriée</translation>
+    </message>
+</context>
+<context>
+    <name>OrderList</name>
+    <message>
+        <location filename="../src/core/orders/orderlist.cpp" line="+169"/>
+        <source>The header names no picture column (&quot;picture&quot;, &quot;file&quot;, &quot;subject&quot; or &quot;subject id&quot;).</source>
+        <translation>L’en-tête ne nomme aucune colonne d’image («&#xa0;picture&#xa0;», «&#xa0;file&#xa0;», «&#xa0;subject&#xa0;» ou «&#xa0;subject id&#xa0;»).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The header names neither a &quot;package&quot; column nor a size column (&quot;16x20&quot;, &quot;11x14&quot;, &quot;8x10&quot;, &quot;5x7&quot;).</source>
+        <translation>L’en-tête ne nomme ni colonne «&#xa0;package&#xa0;» ni colonne de format («&#xa0;16x20&#xa0;», «&#xa0;11x14&#xa0;», «&#xa0;8x10&#xa0;», «&#xa0;5x7&#xa0;»).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty: the first line must name the columns.</source>
+        <translation>Le fichier est vide&#xa0;: la première ligne doit nommer les colonnes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No picture given.</source>
+        <translation>Aucune image indiquée.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names no portrait of the folder.</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun portrait du dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names %2 portraits; give the file name.</source>
+        <translation>«&#xa0;%1&#xa0;» désigne %2 portraits&#xa0;; indiquez le nom du fichier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unknown package &quot;%1&quot;.</source>
+        <translation>Forfait inconnu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bad count &quot;%1&quot; for %2: a whole number from 0 to 99 is needed.</source>
+        <translation>Nombre incorrect «&#xa0;%1&#xa0;» pour %2&#xa0;: un nombre entier de 0 à 99 est attendu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>More than 99 prints of %1 for %2 with the lines before.</source>
+        <translation>Plus de 99 tirages en %1 pour %2 avec les lignes précédentes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No prints ordered.</source>
+        <translation>Aucun tirage commandé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A quoted field is not closed.</source>
+        <translation>Un champ entre guillemets n’est pas fermé.</translation>
     </message>
 </context>
 <context>

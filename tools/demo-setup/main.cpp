@@ -2,6 +2,9 @@
 //   lf-demo-setup portraits <dir>
 //       draws sample portraits of several sizes and aspects (some large)
 //       into <dir>, the folder the demo service offers.
+//   lf-demo-setup orders <file>
+//       writes a sample order list for those portraits (the CSV that
+//       "Import orders…" reads), unless the file exists.
 //   lf-demo-setup settings --account <id> --password-file <file> --origin <url>
 //                          --ca-certificates <pem> --portrait-dir <dir>
 //       points the settings store at the demo service. The account, password
@@ -26,6 +29,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -128,6 +132,42 @@ int drawPortraits(const QString &dir)
     return 0;
 }
 
+// A day's orders for the samples: by file name, with names and order IDs,
+// counts per size. Sizes a letter sheet takes only, so that the list prints
+// on whatever medium the demo's printer has.
+int writeOrders(const QString &path)
+{
+    if (QFile::exists(path))
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QTextStream(stderr) << "lf-demo-setup: cannot write " << path << "\n";
+        return 1;
+    }
+    QTextStream out(&file);
+    out << "picture,name,order id,16x20,11x14,8x10,5x7\n";
+    static const int counts[][4] = {{0, 0, 1, 2}, {0, 0, 2, 0}, {0, 0, 1, 4}, {0, 0, 1, 0},
+                                    {0, 0, 2, 4}, {0, 0, 0, 2}, {0, 0, 1, 1}, {0, 0, 2, 4}};
+    static_assert(std::size(counts) == std::size(samples), "one order per sample");
+    int order = 0;
+    for (const Sample &s : samples) {
+        const int *c = counts[order];
+        ++order;
+        out << '"' << s.name << '.' << s.format << "\",\"" << s.name << "\",D-" << 1000 + order;
+        for (int i = 0; i < 4; ++i)
+            out << ',' << c[i];
+        out << '\n';
+    }
+    out.flush();
+    file.close();
+    if (file.error() != QFile::NoError) {
+        QTextStream(stderr) << "lf-demo-setup: cannot write " << path << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "wrote " << path << "\n";
+    return 0;
+}
+
 int writeSettings(const QCommandLineParser &parser)
 {
     QFile passwordFile(parser.value(QStringLiteral("password-file")));
@@ -164,7 +204,7 @@ int main(int argc, char *argv[])
     lf::setApplicationIdentity();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("portraits <dir> | settings"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("portraits <dir> | orders <file> | settings"));
     for (const char *name : {"account", "password-file", "origin", "ca-certificates", "portrait-dir", "help-dir"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(name), QStringLiteral("value")));
     parser.addHelpOption();
@@ -172,6 +212,8 @@ int main(int argc, char *argv[])
     const QStringList args = parser.positionalArguments();
     if (args.value(0) == QLatin1String("portraits") && args.size() == 2)
         return drawPortraits(args.at(1));
+    if (args.value(0) == QLatin1String("orders") && args.size() == 2)
+        return writeOrders(args.at(1));
     if (args.value(0) == QLatin1String("settings"))
         return writeSettings(parser);
     parser.showHelp(2);

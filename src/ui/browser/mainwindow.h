@@ -101,6 +101,7 @@ private slots:
     void on_action_print_triggered();
     void on_print_batch_btn_clicked();
     void on_action_print_batch_triggered();
+    void on_action_import_orders_triggered();
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();

@@ -71,6 +71,18 @@ void MainWindow::on_action_print_batch_triggered()
     dialog.exec();
 }
 
+void MainWindow::on_action_import_orders_triggered()
+{
+    // The batch opens with the orders filled in, once the list is read and
+    // any lines it cannot use have been accepted.
+    const QString path = BatchPrintDialog::chooseOrderFile(this);
+    if (path.isEmpty())
+        return;
+    BatchPrintDialog dialog(this);
+    if (dialog.importOrders(path))
+        dialog.exec();
+}
+
 void MainWindow::on_action_print_triggered()
 {
     // The dialogs lay out and print the picture itself, not its stand-in.

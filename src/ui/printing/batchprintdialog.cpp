@@ -62,6 +62,7 @@ BatchPrintDialog::BatchPrintDialog(QWidget *parent)
 
     packages = lf::loadPrintPackages();
     fillTable();
+    restoreKept();
     replan();
 }
 
@@ -97,12 +98,17 @@ void BatchPrintDialog::fillTable()
     ui->portrait_table->setHorizontalHeaderLabels(headers);
     ui->portrait_table->setRowCount(int(portraits.size()));
     ui->portrait_table->verticalHeader()->setDefaultSectionSize(52);
+    // The name says which row is which; the room goes to it. A name too
+    // long for the column loses its middle rather than its file extension.
+    ui->portrait_table->verticalHeader()->hide();
+    ui->portrait_table->setWordWrap(false);
+    ui->portrait_table->setTextElideMode(Qt::ElideMiddle);
     ui->portrait_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int row = 0; row < int(portraits.size()); ++row) {
-        auto *item = new QTableWidgetItem(QIcon(portraits[std::size_t(row)].thumbnail),
-                                          portraits[std::size_t(row)].name);
+        auto *item = new QTableWidgetItem(QIcon(portraits[std::size_t(row)].thumbnail), QString());
         item->setFlags(Qt::ItemIsEnabled);
         ui->portrait_table->setItem(row, 0, item);
+        showRowName(row);
         std::array<QSpinBox *, PortraitSizeCount> rowSpins{};
         for (int s = 0; s < PortraitSizeCount; ++s) {
             auto *spin = new QSpinBox(ui->portrait_table);
@@ -112,6 +118,7 @@ void BatchPrintDialog::fillTable()
             connect(spin, &QSpinBox::valueChanged, this, [this] {
                 if (filling)
                     return;
+                countsPrinted = false;
                 replan();
             });
             ui->portrait_table->setCellWidget(row, s + 1, spin);
@@ -119,9 +126,17 @@ void BatchPrintDialog::fillTable()
         }
         spins.push_back(rowSpins);
         auto *combo = new QComboBox(ui->portrait_table);
+        // As wide as a short package name; the list opens as wide as the
+        // longest.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(10);
         combo->addItem(tr("No package"));
-        for (const PrintPackage &package : std::as_const(packages))
-            combo->addItem(PrintPackageText::describe(package));
+        // The package's name alone keeps the column narrow; its counts show
+        // in the row's spin boxes once chosen, and in its tip before.
+        for (const PrintPackage &package : std::as_const(packages)) {
+            combo->addItem(package.name);
+            combo->setItemData(combo->count() - 1, PrintPackageText::describe(package), Qt::ToolTipRole);
+        }
         combo->setAccessibleName(tr("Package of %1").arg(portraits[std::size_t(row)].name));
         connect(combo, &QComboBox::activated, this, [this, row](int index) {
             if (index >= 1 && index <= packages.size())
@@ -150,6 +165,7 @@ void BatchPrintDialog::setCounts(int portrait, const PortraitCounts &counts)
         QScopedValueRollback<bool> guard(filling, true);
         lf::showCounts(spins[std::size_t(portrait)], counts);
     }
+    countsPrinted = false;
     replan();
 }
 
@@ -182,8 +198,7 @@ void BatchPrintDialog::replan()
             packageCombos[row]->setCurrentIndex(0);
     }
     currentPage = 0;
-    ui->paper_used_lbl->setText(planValid ? paperUsed()
-                                          : tr("Media size is too small to fit the largest portrait."));
+    ui->paper_used_lbl->setText(planValid ? paperUsed() : misfitText(all));
     updatePageLabel();
     drawPreview();
 }
@@ -354,6 +369,8 @@ void BatchPrintDialog::on_print_btn_clicked()
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = printOn(printer, &target, &submission);
+    if (status == PrintRunStatus::Printed)
+        countsPrinted = true;
     // Followed in the main window's status bar to its end, as every run is.
     if (PrintJobWatcher *jobs = mainWindow ? mainWindow->printJobs : nullptr) {
         PortraitCounts total{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/orders/orderlist.h"
 #include "core/printing/batchplanner.h"
 #include "core/printing/jobstate.h"
 #include "core/printing/previewpixmaps.h"
@@ -44,6 +45,8 @@ public:
     {
         QString name; // the file name, printed on its label
         QString path; // canonical: the key of its kept frame
+        QString orderName; // the subject's name an order list gave, else empty
+        QString orderId;
         QPixmap thumbnail;
         QImage crop; // read on first use
         std::unique_ptr<lf::PreviewPixmaps> preview;
@@ -53,6 +56,16 @@ public:
     QList<PortraitCounts> orders() const;
     // Sets one portrait's counts as the user would.
     void setCounts(int portrait, const PortraitCounts &counts);
+    // Reads the order list at path into the counts of the portraits it names
+    // (every other portrait's counts to 0). The lines it cannot use are
+    // listed first, and the batch takes the others only when the user
+    // confirms. True when the batch took them.
+    bool importOrders(const QString &path);
+    // Asks for an order list to import (empty when the user cancels).
+    static QString chooseOrderFile(QWidget *parent);
+    // How the batch's texts name a portrait: its order's name, else its file
+    // name without the extension.
+    QString rowName(int portrait) const;
     // The part of a portrait's picture that its cells print.
     const QImage &portraitCrop(int portrait);
     // Paints the plan on a printer made ready (the system print dialog
@@ -70,7 +83,11 @@ public:
     bool planValid = false;
     int currentPage = 0;
 
+protected:
+    void done(int result) override;
+
 private slots:
+    void on_import_btn_clicked();
     void on_prev_page_btn_clicked();
     void on_next_page_btn_clicked();
     void on_layout_combo_currentIndexChanged(int index);
@@ -85,11 +102,22 @@ private:
     void updatePageLabel();
     QString sheetName() const;
     QString paperUsed() const;
+    // Why the plan failed: the first portrait with a size the medium cannot
+    // take, and what to do.
+    QString misfitText(const QList<PortraitCounts> &all) const;
+    void showRowName(int row);
+    void applyOrders(const QList<PortraitOrder> &imported);
+    // The counts, names, size and column widths of the last time.
+    void restoreKept();
+    void keep();
 
     PrintPackages packages;
     std::vector<CountSpins> spins; // per portrait
     std::vector<QComboBox *> packageCombos;
     bool filling = false;
+    // The counts shown went out in a run and have not changed since: they are
+    // not kept for next time.
+    bool countsPrinted = false;
     QGraphicsScene *previewScene = nullptr;
     Ui::BatchPrintDialog *ui;
 };
