@@ -611,9 +611,22 @@ bool PaperPacker::layOut(PortraitCounts &counts, int mediaWidth, int mediaHeight
         total += count;
     if (!ok || total <= 1)
         return ok;
-    const PageList packed = packPages(order, mediaWidth, mediaHeight, roll, searchBudget);
-    if (!packed.isEmpty() && paperUse(packed, roll) < paperUse(pages, roll))
-        pages = packed;
+    // An order the budget covers is searched exhaustively, once. A larger
+    // one is cut into bands of the sub-orders the table holds, and which
+    // bands fit a given order best depends on how far the table reaches:
+    // a table of a quarter of the budget is tried as well, and the plan
+    // that takes less paper wins.
+    std::vector<qint64> budgets{searchBudget};
+    PortraitCounts own;
+    for (int i = 0; i < PortraitSizeCount; ++i)
+        own[i] = qMax(0, order[i]);
+    if (splitPairs(own) > searchBudget)
+        budgets.push_back(searchBudget / 4);
+    for (qint64 budget : budgets) {
+        const PageList packed = packPages(order, mediaWidth, mediaHeight, roll, budget);
+        if (!packed.isEmpty() && paperUse(packed, roll) < paperUse(pages, roll))
+            pages = packed;
+    }
     return true;
 }
 
