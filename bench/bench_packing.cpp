@@ -247,7 +247,9 @@ void mixTable(double &worstMs)
     constexpr int PackageCount = int(std::size(packages));
     constexpr double Target = 1.06;
     const Medium &roll24 = media[1];
-    std::printf("Batches of 20 portraits on a 24-inch roll, against the area bound (target: <= %.2f x):\n", Target);
+    std::printf("Batches of 20 portraits on a 24-inch roll, against the area bound (target: <= %.2f x; the bound "
+                "counts the widths the portraits can fill side by side):\n",
+                Target);
     double worst = 0;
     int mixes = 0;
     int misses = 0;
@@ -260,8 +262,12 @@ void mixTable(double &worstMs)
         const bool pass = ratio <= Target;
         if (!pass)
             ++misses;
-        std::printf("  %-24s %-14s %.3f x  %s\n", qPrintable(mix), qPrintable(describe(total)), ratio,
-                    pass ? "PASS" : "MISS");
+        qint64 area = 0;
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            area += PortraitSizes[i].area() * total[i];
+        std::printf("  %-26s %-14s %.3f x  %s  (area over the full width: %.3f x)\n", qPrintable(mix),
+                    qPrintable(describe(total)), ratio, pass ? "PASS" : "MISS",
+                    paper(packed.pages, roll24) / (double(area) / roll24.width));
     };
     for (int p = 0; p < PackageCount; ++p) {
         for (int q = p; q < PackageCount; ++q) {
