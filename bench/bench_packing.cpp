@@ -1,15 +1,17 @@
 // Paper saved by the "Save paper" packing against the planner's own layout,
 // on seeded random orders of 0 to 4 of each size, on 17-, 24-, 36- and
 // 44-inch rolls and on Letter, 13x19 and 16x20 sheets; the time either takes
-// to plan; and a batch of 20 portraits, each with a random package, on a
-// 24-inch roll against the area bound. The two sides run alternately, order
-// by order. Beside each paper figure stands the least paper any guillotine
-// layout takes (the packing searched without a budget), so a miss can be read
-// against what no cuttable packing could beat: on Letter, for one, no two
-// cells share a sheet, and the planner already turns a last 5x7.
+// to plan; every order of 0 to 4 of each size on each of these media against
+// the least paper any guillotine layout takes (worked out by a separate
+// exact solver); and batches of 20 portraits, each with a package a studio
+// might sell, on a 24-inch roll against the area bound. The two sides run
+// alternately, order by order. On Letter, for one, no two cells share a
+// sheet, and the planner already turns a last 5x7, so there is nothing to
+// save.
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/paperpacker.h"
 #include "support/benchsupport.h"
+#include "support/guillotineoptimum.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -89,29 +91,208 @@ Timed savePaper(PortraitCounts counts, const Medium &medium)
     return {packer.pages, timer.nsecsElapsed() / 1e6};
 }
 
-// The packing with a search budget that covers every pair of part orders of
-// an order of 0 to 4 of each size: the least paper any guillotine layout can
-// take, which no cuttable packing can beat.
-PageList guillotineOptimum(PortraitCounts counts, const Medium &medium)
+// The caps of the exhaustive tables: 0 to 4 of each size that fits the
+// medium at all.
+PortraitCounts tableCaps(const Medium &medium)
 {
-    PaperPacker packer;
-    packer.searchBudget = std::numeric_limits<qint64>::max();
-    packer.layOut(counts, medium.width, medium.height, medium.roll);
-    return packer.pages;
+    PortraitCounts caps{};
+    for (int i = 0; i < PortraitSizeCount; ++i)
+        caps[i] = fits(i, medium) ? 4 : 0;
+    return caps;
 }
 
-// The least length any layout of the order can take on a roll: its area over
-// the width, or the longest short side when that is more.
+double paper(const PaperUse &use, const Medium &medium)
+{
+    return medium.roll ? double(use.length) : double(use.sheets - 1) * medium.height + double(use.length);
+}
+
+// The least length any layout of the order can take on a roll: its area
+// over the width, sharpened by what can stand side by side. Across the roll
+// at any height lies a row of portraits, each one side wide, together no
+// wider than the roll; a portrait lies in rows for as long as its other side.
+// Priced at y[i] a portrait, a portrait lying with width s and length l earns
+// y[i] / l a point of length, and no row earns more than the best row K(y);
+// so the order takes at least sum(count[i] y[i]) / K(y), for any prices
+// (those in proportion to the areas give the area over the widest row). The
+// prices are searched for the highest bound. Also at least the longest short
+// side.
 double areaBound(const PortraitCounts &counts, int width)
 {
-    qint64 area = 0;
+    const int inches = width / 72;
+    // The best row for prices y: a 0/1 knapsack over the portraits (no more
+    // of a size than a row can hold), each either way up, widths in inches.
+    const auto bestRow = [&](const std::array<double, PortraitSizeCount> &y) {
+        std::vector<double> best(std::size_t(inches) + 1, 0.0);
+        for (int i = 0; i < PortraitSizeCount; ++i) {
+            const int w = PortraitSizes[i].width / 72;
+            const int h = PortraitSizes[i].height / 72;
+            const int copies = std::min(counts[i], inches / w);
+            for (int n = 0; n < copies; ++n) {
+                for (int at = inches; at >= 0; --at) {
+                    if (at >= w)
+                        best[std::size_t(at)] = std::max(best[std::size_t(at)], best[std::size_t(at - w)] + y[i] / h);
+                    if (at >= h)
+                        best[std::size_t(at)] = std::max(best[std::size_t(at)], best[std::size_t(at - h)] + y[i] / w);
+                }
+            }
+        }
+        return best[std::size_t(inches)];
+    };
+    const auto bound = [&](const std::array<double, PortraitSizeCount> &y) {
+        double value = 0;
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            value += counts[i] * y[i];
+        const double row = bestRow(y);
+        return row > 0 ? value / row * 72 : 0.0;
+    };
+    std::array<double, PortraitSizeCount> y{};
     int shortSide = 0;
     for (int i = 0; i < PortraitSizeCount; ++i) {
-        area += PortraitSizes[i].area() * counts[i];
-        if (counts[i] > 0)
+        if (counts[i] > 0) {
+            y[i] = double(PortraitSizes[i].area()) / (72 * 72);
             shortSide = std::max(shortSide, PortraitSizes[i].width);
+        }
     }
-    return std::max(double(area) / width, double(shortSide));
+    double highest = bound(y);
+    for (double step = 0.5; step > 1e-4; step /= 2) {
+        bool better = true;
+        while (better) {
+            better = false;
+            for (int i = 0; i < PortraitSizeCount; ++i) {
+                for (double factor : {1 + step, 1 / (1 + step)}) {
+                    if (counts[i] == 0)
+                        continue;
+                    std::array<double, PortraitSizeCount> tried = y;
+                    tried[i] *= factor;
+                    const double b = bound(tried);
+                    if (b > highest * (1 + 1e-12)) {
+                        highest = b;
+                        y = tried;
+                        better = true;
+                    }
+                }
+            }
+        }
+    }
+    return std::max(highest, double(shortSide));
+}
+
+QString describe(const PortraitCounts &counts)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(counts[0]).arg(counts[1]).arg(counts[2]).arg(counts[3]);
+}
+
+// Every order of 0 to 4 of each size on every medium against the guillotine
+// optimum: none may take more. The orders that do are listed.
+void optimumTable()
+{
+    std::printf("Every order of 0-4 of each size (16x20/11x14/8x10/5x7) against the guillotine optimum:\n");
+    for (const Medium &medium : media) {
+        QElapsedTimer solving;
+        solving.start();
+        const PortraitCounts caps = tableCaps(medium);
+        const lf::test::GuillotineOptimum optimum(caps, medium.width, medium.height, medium.roll);
+        const double solveMs = solving.nsecsElapsed() / 1e6;
+        int orders = 0;
+        int above = 0;
+        int below = 0;
+        double worstExcess = 0;
+        double slowestMs = 0;
+        for (int a0 = 0; a0 <= caps[0]; ++a0)
+            for (int a1 = 0; a1 <= caps[1]; ++a1)
+                for (int a2 = 0; a2 <= caps[2]; ++a2)
+                    for (int a3 = 0; a3 <= caps[3]; ++a3) {
+                        const PortraitCounts order{a0, a1, a2, a3};
+                        if (a0 + a1 + a2 + a3 == 0)
+                            continue;
+                        const Timed packed = savePaper(order, medium);
+                        slowestMs = std::max(slowestMs, packed.ms);
+                        const double got = paper(packed.pages, medium);
+                        const double best = paper(optimum.of(order), medium);
+                        ++orders;
+                        if (got > best) {
+                            ++above;
+                            worstExcess = std::max(worstExcess, got - best);
+                            if (above <= 8)
+                                std::printf("  %s %s: %.0f pt, the optimum %.0f pt (+%.1f in)\n", medium.name,
+                                            qPrintable(describe(order)), got, best, (got - best) / 72);
+                        } else if (got < best) {
+                            ++below; // the planner's own layout, not cut edge to edge
+                        }
+                    }
+        const QByteArray name = QByteArray("packing_optimum_") + medium.name;
+        lf::bench::figure(name.constData(), above == 0,
+                          "%d of %d orders above the guillotine optimum, worst by %.1f in (target: 0); "
+                          "%d below it (the planner's uncut layout); slowest plan %.2f ms, the solver %.0f ms",
+                          above, orders, worstExcess / 72, below, slowestMs, solveMs);
+    }
+}
+
+// Batches of 20 portraits, each of one package, in every mix of one or two
+// packages (ten of each) and in seeded random mixes, on a 24-inch roll,
+// against the area bound. The packages are those a studio might save,
+// single-size ones included.
+void mixTable(double &worstMs)
+{
+    struct Package
+    {
+        const char *name;
+        PortraitCounts counts;
+    };
+    const Package packages[] = {
+        {"A", {1, 0, 2, 4}},      {"B", {0, 1, 2, 4}},      {"C", {0, 0, 2, 4}},      {"D", {1, 1, 0, 2}},
+        {"E", {0, 2, 2, 0}},      {"F", {0, 0, 1, 8}},      {"16x20", {1, 0, 0, 0}},  {"11x14", {0, 1, 0, 0}},
+        {"8x10", {0, 0, 1, 0}},   {"5x7", {0, 0, 0, 1}},    {"2x11x14", {0, 2, 0, 0}}, {"4x5x7", {0, 0, 0, 4}},
+    };
+    constexpr int PackageCount = int(std::size(packages));
+    constexpr double Target = 1.06;
+    const Medium &roll24 = media[1];
+    std::printf("Batches of 20 portraits on a 24-inch roll, against the area bound (target: <= %.2f x; the bound "
+                "counts the widths the portraits can fill side by side):\n",
+                Target);
+    double worst = 0;
+    int mixes = 0;
+    int misses = 0;
+    const auto run = [&](const QString &mix, const PortraitCounts &total) {
+        const Timed packed = savePaper(total, roll24);
+        worstMs = std::max(worstMs, packed.ms);
+        const double ratio = paper(packed.pages, roll24) / areaBound(total, roll24.width);
+        worst = std::max(worst, ratio);
+        ++mixes;
+        const bool pass = ratio <= Target;
+        if (!pass)
+            ++misses;
+        qint64 area = 0;
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            area += PortraitSizes[i].area() * total[i];
+        std::printf("  %-26s %-14s %.3f x  %s  (area over the full width: %.3f x)\n", qPrintable(mix),
+                    qPrintable(describe(total)), ratio, pass ? "PASS" : "MISS",
+                    paper(packed.pages, roll24) / (double(area) / roll24.width));
+    };
+    for (int p = 0; p < PackageCount; ++p) {
+        for (int q = p; q < PackageCount; ++q) {
+            PortraitCounts total{};
+            for (int i = 0; i < PortraitSizeCount; ++i)
+                total[i] = 10 * packages[p].counts[i] + 10 * packages[q].counts[i];
+            run(p == q ? QStringLiteral("20 x %1").arg(QLatin1String(packages[p].name))
+                       : QStringLiteral("10 x %1 + 10 x %2")
+                             .arg(QLatin1String(packages[p].name), QLatin1String(packages[q].name)),
+                total);
+        }
+    }
+    QRandomGenerator random(515151u);
+    for (int batch = 0; batch < 20; ++batch) {
+        PortraitCounts total{};
+        for (int portrait = 0; portrait < 20; ++portrait) {
+            const PortraitCounts &package = packages[random.bounded(PackageCount)].counts;
+            for (int i = 0; i < PortraitSizeCount; ++i)
+                total[i] += package[i];
+        }
+        run(QStringLiteral("random mix %1").arg(batch + 1), total);
+    }
+    lf::bench::figure("packing_batch_mixes_roll_24in", misses == 0,
+                      "%d of %d mixes above %.2f x the area bound, the worst %.3f x (target: 0 above)", misses,
+                      mixes, Target, worst);
 }
 
 } // namespace
@@ -133,6 +314,7 @@ int main()
             if (medium.roll != roll)
                 continue;
             QRandomGenerator random(20261221u + quint32(medium.width) * 7u + quint32(medium.height));
+            const lf::test::GuillotineOptimum optimum(tableCaps(medium), medium.width, medium.height, medium.roll);
             double mediumSum = 0;
             double boundSum = 0; // what no packing can beat, against the planner
             double mediumOptimumSum = 0; // what no cuttable packing can beat
@@ -162,7 +344,7 @@ int main()
                 basePaperSum += basePaper;
                 mediumSum += ratio;
                 boundSum += areaBound(order, medium.width) / basePaper;
-                mediumOptimumSum += paper(guillotineOptimum(order, medium), medium) / basePaper;
+                mediumOptimumSum += paper(optimum.of(order), medium) / basePaper;
                 ++mediumCount;
             }
             std::printf("REFERENCE packing_%s: mean paper %.3f x the planner's (mean ratio %.3f) over %d orders; "
@@ -225,6 +407,8 @@ int main()
                 worstRandomRatio);
     lf::bench::figure("packing_batch_20_roll_24in", worstBatchRatio > 0 && worstBatchRatio <= 1.06,
                       "%.3f x the area bound, worst of 10 batches (target: <= 1.06)", worstBatchRatio);
+    optimumTable();
+    mixTable(worstMs);
     lf::bench::figure("packing_plan_time", worstMs <= 50,
                       "%.2f ms, slowest plan (target: <= 50 ms; planner's slowest %.2f ms)", worstMs, worstDescribedMs);
     return lf::bench::exitStatus();

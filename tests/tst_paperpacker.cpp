@@ -1,6 +1,7 @@
 // The "Save paper" packing: a newcomer's order on a roll and on sheets, never
 // more paper than the planner, and every layout checked here, independently
 // of the packer, for straight edge-to-edge cuts, overlaps and the medium.
+#include "support/guillotineoptimum.h"
 #include "support/testmain.h"
 
 #include "core/printing/pagelayoutplanner.h"
@@ -96,6 +97,8 @@ private slots:
     void newcomersOrder();
     void neverMorePaper_data();
     void neverMorePaper();
+    void reachesTheGuillotineOptimum_data();
+    void reachesTheGuillotineOptimum();
     void randomOrders();
     void failsAsThePlannerFails();
     void checkerRejectsUncuttable();
@@ -166,6 +169,62 @@ void TestPaperPacker::neverMorePaper()
     QVERIFY(packer.layOut(counts, width, height, roll));
     QCOMPARE(layoutFault(packer.pages, order, width, height), QString());
     QVERIFY(!(plannerUse(order, width, height, roll) < PaperPacker::paperUse(packer.pages, roll)));
+}
+
+void TestPaperPacker::reachesTheGuillotineOptimum_data()
+{
+    QTest::addColumn<int>("inches");
+    QTest::addColumn<PortraitCounts>("order");
+    QTest::addColumn<int>("optimum"); // points of roll
+
+    // Orders of 13 to 16 portraits whose search once stopped short of the
+    // least paper a guillotine layout takes, by 1 to 6 inches.
+    QTest::newRow("17-inch roll, 3/4/3/4") << 17 << PortraitCounts{3, 4, 3, 4} << 9144;
+    QTest::newRow("17-inch roll, 4/3/3/4") << 17 << PortraitCounts{4, 3, 3, 4} << 9792;
+    QTest::newRow("17-inch roll, 4/4/3/4") << 17 << PortraitCounts{4, 4, 3, 4} << 10584;
+    QTest::newRow("24-inch roll, 3/3/4/4") << 24 << PortraitCounts{3, 3, 4, 4} << 6048;
+    QTest::newRow("24-inch roll, 4/3/4/4") << 24 << PortraitCounts{4, 3, 4, 4} << 7200;
+    QTest::newRow("36-inch roll, 2/4/4/4") << 36 << PortraitCounts{2, 4, 4, 4} << 3528;
+    QTest::newRow("36-inch roll, 3/3/4/4") << 36 << PortraitCounts{3, 3, 4, 4} << 3888;
+    QTest::newRow("36-inch roll, 3/4/3/4") << 36 << PortraitCounts{3, 4, 3, 4} << 4032;
+    QTest::newRow("36-inch roll, 3/4/4/3") << 36 << PortraitCounts{3, 4, 4, 3} << 4104;
+    QTest::newRow("36-inch roll, 4/2/4/4") << 36 << PortraitCounts{4, 2, 4, 4} << 4176;
+    QTest::newRow("36-inch roll, 4/3/3/4") << 36 << PortraitCounts{4, 3, 3, 4} << 4320;
+    QTest::newRow("36-inch roll, 4/3/4/3") << 36 << PortraitCounts{4, 3, 4, 3} << 4464;
+    QTest::newRow("36-inch roll, 4/3/4/4") << 36 << PortraitCounts{4, 3, 4, 4} << 4464;
+    QTest::newRow("36-inch roll, 4/4/2/4") << 36 << PortraitCounts{4, 4, 2, 4} << 4464;
+    QTest::newRow("36-inch roll, 4/4/3/3") << 36 << PortraitCounts{4, 4, 3, 3} << 4608;
+    QTest::newRow("36-inch roll, 4/4/3/4") << 36 << PortraitCounts{4, 4, 3, 4} << 4608;
+    QTest::newRow("36-inch roll, 4/4/4/2") << 36 << PortraitCounts{4, 4, 4, 2} << 4680;
+    QTest::newRow("36-inch roll, 4/4/4/3") << 36 << PortraitCounts{4, 4, 4, 3} << 4680;
+    QTest::newRow("36-inch roll, 4/4/4/4") << 36 << PortraitCounts{4, 4, 4, 4} << 4824;
+    QTest::newRow("44-inch roll, 2/4/4/4") << 44 << PortraitCounts{2, 4, 4, 4} << 2880;
+    QTest::newRow("44-inch roll, 3/4/3/4") << 44 << PortraitCounts{3, 4, 3, 4} << 3312;
+    QTest::newRow("44-inch roll, 3/4/4/4") << 44 << PortraitCounts{3, 4, 4, 4} << 3384;
+    QTest::newRow("44-inch roll, 4/3/4/3") << 44 << PortraitCounts{4, 3, 4, 3} << 3672;
+    QTest::newRow("44-inch roll, 4/3/4/4") << 44 << PortraitCounts{4, 3, 4, 4} << 3672;
+    QTest::newRow("44-inch roll, 4/4/3/3") << 44 << PortraitCounts{4, 4, 3, 3} << 3816;
+    QTest::newRow("44-inch roll, 4/4/4/2") << 44 << PortraitCounts{4, 4, 4, 2} << 3888;
+    QTest::newRow("44-inch roll, 4/4/4/3") << 44 << PortraitCounts{4, 4, 4, 3} << 3888;
+    QTest::newRow("44-inch roll, 4/4/4/4") << 44 << PortraitCounts{4, 4, 4, 4} << 3888;
+}
+
+void TestPaperPacker::reachesTheGuillotineOptimum()
+{
+    QFETCH(int, inches);
+    QFETCH(PortraitCounts, order);
+    QFETCH(int, optimum);
+
+    const int width = inches * 72;
+    // The figure is the separate exact solver's too.
+    const lf::test::GuillotineOptimum solver(order, width, RollLength, true);
+    QCOMPARE(solver.of(order).length, qint64(optimum));
+
+    PortraitCounts counts = order;
+    PaperPacker packer;
+    QVERIFY(packer.layOut(counts, width, RollLength, true));
+    QCOMPARE(layoutFault(packer.pages, order, width, RollLength), QString());
+    QCOMPARE(PaperPacker::paperUse(packer.pages, true).length, qint64(optimum));
 }
 
 void TestPaperPacker::randomOrders()

@@ -1,6 +1,7 @@
 // Adding pictures to the portrait directory (Open) and deleting portraits
 // (Delete), through the real slots, message boxes and file dialog.
 #include "support/modaldriver.h"
+#include "support/readonlyfolder.h"
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
@@ -120,7 +121,11 @@ void answerNextMessageBox(QMessageBox::StandardButton answer, SeenMessageBox *se
         seen->buttons = box->standardButtons();
         seen->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen->parent = box->parentWidget();
-        box->button(answer)->click();
+        // A box without the answer's button is seen, not crashed on.
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+        else
+            box->reject();
     });
 }
 
@@ -209,6 +214,7 @@ private slots:
     void deleteMovesToTheTrash();
     void deleteWhereThereIsNoTrash_data();
     void deleteWhereThereIsNoTrash();
+    void deleteFromReadOnlyFolder();
     void nameNotUtf8ShownAndTrashed();
     void deleteSelectsTheNextRow_data();
     void deleteSelectsTheNextRow();
@@ -567,6 +573,37 @@ void TestPortraitFiles::deleteWhereThereIsNoTrash()
     QCOMPARE(f.window.statusBar()->currentMessage(), status);
     QCOMPARE(texts(f.window), removed ? QStringList({"z.png"}) : QStringList({"a b.png", "z.png"}));
     QVERIFY(QFile::remove(trash));
+}
+
+void TestPortraitFiles::deleteFromReadOnlyFolder()
+{
+    // The home trash is there and usable: the folder is what refuses, and
+    // deleting for good would be refused as well, so it is not offered.
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QVERIFY(QDir().mkpath(trash + QStringLiteral("/files")));
+    QVERIFY(QDir().mkpath(trash + QStringLiteral("/info")));
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a-pic.png")));
+    writePicture(f.portrait(QStringLiteral("z.png")));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+    lf::test::ReadOnlyFolder readOnly(f.portraits.path());
+    if (!readOnly.refuses())
+        QSKIP(qPrintable(readOnly.failure()));
+
+    SeenMessageBox seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    triggerDelete(f.window, true);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Deleting files"));
+    QCOMPARE(seen.text, QStringLiteral("Can't move 'a-pic.png' to the trash: the folder is read-only."));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QMessageBox::Ok);
+    QCOMPARE(seen.parent, &f.window);
+    QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("Not deleted: a-pic.png"));
+    QVERIFY(QFileInfo::exists(f.portrait(QStringLiteral("a-pic.png"))));
+    QCOMPARE(texts(f.window), QStringList({"a-pic.png", "z.png"}));
+    QCOMPARE(QDir(trash + QStringLiteral("/info")).entryList(QDir::Files), QStringList());
 }
 
 void TestPortraitFiles::nameNotUtf8ShownAndTrashed()

@@ -1,7 +1,8 @@
 // The desktop's trash as the program fills it: the entry itself moved with
 // a record of where it was, names kept byte for byte and never clashing,
 // and a trash that cannot be used told apart from a file that cannot be
-// moved.
+// moved and from a folder that refuses to let it go.
+#include "support/readonlyfolder.h"
 #include "support/testmain.h"
 
 #include "core/files/nativepath.h"
@@ -56,6 +57,7 @@ private slots:
     void sameNameTwice();
     void noTrashOrNoFile_data();
     void noTrashOrNoFile();
+    void folderThatRefuses();
 };
 
 void TestTrash::init()
@@ -156,6 +158,26 @@ void TestTrash::noTrashOrNoFile()
     }
     QCOMPARE(lf::moveToTrash(path), result);
     QCOMPARE(QFileInfo::exists(path), fileExists);
+}
+
+void TestTrash::folderThatRefuses()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a-pic.png");
+    const QString other = dir.filePath("other.png");
+    for (const QString &file : {path, other})
+        QVERIFY(writeNative(QFile::encodeName(file), "picture bytes"));
+    // The home trash is there and takes files from this drive...
+    QCOMPARE(lf::moveToTrash(other), lf::TrashResult::Trashed);
+
+    // ...but not from a folder that refuses: that is not a missing trash.
+    lf::test::ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.refuses())
+        QSKIP(qPrintable(readOnly.failure()));
+    QCOMPARE(lf::moveToTrash(path), lf::TrashResult::FolderReadOnly);
+    QCOMPARE(readNative(QFile::encodeName(path)), QByteArray("picture bytes"));
+    // No record is left behind for a file that never went.
+    QVERIFY(!QFileInfo::exists(trashFolder() + "/info/a-pic.png.trashinfo"));
 }
 
 LF_TEST_MAIN(TestTrash)

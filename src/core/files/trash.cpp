@@ -74,6 +74,16 @@ QByteArray topdirOf(const QByteArray &directory, dev_t device)
     return at;
 }
 
+// Whether the folder refuses to have entries taken out of it: a read-only
+// drive, an immutable folder, or one the user may not write. Asked before
+// anything else, since a trash, or deleting for good, would fail there too.
+bool folderRefuses(const QByteArray &directory)
+{
+    if (::access(directory.constData(), W_OK | X_OK) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 // The percent-encoded form the trash records paths in: every byte but the
 // unreserved ones and "/" escaped.
 QByteArray escaped(const QByteArray &path)
@@ -91,6 +101,8 @@ TrashResult moveToTrash(const QString &path, QString *inTrash)
         return TrashResult::Failed;
     const QByteArray directory = parentOf(native);
     const QByteArray name = native.mid(native.lastIndexOf('/') + 1);
+    if (folderRefuses(directory))
+        return TrashResult::FolderReadOnly;
 
     // The home trash when the file is on the home trash's drive (its
     // nearest existing folder tells which drive that is).
@@ -156,10 +168,13 @@ TrashResult moveToTrash(const QString &path, QString *inTrash)
         ::unlink(infoFile.constData());
         if (error == EEXIST)
             continue; // a file left there without its record
-        // Another drive after all (a bind mount), or a trash that cannot
-        // take it.
-        return error == EXDEV || error == EACCES || error == EPERM || error == EROFS ? TrashResult::NoTrash
-                                                                                     : TrashResult::Failed;
+        // The trash took the record, so a refusal now is the entry's own
+        // folder (one that turned read-only meanwhile) or the entry itself
+        // (an immutable file), neither of which deleting for good gets past.
+        if (folderRefuses(directory))
+            return TrashResult::FolderReadOnly;
+        // Another drive after all (a bind mount).
+        return error == EXDEV ? TrashResult::NoTrash : TrashResult::Failed;
     }
     return TrashResult::NoTrash;
 }

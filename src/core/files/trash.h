@@ -11,7 +11,8 @@ namespace lf {
 
 enum class TrashResult {
     Trashed,
-    NoTrash, // no trash on that drive can take it (none, or not writable)
+    NoTrash,        // no trash on that drive can take it (none, or not writable)
+    FolderReadOnly, // the entry's folder refuses to let it go (read-only)
     Failed,  // the file is gone or cannot be moved
 };
 

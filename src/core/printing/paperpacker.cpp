@@ -363,7 +363,7 @@ double bandCost(const BoxTable &table, int order, bool roll)
 // the caps (one row per size ordered), solved by the simplex method from the
 // single portraits as the first basis. Returns the bands taken whole (the
 // fractions rounded down); the rest of the order is left to the other steps.
-QVector<int> mixOfBands(const BoxTable &table, const PortraitCounts &order, bool roll)
+QVector<int> mixOfBands(const BoxTable &table, const PortraitCounts &caps, const PortraitCounts &order, bool roll)
 {
     const OrderSpace &space = table.space;
     QVector<int> rows;
@@ -374,7 +374,7 @@ QVector<int> mixOfBands(const BoxTable &table, const PortraitCounts &order, bool
     const int m = int(rows.size());
     PortraitCounts reach;
     for (int i = 0; i < PortraitSizeCount; ++i)
-        reach[i] = qMin(order[i], space.caps[i]);
+        reach[i] = qMin(order[i], caps[i]);
     QVector<int> columns;
     space.forEachPart(reach, [&](int a) {
         if (a != 0 && table.shortest(a) >= 0)
@@ -491,10 +491,10 @@ PaperUse blocksUse(const QVector<Block> &blocks, bool roll)
 // Completes a plan: bands off the rest, the densest first, until it is
 // within the caps, then the best split of what remains. False when some
 // portrait fits no page.
-bool finishPlan(const BoxTable &table, PortraitCounts rest, bool roll, QVector<Block> &blocks)
+bool finishPlan(const BoxTable &table, const PortraitCounts &caps, PortraitCounts rest, bool roll,
+                QVector<Block> &blocks)
 {
     const OrderSpace &space = table.space;
-    const PortraitCounts &caps = space.caps;
     while (!within(rest, caps)) {
         PortraitCounts reach;
         for (int i = 0; i < PortraitSizeCount; ++i)
@@ -534,30 +534,56 @@ bool finishPlan(const BoxTable &table, PortraitCounts rest, bool roll, QVector<B
     return true;
 }
 
-// The search's pages, or an empty list when it finds none.
-PageList packPages(const PortraitCounts &order, int mediaWidth, int mediaHeight, bool roll, qint64 budget)
+// The blocks of the search within caps (no larger than the table's), or
+// false when it finds none.
+bool planBlocks(const BoxTable &table, const PortraitCounts &caps, const PortraitCounts &order, bool roll,
+                QVector<Block> &blocks)
 {
-    const PortraitCounts caps = searchCaps(order, budget);
-    const BoxTable table(caps, mediaWidth, mediaHeight);
     const OrderSpace &space = table.space;
-
     // Small orders are split exhaustively. Larger ones are tried two ways:
     // the best mix of bands, rounded down, and bands taken greedily, each
     // completed the same way; the plan that takes less paper wins.
-    QVector<Block> blocks;
-    bool found = finishPlan(table, order, roll, blocks);
+    bool found = finishPlan(table, caps, order, roll, blocks);
     if (!within(order, caps)) {
         QVector<Block> mixed;
         PortraitCounts rest = order;
-        for (int band : mixOfBands(table, order, roll)) {
+        for (int band : mixOfBands(table, caps, order, roll)) {
             const int box = table.shortest(band);
             mixed.append(Block{band, box, table.boxesOf(band)[box].height});
             const PortraitCounts taken = space.counts(band);
             for (int i = 0; i < PortraitSizeCount; ++i)
                 rest[i] -= taken[i];
         }
-        if (finishPlan(table, rest, roll, mixed) && (!found || blocksUse(mixed, roll) < blocksUse(blocks, roll))) {
+        if (finishPlan(table, caps, rest, roll, mixed)
+            && (!found || blocksUse(mixed, roll) < blocksUse(blocks, roll))) {
             blocks = mixed;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The search's pages, or an empty list when it finds none. An order the
+// budget covers is searched exhaustively. A larger one is cut into bands of
+// the sub-orders within the caps, and which bands fit it best depends on how
+// far the caps reach: the caps of a quarter of the budget are tried as well
+// (their sub-orders are in the same table), and the plan that takes less
+// paper wins.
+PageList packPages(const PortraitCounts &order, int mediaWidth, int mediaHeight, bool roll, qint64 budget)
+{
+    const PortraitCounts caps = searchCaps(order, budget);
+    const BoxTable table(caps, mediaWidth, mediaHeight);
+
+    QVector<Block> blocks;
+    bool found = planBlocks(table, caps, order, roll, blocks);
+    if (!within(order, caps)) {
+        // searchCaps lowers the caps in one fixed sequence, so these are
+        // within the table's.
+        const PortraitCounts narrower = searchCaps(order, budget / 4);
+        QVector<Block> other;
+        if (planBlocks(table, narrower, order, roll, other)
+            && (!found || blocksUse(other, roll) < blocksUse(blocks, roll))) {
+            blocks = other;
             found = true;
         }
     }

@@ -50,8 +50,12 @@ public:
     static PaperUse paperUse(const PageList &pages, bool roll);
 
     // The limit on the work of one exhaustive search, in pairs of part
-    // orders tried (tests and benchmarks vary it).
-    qint64 searchBudget = 15000;
+    // orders tried (tests and benchmarks vary it). The default covers every
+    // order of up to 16 portraits (4 of each size: 15^4 pairs), so those
+    // are always laid out with the least paper any guillotine layout takes,
+    // in a few milliseconds; the work, not the clock, bounds it, so a plan
+    // never depends on the machine's speed.
+    qint64 searchBudget = 50625;
 
 private:
     PageLayoutPlanner planner;

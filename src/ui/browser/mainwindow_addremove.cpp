@@ -127,6 +127,15 @@ void MainWindow::deleteSelectedPortraits()
             continue;
         case lf::TrashResult::Failed:
             break;
+        case lf::TrashResult::FolderReadOnly: {
+            // Nothing to offer: deleting for good is refused there as well.
+            QMessageBox box(QMessageBox::Warning, tr("Deleting files"),
+                            tr("Can't move '%1' to the trash: the folder is read-only.").arg(name), QMessageBox::Ok,
+                            this);
+            box.exec();
+            statusBar()->showMessage(tr("Not deleted: %1").arg(name), lf::statusMessageMs(5000));
+            continue;
+        }
         case lf::TrashResult::NoTrash: {
             QMessageBox box(QMessageBox::Warning, tr("Deleting files"),
                             tr("There is no trash on this drive. Delete '%1' permanently?").arg(name),
