@@ -1201,22 +1201,29 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Deleting files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-14"/>
         <source>Moved to the trash: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Can&apos;t move &apos;%1&apos; to the trash: the folder is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-5"/>
+        <location line="+9"/>
         <source>Not deleted: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1226,22 +1226,29 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Deleting files</source>
         <translation>Dateien löschen</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-14"/>
         <source>Moved to the trash: %1</source>
         <translation>In den Papierkorb verschoben: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Can&apos;t move &apos;%1&apos; to the trash: the folder is read-only.</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden: Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
         <translation>Auf diesem Laufwerk gibt es keinen Papierkorb. &apos;%1&apos; endgültig löschen?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-5"/>
+        <location line="+9"/>
         <source>Not deleted: %1</source>
         <translation>Nicht gelöscht: %1</translation>
     </message>

@@ -1226,22 +1226,29 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
+        <location line="+8"/>
         <source>Deleting files</source>
         <translation>Suppression de fichiers</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-14"/>
         <source>Moved to the trash: %1</source>
         <translation>Mis à la corbeille : %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Can&apos;t move &apos;%1&apos; to the trash: the folder is read-only.</source>
+        <translation>Impossible de mettre « %1 » à la corbeille : le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>There is no trash on this drive. Delete &apos;%1&apos; permanently?</source>
         <translation>Il n&apos;y a pas de corbeille sur ce disque. Supprimer définitivement «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-5"/>
+        <location line="+9"/>
         <source>Not deleted: %1</source>
         <translation>Non supprimé&#xa0;: %1</translation>
     </message>
