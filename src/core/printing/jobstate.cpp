@@ -210,7 +210,8 @@ QString JobStateText::refusalCause(int refusedPart, int status, const QString &s
 {
     const QString said = withoutFullStop(statusMessage);
     const auto saying = [](const QString &clause, const QString &why) {
-        return why.isEmpty() ? clause : clause + QStringLiteral(": ") + why;
+        // The colon is spaced as the language spaces it.
+        return why.isEmpty() ? clause : tr("%1: %2", "a cause: what the printer said").arg(clause, why);
     };
     switch (status) {
     case IppNotAcceptingJobs:
