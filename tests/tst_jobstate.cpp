@@ -59,8 +59,12 @@ private slots:
     void refusal_data();
     void refusal();
     void partsSent();
+    void runRefused_data();
+    void runRefused();
     void describeRun_data();
     void describeRun();
+    void saysUnreachable_data();
+    void saysUnreachable();
     void printerListState_data();
     void printerListState();
 };
@@ -143,6 +147,93 @@ void TestJobState::partsSent()
     QCOMPARE(JobStateText::partsSent(photo24, {}, 2), QString());
     QCOMPARE(JobStateText::partsSent(photo24, {1}, 2), QStringLiteral("Part 1 of 2 went to Photo24."));
     QCOMPARE(JobStateText::partsSent(photo24, {1, 2, 3}, 4), QStringLiteral("Parts 1, 2 and 3 of 4 went to Photo24."));
+}
+
+void TestJobState::runRefused_data()
+{
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<int>("refusedPart");
+    QTest::addColumn<int>("partCount");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("statusMessage");
+    QTest::addColumn<PrinterStatus>("printerStatus");
+    QTest::addColumn<QString>("text");
+    // What the status bar says once every part that went out has printed.
+    QTest::addColumn<QString>("printedText");
+
+    const QString again = QStringLiteral(" Print the missing portraits again.");
+    QTest::newRow("second of two refused")
+        << QList<int>{1} << 2 << 2 << 0x0507 << QStringLiteral("Quota limit reached.") << printer()
+        << QStringLiteral("On Photo24, part 1 of 2 went to the printer; part 2 of 2 did not (the printer refused part "
+                          "2: Quota limit reached).")
+        << QStringLiteral("On Photo24, part 1 of 2 printed; part 2 of 2 did not (the printer refused part 2: Quota "
+                          "limit reached).") + again;
+    QTest::newRow("the rest never sent after a refusal")
+        << QList<int>{1, 2} << 3 << 5 << int(lf::IppNotAcceptingJobs)
+        << QStringLiteral("Destination \"Photo24\" is not accepting jobs.")
+        << printer(IppPrinterState::Idle, QStringLiteral("roll empty"), {}, false)
+        << QStringLiteral("On Photo24, parts 1 and 2 of 5 went to the printer; parts 3, 4 and 5 of 5 did not (the "
+                          "printer is not accepting jobs: roll empty).")
+        << QStringLiteral("On Photo24, parts 1 and 2 of 5 printed; parts 3, 4 and 5 of 5 did not (the printer is not "
+                          "accepting jobs: roll empty).") + again;
+    QTest::newRow("server gone mid-run")
+        << QList<int>{1} << 2 << 2 << int(lf::IppClientNoServer) << QStringLiteral("Connection refused")
+        << PrinterStatus()
+        << QStringLiteral("On Photo24, part 1 of 2 went to the printer; part 2 of 2 did not (the print server cannot "
+                          "be reached: Connection refused).")
+        << QStringLiteral("On Photo24, part 1 of 2 printed; part 2 of 2 did not (the print server cannot be reached: "
+                          "Connection refused).") + again;
+    QTest::newRow("accepted, yet no job for the part")
+        << QList<int>{1} << 2 << 2 << int(lf::IppOk) << QStringLiteral("successful-ok") << printer()
+        << QStringLiteral("On Photo24, part 1 of 2 went to the printer; part 2 of 2 did not (the printer took no job "
+                          "for part 2).")
+        << QStringLiteral("On Photo24, part 1 of 2 printed; part 2 of 2 did not (the printer took no job for part 2).")
+               + again;
+    QTest::newRow("parts out of order")
+        << QList<int>{3, 1} << 4 << 4 << int(lf::IppNotFound) << QString() << PrinterStatus()
+        << QStringLiteral("On Photo24, parts 1 and 3 of 4 went to the printer; parts 2 and 4 of 4 did not (the "
+                          "printer is not installed any more).")
+        << QStringLiteral("On Photo24, parts 1 and 3 of 4 printed; parts 2 and 4 of 4 did not (the printer is not "
+                          "installed any more).") + again;
+    QTest::newRow("refused at the last of three")
+        << QList<int>{1, 2} << 3 << 3 << int(lf::IppNotFound) << QString() << PrinterStatus()
+        << QStringLiteral("On Photo24, parts 1 and 2 of 3 went to the printer; part 3 of 3 did not (the printer is not "
+                          "installed any more).")
+        << QStringLiteral("On Photo24, parts 1 and 2 of 3 printed; part 3 of 3 did not (the printer is not installed "
+                          "any more).") + again;
+    QTest::newRow("first part refused: nothing printed")
+        << QList<int>{} << 1 << 2 << 0x0507 << QStringLiteral("Quota limit reached.") << printer()
+        << QStringLiteral("The printer Photo24 refused the job (Quota limit reached). Nothing was printed.")
+        << QString();
+    QTest::newRow("a run of one part refused")
+        << QList<int>{} << 1 << 1 << int(lf::IppForbidden) << QStringLiteral("Forbidden") << printer()
+        << QStringLiteral("The printer Photo24 did not let you print (Forbidden). Nothing was printed.") << QString();
+}
+
+void TestJobState::runRefused()
+{
+    QFETCH(QList<int>, sent);
+    QFETCH(int, refusedPart);
+    QFETCH(int, partCount);
+    QFETCH(int, status);
+    QFETCH(QString, statusMessage);
+    QFETCH(PrinterStatus, printerStatus);
+    QFETCH(QString, text);
+    QFETCH(QString, printedText);
+    const QString said =
+        JobStateText::runRefused(photo24, sent, refusedPart, partCount, status, statusMessage, printerStatus);
+    QCOMPARE(said, text);
+    // Nothing went out: the window follows no run, nothing more is said.
+    if (sent.isEmpty())
+        return;
+    QVERIFY2(!said.contains(QStringLiteral("Nothing was printed")), qPrintable(said));
+    QList<RunPart> printed;
+    for (int number : sent)
+        printed.append(part(number, 1, IppJobState::Completed));
+    const QString cause = JobStateText::refusalCause(refusedPart, status, statusMessage, printerStatus);
+    const RunReport report = JobStateText::describeRun(photo24, printed, partCount, printer(), cause);
+    QCOMPARE(report.text, printedText);
+    QCOMPARE(int(report.kind), int(RunReport::Failed));
 }
 
 void TestJobState::describeRun_data()
@@ -244,6 +335,44 @@ void TestJobState::describeRun_data()
     QTest::newRow("roll, both parts printed")
         << QList<RunPart>{part(1, 1, IppJobState::Completed), part(2, 1, IppJobState::Completed)} << 2 << printer()
         << int(RunReport::Printed) << QStringLiteral("Printed on Photo24: 2 pages");
+
+    // The printer out of reach: the queue calls the job "processing" all the
+    // while and retries.
+    const QString unreachable =
+        QStringLiteral("Photo24 cannot be reached: check that it is on and connected. The job waits.");
+    const QString mayNotExist = QStringLiteral("The printer may not exist or is unavailable at this time.");
+    QTest::newRow("printer gone before the job")
+        << QList<RunPart>{part(1, 1, IppJobState::Processing, {QStringLiteral("job-printing")}, mayNotExist)} << 1
+        << printer(IppPrinterState::Processing, mayNotExist) << int(RunReport::Waiting) << unreachable;
+    QTest::newRow("printer unreachable, queue not answering for it")
+        << QList<RunPart>{part(1, 1, IppJobState::Processing, {}, QStringLiteral("The printer is unreachable at this time."))}
+        << 1 << PrinterStatus() << int(RunReport::Waiting) << unreachable;
+    QTest::newRow("queued behind a job for a printer gone")
+        << QList<RunPart>{part(1, 2, IppJobState::Pending)} << 1 << printer(IppPrinterState::Processing, mayNotExist)
+        << int(RunReport::Waiting) << unreachable;
+    // The job keeps that word after the printer is back; the printer's own
+    // message is the current one.
+    QTest::newRow("printer back, the job's word lingers")
+        << QList<RunPart>{part(1, 1, IppJobState::Processing, {}, mayNotExist)} << 1
+        << printer(IppPrinterState::Processing, QStringLiteral("Printing.")) << int(RunReport::Printing)
+        << QStringLiteral("Printing 1 page on Photo24…");
+    PrinterStatus silent = printer(IppPrinterState::Processing, QStringLiteral("Printing."));
+    silent.unreachable = true;
+    QTest::newRow("printer silent at its address mid-job")
+        << QList<RunPart>{part(1, 1, IppJobState::Processing, {QStringLiteral("job-printing")}, QStringLiteral("Printing."))}
+        << 1 << silent << int(RunReport::Waiting) << unreachable;
+    QTest::newRow("roll, second part waits for the printer")
+        << QList<RunPart>{part(1, 1, IppJobState::Completed), part(2, 1, IppJobState::Processing)} << 2 << silent
+        << int(RunReport::Waiting) << unreachable;
+    QTest::newRow("printed before the printer went")
+        << QList<RunPart>{part(1, 1, IppJobState::Completed, {}, mayNotExist)} << 1 << silent << int(RunReport::Printed)
+        << QStringLiteral("Printed on Photo24: 1 page");
+    PrinterStatus pausedAndSilent = printer(IppPrinterState::Stopped, QStringLiteral("changing the roll"));
+    pausedAndSilent.unreachable = true;
+    QTest::newRow("paused queue says paused, whatever the printer")
+        << QList<RunPart>{part(1, 2, IppJobState::Pending, {QStringLiteral("printer-stopped")})} << 1 << pausedAndSilent
+        << int(RunReport::Waiting)
+        << QStringLiteral("Photo24 is paused (changing the roll): the portraits wait.") + resume;
 }
 
 void TestJobState::describeRun()
@@ -257,6 +386,26 @@ void TestJobState::describeRun()
     QCOMPARE(report.text, text);
     QCOMPARE(int(report.kind), kind);
     QCOMPARE(report.finished(), kind == RunReport::Printed || kind == RunReport::Failed);
+}
+
+void TestJobState::saysUnreachable_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("refused") << QStringLiteral("The printer may not exist or is unavailable at this time.") << true;
+    QTest::newRow("no route") << QStringLiteral("The printer is unreachable at this time.") << true;
+    QTest::newRow("gave up") << QStringLiteral("The printer is not responding.") << true;
+    QTest::newRow("without the full stop, spaced") << QStringLiteral(" The printer is not responding ") << true;
+    QTest::newRow("printing") << QStringLiteral("Printing.") << false;
+    QTest::newRow("busy") << QStringLiteral("The printer is in use.") << false;
+    QTest::newRow("none") << QString() << false;
+}
+
+void TestJobState::saysUnreachable()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, unreachable);
+    QCOMPARE(JobStateText::saysUnreachable(message), unreachable);
 }
 
 void TestJobState::printerListState_data()

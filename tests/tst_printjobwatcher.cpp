@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -123,6 +124,8 @@ private slots:
     void partLostByThePrinterIsNamed();
     void printerRemovedWhileWaiting();
     void silentServerSaid();
+    void printerGoneBeforeThePress();
+    void printerGoneMidJob();
     void longRollWithinThePrintersLength();
     void savedPrinterGoneIsNamed();
     void followedThroughClientConf();
@@ -155,6 +158,8 @@ void TestPrintJobWatcher::init()
 void TestPrintJobWatcher::cleanup()
 {
     window.reset();
+    if (printer && printer->unavailableReason().isEmpty() && !printer->isRunning())
+        QVERIFY2(printer->restart().isEmpty(), "the printer did not come back");
     // Whatever a test did to the queue, the next finds it ready.
     if (printer && printer->unavailableReason().isEmpty()) {
         IppEvePrinter::cupsCommand(QStringLiteral("cupsaccept"), {photo24});
@@ -446,6 +451,67 @@ void TestPrintJobWatcher::silentServerSaid()
         qunsetenv("CUPS_SERVER");
     else
         qputenv("CUPS_SERVER", saved);
+}
+
+void TestPrintJobWatcher::printerGoneBeforeThePress()
+{
+    skipWithoutPrinter();
+    // Switched off with its queue still there: the server takes the job and
+    // retries the printer, calling the job "processing" all the while.
+    printer->stop();
+    saveStateFor(photo24);
+    auto dialog = openDialog();
+    chooseCustomSize(dialog.get(), 576, 720, false);
+    setCounts(dialog.get(), 0, 0, 1, 0);
+    const int documentsBefore = int(printer->documents().size());
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "print_now_btn"), Qt::LeftButton);
+    const QString words = QStringLiteral("Photo24 cannot be reached: check that it is on and connected. The job waits.");
+    QTRY_COMPARE_WITH_TIMEOUT(status(), words, 10000);
+    QCOMPARE(window->printJobs->statusLabel()->text(), words);
+    // A lasting word: it stays while the printer is away.
+    QSignalSpy changed(window->printJobs, &PrintJobWatcher::statusChanged);
+    QVERIFY(!changed.wait(3000));
+    QCOMPARE(status(), words);
+
+    QVERIFY2(printer->restart().isEmpty(), "the printer did not come back");
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24: 1 page"), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(printer->documents().size()), documentsBefore + 1, 10000);
+}
+
+void TestPrintJobWatcher::printerGoneMidJob()
+{
+    skipWithoutPrinter();
+    // A printer of its own that takes its time over a job, so it goes while
+    // it has the job in hand.
+    IppEvePrinter slow(QStringLiteral("Photo24-slow"), 30);
+    if (!slow.unavailableReason().isEmpty())
+        QSKIP(qPrintable(slow.unavailableReason()));
+    PageLayoutPlanner planner;
+    PortraitCounts counts{0, 0, 1, 0};
+    QVERIFY(planner.layOut(counts, 612, 792));
+    const PrintJob job{planner.pages, PrintMedium{612, 792, false, 0, 0}, testPortrait(), false,
+                       QStringLiteral("Mid-job")};
+    QPrinter device(QPrinter::ScreenResolution);
+    device.setPrinterName(slow.queue());
+    PrintSubmission submission;
+    QCOMPARE(lf::printJob(device, job, nullptr, &submission), PrintRunStatus::Printed);
+    QCOMPARE(submission.sent.size(), 1);
+    window->printJobs->follow(submission, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!slow.documents().isEmpty(), 30000);
+    QCOMPARE(status(), QStringLiteral("Printing 1 page on Photo24-slow…"));
+
+    slow.kill();
+    const QString words =
+        QStringLiteral("Photo24-slow cannot be reached: check that it is on and connected. The job waits.");
+    QTRY_COMPARE_WITH_TIMEOUT(status(), words, 30000);
+    // The server still has it printing, and says nothing of the printer.
+    const lf::JobStatus queued = lf::cups::jobStatus(submission.sent.first().jobId);
+    QCOMPARE(queued.state, lf::IppJobState::Processing);
+    QVERIFY2(!lf::JobStateText::saysUnreachable(lf::cups::printerStatus(slow.queue()).message),
+             qPrintable(lf::cups::printerStatus(slow.queue()).message));
+
+    QVERIFY2(slow.restart().isEmpty(), "the printer did not come back");
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Printed on Photo24-slow: 1 page"), 90000);
 }
 
 void TestPrintJobWatcher::longRollWithinThePrintersLength()

@@ -641,7 +641,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+122"/>
         <source>out of paper</source>
         <translation type="unfinished"></translation>
     </message>
@@ -822,6 +822,42 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+10"/>
+        <source>%1: %2</source>
+        <comment>a cause: what the printer said</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer is not accepting jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the printer is not installed any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer did not let you print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the print server cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer took no job for part %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer refused part %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>part %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,7 +872,12 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
+        <source>On %1, %2 went to the printer; %3 did not (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Printing 1 page on %1…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,7 +901,7 @@ It is installed with the program: installing the program again puts it back.</so
         </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The print job on %1 is held%2. Release it in the printer&apos;s queue in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -880,7 +921,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -906,6 +947,11 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 cannot be reached: check that it is on and connected. The job waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2047,12 +2093,12 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
         <source>Printing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+235"/>
         <source>Print again?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -661,7 +661,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+122"/>
         <source>out of paper</source>
         <translation>kein Papier</translation>
     </message>
@@ -842,6 +842,42 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+10"/>
+        <source>%1: %2</source>
+        <comment>a cause: what the printer said</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer is not accepting jobs</source>
+        <translation>der Drucker nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the printer is not installed any more</source>
+        <translation>der Drucker ist nicht mehr installiert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer did not let you print</source>
+        <translation>der Drucker hat Ihnen das Drucken nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the print server cannot be reached</source>
+        <translation>der Druckserver ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer took no job for part %1</source>
+        <translation>der Drucker hat für Teil %1 keinen Auftrag angenommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer refused part %1</source>
+        <translation>der Drucker hat Teil %1 abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>part %1 of %2</source>
         <translation>Teil %1 von %2</translation>
     </message>
@@ -856,7 +892,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>%1 ging an %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
+        <source>On %1, %2 went to the printer; %3 did not (%4).</source>
+        <translation>Auf %1 ging %2 an den Drucker; %3 nicht (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Printing 1 page on %1…</source>
         <translation>1 Seite wird auf %1 gedruckt …</translation>
     </message>
@@ -882,7 +923,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The print job on %1 is held%2. Release it in the printer&apos;s queue in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation>Der Druckauftrag auf %1 wird angehalten%2. Geben Sie ihn in der Warteschlange des Druckers in den Druckereinstellungen des Systems frei (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
@@ -902,7 +943,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>%1 ist pausiert%2: Die Porträts warten. Setzen Sie den Drucker in den Druckereinstellungen des Systems fort (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
         <translation>%1 wurde entfernt, bevor die Porträts gedruckt waren. Wählen Sie einen anderen Drucker, und drucken Sie dann erneut.</translation>
     </message>
@@ -928,6 +969,11 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 cannot be reached: check that it is on and connected. The job waits.</source>
+        <translation>%1 ist nicht erreichbar: Prüfen Sie, ob er eingeschaltet und verbunden ist. Der Auftrag wartet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
         <translation>Der Druckserver von %1 antwortet nicht, daher ist nicht bekannt, ob die Porträts gedruckt werden. Prüfen Sie, ob der Druckserver läuft und erreichbar ist.</translation>
     </message>
@@ -2073,12 +2119,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+235"/>
         <source>Print again?</source>
         <translation>Erneut drucken?</translation>
     </message>

@@ -661,7 +661,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>JobState</name>
     <message>
-        <location filename="../src/core/printing/jobstate.cpp" line="+109"/>
+        <location filename="../src/core/printing/jobstate.cpp" line="+122"/>
         <source>out of paper</source>
         <translation>plus de papier</translation>
     </message>
@@ -842,6 +842,42 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+10"/>
+        <source>%1: %2</source>
+        <comment>a cause: what the printer said</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer is not accepting jobs</source>
+        <translation>l&apos;imprimante n&apos;accepte pas de travaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the printer is not installed any more</source>
+        <translation>l&apos;imprimante n&apos;est plus installée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the printer did not let you print</source>
+        <translation>l&apos;imprimante ne vous a pas autorisé à imprimer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the print server cannot be reached</source>
+        <translation>le serveur d&apos;impression est injoignable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer took no job for part %1</source>
+        <translation>l&apos;imprimante n&apos;a pris aucun travail pour la partie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer refused part %1</source>
+        <translation>l&apos;imprimante a refusé la partie %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>part %1 of %2</source>
         <translation>la partie %1 sur %2</translation>
     </message>
@@ -856,7 +892,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>%1 est partie vers %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
+        <source>On %1, %2 went to the printer; %3 did not (%4).</source>
+        <translation>Sur %1, %2 est partie à l&apos;imprimante ; %3 non (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Printing 1 page on %1…</source>
         <translation>Impression d&apos;une page sur %1…</translation>
     </message>
@@ -882,7 +923,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The print job on %1 is held%2. Release it in the printer&apos;s queue in the system&apos;s printer settings (on most desktops: Settings, then Printers).</source>
         <translation>Le travail d&apos;impression sur %1 est retenu%2. Libérez-le dans la file de l&apos;imprimante, dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
     </message>
@@ -902,7 +943,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>%1 est en pause%2 : les portraits attendent. Relancez l&apos;imprimante dans les réglages d&apos;impression du système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>%1 was removed before it printed the portraits. Choose another printer, then print again.</source>
         <translation>%1 a été supprimée avant d&apos;avoir imprimé les portraits. Choisissez une autre imprimante, puis imprimez de nouveau.</translation>
     </message>
@@ -928,6 +969,11 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 cannot be reached: check that it is on and connected. The job waits.</source>
+        <translation>%1 est injoignable : vérifiez qu&apos;elle est allumée et connectée. Le travail attend.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The print server of %1 does not answer, so whether the portraits print is not known. Check that the print server is running and can be reached.</source>
         <translation>Le serveur d&apos;impression de %1 ne répond pas : on ne sait donc pas si les portraits s&apos;impriment. Vérifiez que le serveur d&apos;impression fonctionne et est joignable.</translation>
     </message>
@@ -2073,12 +2119,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+27"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+235"/>
         <source>Print again?</source>
         <translation>Imprimer de nouveau ?</translation>
     </message>

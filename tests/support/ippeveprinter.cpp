@@ -65,8 +65,9 @@ bool accepts(int port)
 
 } // namespace
 
-IppEvePrinter::IppEvePrinter(const QString &queue)
+IppEvePrinter::IppEvePrinter(const QString &queue, int seconds)
     : name(queue)
+    , printSeconds(seconds)
 {
     why = start();
 }
@@ -91,39 +92,29 @@ QString IppEvePrinter::start()
     bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!bus.waitForStarted(10000) || !bus.waitForReadyRead(10000))
         return QStringLiteral("no D-Bus daemon for ippeveprinter");
-    const QString busAddress = QString::fromLocal8Bit(bus.readLine()).trimmed();
+    busAddress = QString::fromLocal8Bit(bus.readLine()).trimmed();
 
     const QString conf = dir.filePath(QStringLiteral("photo24.conf"));
     QFile file(conf);
     if (!file.open(QIODevice::WriteOnly) || file.write(photoPrinter) < 0)
         return QStringLiteral("cannot write the printer's attributes");
     file.close();
-    const QString spool = dir.filePath(QStringLiteral("spool"));
-    QDir().mkpath(spool);
+    // The print command: at once, or a job that takes its time.
+    if (printSeconds > 0) {
+        QFile command(dir.filePath(QStringLiteral("print.sh")));
+        if (!command.open(QIODevice::WriteOnly)
+            || command.write(QStringLiteral("#!/bin/sh\nsleep %1\n").arg(printSeconds).toLatin1()) < 0)
+            return QStringLiteral("cannot write the print command");
+        command.close();
+        command.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                               | QFile::ExeOther);
+    }
 
-    const int port = freeLoopbackPort();
+    port = freeLoopbackPort();
     if (port == 0)
         return QStringLiteral("no free loopback port");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
-    printer.setProcessEnvironment(environment);
-    printer.setProcessChannelMode(QProcess::MergedChannels);
-    // -k keeps every document, -c /bin/true "prints" it at once; localhost
-    // gives the IPv4 and IPv6 listeners it wants.
-    printer.start(ippeveprinter, {QStringLiteral("-p"), QString::number(port), QStringLiteral("-n"),
-                                  QStringLiteral("localhost"), QStringLiteral("-d"), spool, QStringLiteral("-k"),
-                                  QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-c"),
-                                  QStringLiteral("/bin/true"), QStringLiteral("-a"), conf, name});
-    if (!printer.waitForStarted(10000))
-        return QStringLiteral("ippeveprinter did not start");
-    QDeadlineTimer deadline(20000);
-    while (!accepts(port)) {
-        if (printer.state() != QProcess::Running)
-            return QStringLiteral("ippeveprinter ended: %1").arg(QString::fromLocal8Bit(printer.readAll()));
-        if (deadline.hasExpired())
-            return QStringLiteral("ippeveprinter never listened on port %1").arg(port);
-        QTest::qWait(100);
-    }
+    if (const QString failed = startPrinter(); !failed.isEmpty())
+        return failed;
 
     uri = QStringLiteral("ipp://localhost:%1/ipp/print").arg(port);
     if (!cupsCommand(QStringLiteral("lpadmin"),
@@ -145,6 +136,59 @@ QString IppEvePrinter::start()
     return QString();
 }
 
+QString IppEvePrinter::startPrinter()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
+    printer.setProcessEnvironment(environment);
+    printer.setProcessChannelMode(QProcess::MergedChannels);
+    // Each start numbers its jobs from 1 again: a spool folder of its own
+    // keeps the documents of every start apart, in order.
+    const QString spool = dir.filePath(starts == 0 ? QStringLiteral("spool") : QStringLiteral("spool-%1").arg(starts));
+    ++starts;
+    QDir().mkpath(spool);
+    const QString command =
+        printSeconds > 0 ? dir.filePath(QStringLiteral("print.sh")) : QStringLiteral("/bin/true");
+    // -k keeps every document, -c runs the command on it ("prints" it);
+    // localhost gives the IPv4 and IPv6 listeners it wants.
+    printer.start(executable(QStringLiteral("ippeveprinter")),
+                  {QStringLiteral("-p"), QString::number(port), QStringLiteral("-n"), QStringLiteral("localhost"),
+                   QStringLiteral("-d"), spool, QStringLiteral("-k"),
+                   QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-c"), command, QStringLiteral("-a"),
+                   dir.filePath(QStringLiteral("photo24.conf")), name});
+    if (!printer.waitForStarted(10000))
+        return QStringLiteral("ippeveprinter did not start");
+    QDeadlineTimer deadline(20000);
+    while (!accepts(port)) {
+        if (printer.state() != QProcess::Running)
+            return QStringLiteral("ippeveprinter ended: %1").arg(QString::fromLocal8Bit(printer.readAll()));
+        if (deadline.hasExpired())
+            return QStringLiteral("ippeveprinter never listened on port %1").arg(port);
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+void IppEvePrinter::stop()
+{
+    printer.terminate();
+    if (!printer.waitForFinished(5000))
+        kill();
+}
+
+void IppEvePrinter::kill()
+{
+    printer.kill();
+    printer.waitForFinished(5000);
+}
+
+QString IppEvePrinter::restart()
+{
+    if (isRunning())
+        return QString();
+    return startPrinter();
+}
+
 IppEvePrinter::~IppEvePrinter()
 {
     if (queueAdded)
@@ -162,16 +206,19 @@ IppEvePrinter::~IppEvePrinter()
 
 QStringList IppEvePrinter::documents() const
 {
-    // Kept as "<job>-<name>.pdf", numbered in the order they came.
-    QDir spool(QDir(dir.path()).filePath(QStringLiteral("spool")));
-    QFileInfoList files = spool.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.fileName().section(QLatin1Char('-'), 0, 0).toInt()
-               < b.fileName().section(QLatin1Char('-'), 0, 0).toInt();
-    });
+    // Kept as "<job>-<name>.pdf", numbered in the order they came, in the
+    // spool folder of each start in turn.
     QStringList paths;
-    for (const QFileInfo &info : files)
-        paths.append(info.filePath());
+    for (int start = 0; start < starts; ++start) {
+        QDir spool(dir.filePath(start == 0 ? QStringLiteral("spool") : QStringLiteral("spool-%1").arg(start)));
+        QFileInfoList files = spool.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+            return a.fileName().section(QLatin1Char('-'), 0, 0).toInt()
+                   < b.fileName().section(QLatin1Char('-'), 0, 0).toInt();
+        });
+        for (const QFileInfo &info : files)
+            paths.append(info.filePath());
+    }
     return paths;
 }
 

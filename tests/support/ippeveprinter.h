@@ -18,7 +18,8 @@ namespace lf::test {
 class IppEvePrinter
 {
 public:
-    explicit IppEvePrinter(const QString &queue);
+    // printSeconds: how long the printer takes over each job (0: at once).
+    explicit IppEvePrinter(const QString &queue, int printSeconds = 0);
     ~IppEvePrinter();
     IppEvePrinter(const IppEvePrinter &) = delete;
     IppEvePrinter &operator=(const IppEvePrinter &) = delete;
@@ -32,14 +33,29 @@ public:
     // The documents the printer has received so far, oldest first.
     QStringList documents() const;
 
+    // Whether the printer is up, answering at its address.
+    bool isRunning() const { return printer.state() == QProcess::Running; }
+    // The printer switched off (terminated) or gone at once (killed), its
+    // queue left as it is.
+    void stop();
+    void kill();
+    // The printer back at the same address, with the documents it kept;
+    // empty when it is, else why not.
+    QString restart();
+
     // Runs a CUPS command (cupsreject, cupsdisable, lpadmin, ...) on the
     // private server; false when it failed.
     static bool cupsCommand(const QString &program, const QStringList &arguments);
 
 private:
     QString start();
+    QString startPrinter();
 
     QString name;
+    int printSeconds = 0;
+    int port = 0;
+    int starts = 0; // times the printer was started
+    QString busAddress;
     QString uri;
     QString why;
     QTemporaryDir dir;

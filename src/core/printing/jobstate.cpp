@@ -61,7 +61,18 @@ bool printerHasError(const PrinterStatus &printer)
     return std::any_of(printer.reasons.begin(), printer.reasons.end(), isError);
 }
 
-enum class PartState { Done, Failed, Waiting, Going };
+enum class PartState { Done, Failed, Waiting, Unreachable, Going };
+
+// The queue goes on calling a job "processing" while its printer does not
+// answer: the backend retries for as long as it takes. The job's copy of the
+// printer's message is the one of when it was last set, and lingers after
+// the printer is back; the printer's own is current.
+bool printerUnreachable(const JobStatus &job, const PrinterStatus &printer)
+{
+    if (printer.unreachable)
+        return true;
+    return JobStateText::saysUnreachable(printer.known ? printer.message : job.printerStateMessage);
+}
 
 PartState partState(const JobStatus &job, const PrinterStatus &printer)
 {
@@ -90,6 +101,8 @@ PartState partState(const JobStatus &job, const PrinterStatus &printer)
         return PartState::Waiting;
     if (job.reasons.contains(QStringLiteral("printer-stopped")))
         return PartState::Waiting;
+    if (printerUnreachable(job, printer))
+        return PartState::Unreachable;
     return PartState::Going;
 }
 
@@ -192,6 +205,33 @@ QString JobStateText::refusalFix(int status)
     }
 }
 
+QString JobStateText::refusalCause(int refusedPart, int status, const QString &statusMessage,
+                                   const PrinterStatus &printerStatus)
+{
+    const QString said = withoutFullStop(statusMessage);
+    const auto saying = [](const QString &clause, const QString &why) {
+        // The colon is spaced as the language spaces it.
+        return why.isEmpty() ? clause : tr("%1: %2", "a cause: what the printer said").arg(clause, why);
+    };
+    switch (status) {
+    case IppNotAcceptingJobs:
+        return saying(tr("the printer is not accepting jobs"), printerReason(printerStatus));
+    case IppNotFound:
+        return tr("the printer is not installed any more");
+    case IppForbidden:
+    case IppNotAuthenticated:
+    case IppNotAuthorized:
+        return saying(tr("the printer did not let you print"), said);
+    case IppServiceUnavailable:
+    case IppClientNoServer:
+        return saying(tr("the print server cannot be reached"), said);
+    default:
+        if (isIppSuccess(status))
+            return tr("the printer took no job for part %1").arg(refusedPart);
+        return saying(tr("the printer refused part %1").arg(refusedPart), said);
+    }
+}
+
 namespace {
 
 // "part 2 of 3", "parts 1 and 2 of 3", "parts 1, 2 and 4 of 5".
@@ -224,6 +264,28 @@ QString JobStateText::partsSent(const QString &printer, const QList<int> &sentPa
     return tr("%1 went to %2.").arg(capitalised(partList(sentParts, parts)), printer);
 }
 
+QString JobStateText::runRefused(const QString &printer, const QList<int> &sentParts, int refusedPart, int parts,
+                                 int status, const QString &statusMessage, const PrinterStatus &printerStatus)
+{
+    if (sentParts.isEmpty())
+        return refusal(printer, status, statusMessage, printerStatus);
+    // A run stops at the part refused: that part and every later one did
+    // not go out. Counted as the run's report counts them once the rest
+    // has printed.
+    QList<int> sent = sentParts;
+    std::sort(sent.begin(), sent.end());
+    parts = qMax(parts, refusedPart);
+    QList<int> unsent;
+    for (int part = 1; part <= parts; ++part)
+        if (!sent.contains(part))
+            unsent.append(part);
+    if (unsent.isEmpty())
+        return partsSent(printer, sent, parts);
+    return tr("On %1, %2 went to the printer; %3 did not (%4).")
+        .arg(printer, partList(sent, parts), partList(unsent, parts),
+             refusalCause(refusedPart, status, statusMessage, printerStatus));
+}
+
 QString JobStateText::printing(const QString &printer, int pages)
 {
     if (pages == 1)
@@ -239,13 +301,14 @@ QString JobStateText::printed(const QString &printer, int pages)
 }
 
 RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart> &runParts, int parts,
-                                    const PrinterStatus &printerStatus)
+                                    const PrinterStatus &printerStatus, const QString &unsentReason)
 {
     int pages = 0;
     QList<int> done;
     QList<int> failed;
     QString failure;
     const RunPart *waiting = nullptr;
+    bool unreachable = false;
     bool going = false;
     for (const RunPart &part : runParts) {
         pages += part.pages;
@@ -262,6 +325,9 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
             if (!waiting)
                 waiting = &part;
             break;
+        case PartState::Unreachable:
+            unreachable = true;
+            break;
         case PartState::Going:
             going = true;
             break;
@@ -271,8 +337,11 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
     for (int part = 1; part <= parts; ++part) {
         const bool sent = std::any_of(runParts.begin(), runParts.end(),
                                       [part](const RunPart &p) { return p.part == part; });
-        if (!sent)
+        if (!sent) {
             failed.append(part);
+            if (failure.isEmpty())
+                failure = unsentReason;
+        }
     }
     std::sort(failed.begin(), failed.end());
 
@@ -298,6 +367,11 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
                              "settings (on most desktops: Settings, then Printers).")
                               .arg(printer, inParentheses(printerReason(printerStatus)));
         }
+        return report;
+    }
+    if (unreachable) {
+        report.kind = RunReport::Waiting;
+        report.text = JobStateText::unreachable(printer);
         return report;
     }
     if (going) {
@@ -332,6 +406,25 @@ RunReport JobStateText::describeRun(const QString &printer, const QList<RunPart>
                           .arg(printer, partList(done, parts), partList(failed, parts), inParentheses(failure));
     }
     return report;
+}
+
+QString JobStateText::unreachable(const QString &printer)
+{
+    return tr("%1 cannot be reached: check that it is on and connected. The job waits.").arg(printer);
+}
+
+bool JobStateText::saysUnreachable(const QString &message)
+{
+    // What the network backends (ipp, socket, lpd) say while they retry a
+    // printer that refuses or drops the connection, or does not answer.
+    static const char *const words[] = {
+        "The printer may not exist or is unavailable at this time",
+        "The printer is unreachable at this time",
+        "The printer is not responding",
+    };
+    const QString said = withoutFullStop(message);
+    return std::any_of(std::begin(words), std::end(words),
+                       [&said](const char *w) { return said.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; });
 }
 
 QString JobStateText::serverSilent(const QString &printer)

@@ -56,6 +56,10 @@ struct PrinterStatus
     bool accepting = true;
     QStringList reasons; // printer-state-reasons, without "none"
     QString message;     // printer-state-message
+    QString deviceUri;   // where the queue sends its jobs
+    // The printer's own address did not answer for a while, whatever the
+    // queue still says.
+    bool unreachable = false;
 };
 
 struct JobStatus
@@ -119,6 +123,15 @@ public:
                            const PrinterStatus &printerStatus);
     // What to do about that refusal.
     static QString refusalFix(int status);
+    // Why the queue refused refusedPart, as a clause ("the printer refused
+    // part 2: Quota limit reached"), for a run some of whose parts went out.
+    static QString refusalCause(int refusedPart, int status, const QString &statusMessage,
+                                const PrinterStatus &printerStatus);
+    // The queue refused refusedPart of a run of parts after sentParts had
+    // gone out: which went to the printer and which did not, and why; the
+    // plain refusal when none went.
+    static QString runRefused(const QString &printer, const QList<int> &sentParts, int refusedPart, int parts,
+                              int status, const QString &statusMessage, const PrinterStatus &printerStatus);
 
     // Which parts of a run went out before a part was refused ("Part 1 of 3
     // went to Photo24."); empty when none did.
@@ -128,9 +141,16 @@ public:
     static QString printed(const QString &printer, int pages);
 
     // The state of a run of one or more parts (parts is the run's number of
-    // parts; a part missing from the list was never sent).
+    // parts; a part missing from the list was never sent, for unsentReason
+    // when the queue said why).
     static RunReport describeRun(const QString &printer, const QList<RunPart> &runParts, int parts,
-                                 const PrinterStatus &printerStatus);
+                                 const PrinterStatus &printerStatus, const QString &unsentReason = QString());
+
+    // The printer of a job cannot be reached: what to do, the job waits.
+    static QString unreachable(const QString &printer);
+    // Whether a queue's printer-state-message says its printer cannot be
+    // reached (the words of the server's network backends).
+    static bool saysUnreachable(const QString &message);
 
     // The print server has not answered about a run for a while.
     static QString serverSilent(const QString &printer);

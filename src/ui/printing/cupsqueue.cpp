@@ -2,6 +2,9 @@
 
 #include <cups/cups.h>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <memory>
 
 namespace lf::cups {
@@ -40,8 +43,9 @@ QByteArray printerUri(const QString &queue)
     return QByteArray(uri);
 }
 
-const char *const printerAttributes[] = {"printer-name", "printer-state", "printer-state-reasons",
-                                         "printer-state-message", "printer-is-accepting-jobs"};
+const char *const printerAttributes[] = {"printer-name",          "printer-state",
+                                         "printer-state-reasons", "printer-state-message",
+                                         "printer-is-accepting-jobs", "device-uri"};
 
 PrinterStatus readPrinter(ipp_t *response, ipp_attribute_t *from, const QString &queue, ipp_attribute_t **next)
 {
@@ -65,10 +69,26 @@ PrinterStatus readPrinter(ipp_t *response, ipp_attribute_t *from, const QString 
             status.message = text(ippGetString(attribute, 0, nullptr));
         else if (key == "printer-is-accepting-jobs")
             status.accepting = ippGetBoolean(attribute, 0);
+        else if (key == "device-uri")
+            status.deviceUri = text(ippGetString(attribute, 0, nullptr));
     }
     if (next)
         *next = attribute;
     return status;
+}
+
+struct ProbeWait
+{
+    QElapsedTimer clock;
+    int timeoutMs = 0;
+    const std::atomic_int *cancel = nullptr;
+};
+
+// libcups asks on every quiet interval whether to go on waiting.
+int keepWaiting(http_t *, void *data)
+{
+    const auto *wait = static_cast<const ProbeWait *>(data);
+    return !wait->cancel->load() && !wait->clock.hasExpired(wait->timeoutMs) ? 1 : 0;
 }
 
 } // namespace
@@ -179,6 +199,55 @@ JobStatus jobStatus(int jobId)
     if (ipp_attribute_t *message = ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_TEXT))
         job.printerStateMessage = text(ippGetString(message, 0, nullptr));
     return job;
+}
+
+bool serverIsLocal()
+{
+    // A domain socket, or this machine by name or loopback address.
+    const QString server = text(cupsServer());
+    return server.startsWith(QLatin1Char('/')) || server == QLatin1String("localhost")
+           || server.startsWith(QLatin1String("127.")) || server == QLatin1String("::1")
+           || server == QLatin1String("[::1]");
+}
+
+PrinterAnswer askPrinter(const QString &deviceUri, int timeoutMs, const std::atomic_int &cancel)
+{
+    const QByteArray uri = deviceUri.toUtf8();
+    char scheme[32];
+    char userPass[256];
+    char host[256];
+    char resource[1024];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, userPass, sizeof userPass, host,
+                        sizeof host, &port, resource, sizeof resource)
+        < HTTP_URI_STATUS_OK)
+        return PrinterAnswer::NotAsked;
+    const QByteArray kind(scheme);
+    if (kind != "ipp" && kind != "ipps" && kind != "http" && kind != "https")
+        return PrinterAnswer::NotAsked;
+    // A socket path is no network printer's.
+    if (host[0] == '\0' || host[0] == '/')
+        return PrinterAnswer::NotAsked;
+    const http_encryption_t encryption =
+        kind == "ipps" || kind == "https" ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED;
+    http_t *http = httpConnect2(host, port, nullptr, AF_UNSPEC, encryption, 1, timeoutMs, nullptr);
+    if (!http)
+        return cancel.load() ? PrinterAnswer::NotAsked : PrinterAnswer::Silent;
+    ProbeWait wait;
+    wait.clock.start();
+    wait.timeoutMs = timeoutMs;
+    wait.cancel = &cancel;
+    httpSetTimeout(http, 0.25, keepWaiting, &wait);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+    const Ipp response(cupsDoRequest(http, request, resource[0] ? resource : "/"));
+    // Any answer over HTTP, even a refusal, is the printer there.
+    const bool answered = response || httpGetStatus(http) != HTTP_STATUS_ERROR;
+    httpClose(http);
+    if (cancel.load())
+        return PrinterAnswer::NotAsked;
+    return answered ? PrinterAnswer::Answers : PrinterAnswer::Silent;
 }
 
 } // namespace lf::cups

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // The CUPS server of the printers, asked through libcups: the server Qt
 // prints on (CUPS_SERVER, ~/.cups/client.conf, else the local one). Every
 // call blocks for one request and answers on the calling thread's own
@@ -32,5 +34,17 @@ PrinterStatus printerStatus(const QString &queue);
 // Every queue of the server, from one request.
 QList<PrinterStatus> printerStatuses();
 JobStatus jobStatus(int jobId);
+
+// Whether the server runs on this machine: only then are the addresses its
+// queues send to the ones this machine reaches.
+bool serverIsLocal();
+
+// Asks the printer at a queue's device URI for its state over IPP, as the
+// server's own backend does before it sends a job: Silent when it refuses
+// the connection or gives no answer within timeoutMs, NotAsked for an
+// address that is not a network printer's (a DNS-SD service name, a local
+// device) or when cancel was set while it waited for the answer.
+enum class PrinterAnswer { NotAsked, Answers, Silent };
+PrinterAnswer askPrinter(const QString &deviceUri, int timeoutMs, const std::atomic_int &cancel);
 
 } // namespace lf::cups

@@ -1,7 +1,5 @@
 #include "ui/printing/printjobwatcher.h"
 
-#include "ui/printing/cupsqueue.h"
-
 #include <QHash>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +13,14 @@ namespace {
 constexpr int PollMs = 500;
 // Polls without an answer before the word says the server is silent.
 constexpr int SilentPolls = 6;
+// How often a printer with a job on its way is asked at its own address, how
+// long it has to answer, and how many questions in a row it leaves
+// unanswered before it counts as out of reach: the server's queue goes on
+// saying "Printing" for minutes after a printer went away mid-job. Two, so
+// one lost answer from a busy printer is no alarm.
+constexpr int AskPrinterEveryMs = 5000;
+constexpr int PrinterAnswerMs = 4000;
+constexpr int SilentAnswers = 2;
 
 } // namespace
 
@@ -32,6 +38,11 @@ PrintJobWatcher::PrintJobWatcher(QStatusBar *statusBar, QObject *parent)
     worker = new QObject;
     worker->moveToThread(thread);
     thread->start();
+    probeThread = new QThread(this);
+    probeThread->setObjectName(QStringLiteral("printer reach"));
+    prober = new QObject;
+    prober->moveToThread(probeThread);
+    probeThread->start();
 
     pollTimer.setInterval(PollMs);
     connect(&pollTimer, &QTimer::timeout, this, &PrintJobWatcher::poll);
@@ -41,8 +52,12 @@ PrintJobWatcher::PrintJobWatcher(QStatusBar *statusBar, QObject *parent)
 
 PrintJobWatcher::~PrintJobWatcher()
 {
+    stopping = 1;
+    probeThread->quit();
     thread->quit();
+    probeThread->wait();
     thread->wait();
+    delete prober;
     delete worker;
 }
 
@@ -69,6 +84,8 @@ void PrintJobWatcher::follow(const PrintSubmission &submission, const QString &o
         sent.job.id = part.jobId;
         run.sent.append(sent);
     }
+    if (submission.refused())
+        run.unsentReason = submission.refusalCause();
     run.report.kind = lf::RunReport::Printing;
     run.report.text = lf::JobStateText::printing(run.printer, submission.pages());
     runs.append(run);
@@ -115,8 +132,13 @@ void PrintJobWatcher::poll()
         for (int id : jobs)
             jobStates.append(lf::cups::jobStatus(id));
         QList<lf::PrinterStatus> printerStates;
-        for (const QString &printer : printers)
+        const bool local = lf::cups::serverIsLocal();
+        for (const QString &printer : printers) {
             printerStates.append(lf::cups::printerStatus(printer));
+            // The address a remote server sends to is its own to reach.
+            if (!local)
+                printerStates.last().deviceUri.clear();
+        }
         // The watcher waits for this thread before it goes, so it is there
         // to take the answer (or the posted answer goes with it).
         QMetaObject::invokeMethod(this, [this, jobStates, printerStates] { apply(jobStates, printerStates); },
@@ -130,8 +152,13 @@ void PrintJobWatcher::apply(const QList<lf::JobStatus> &jobs, const QList<lf::Pr
     QHash<int, lf::JobStatus> byId;
     for (const lf::JobStatus &job : jobs)
         byId.insert(job.id, job);
+    for (const lf::PrinterStatus &printer : printers)
+        if (printer.known)
+            if (auto found = reach.find(printer.name); found != reach.end())
+                found->deviceUri = printer.deviceUri;
     const Run *changed = nullptr;
     bool pending = false;
+    QStringList going;
     for (Run &run : runs) {
         if (run.report.finished())
             continue;
@@ -149,7 +176,9 @@ void PrintJobWatcher::apply(const QList<lf::JobStatus> &jobs, const QList<lf::Pr
         for (const lf::PrinterStatus &candidate : printers)
             if (candidate.name == run.printer)
                 printer = candidate;
-        lf::RunReport report = lf::JobStateText::describeRun(run.printer, run.sent, run.parts, printer);
+        printer.unreachable = reach.value(run.printer).silent >= SilentAnswers;
+        lf::RunReport report =
+            lf::JobStateText::describeRun(run.printer, run.sent, run.parts, printer, run.unsentReason);
         if (run.unanswered >= SilentPolls) {
             report.kind = lf::RunReport::Waiting;
             report.text = lf::JobStateText::serverSilent(run.printer);
@@ -159,11 +188,52 @@ void PrintJobWatcher::apply(const QList<lf::JobStatus> &jobs, const QList<lf::Pr
             changed = &run;
         }
         pending = pending || !run.report.finished();
+        if (!run.report.finished() && !going.contains(run.printer)) {
+            going.append(run.printer);
+            if (!reach.contains(run.printer))
+                reach.insert(run.printer, Reach{printer.deviceUri, false, 0, {}});
+        }
     }
+    // A printer with nothing more on its way is not asked again; the next
+    // run on it starts afresh.
+    for (auto it = reach.begin(); it != reach.end();)
+        it = going.contains(it.key()) ? std::next(it) : reach.erase(it);
+    askPrinters(going);
     if (changed)
         show(changed->report.text, changed->report.kind == lf::RunReport::Printed ? lf::PrintedMessageMs : 0);
     if (!pending)
         pollTimer.stop();
+}
+
+void PrintJobWatcher::askPrinters(const QStringList &queues)
+{
+    for (const QString &queue : queues) {
+        Reach &printer = reach[queue];
+        if (printer.deviceUri.isEmpty() || printer.asking
+            || (printer.asked.isValid() && !printer.asked.hasExpired(AskPrinterEveryMs)))
+            continue;
+        printer.asking = true;
+        printer.asked.start();
+        QMetaObject::invokeMethod(prober, [this, queue, uri = printer.deviceUri] {
+            const lf::cups::PrinterAnswer answer = lf::cups::askPrinter(uri, PrinterAnswerMs, stopping);
+            // As with the server's answers, the watcher waits for this
+            // thread before it goes.
+            QMetaObject::invokeMethod(this, [this, queue, answer] { heard(queue, answer); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void PrintJobWatcher::heard(const QString &queue, lf::cups::PrinterAnswer answer)
+{
+    const auto printer = reach.find(queue);
+    // Nothing is on its way to that printer any more.
+    if (printer == reach.end())
+        return;
+    printer->asking = false;
+    if (answer == lf::cups::PrinterAnswer::Answers)
+        printer->silent = 0;
+    else if (answer == lf::cups::PrinterAnswer::Silent)
+        ++printer->silent;
 }
 
 void PrintJobWatcher::show(const QString &text, int timeoutMs)

@@ -2,8 +2,11 @@
 
 #include "core/printing/jobstate.h"
 #include "core/printing/pagelayoutplanner.h"
+#include "ui/printing/cupsqueue.h"
 #include "ui/printing/printsubmission.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QObject>
@@ -11,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 
 class QStatusBar;
@@ -21,8 +25,10 @@ class QWidget;
 // cancelled or aborted, and says in the main window's status bar how each run
 // stands: "Printing 2 pages on Photo24…", "Printed on Photo24: 2 pages" for a
 // while, or a lasting word naming the printer, the reason and the fix while a
-// job is held or stopped. The print server is asked on a thread of its own,
-// so a slow one never holds up the window.
+// job is held or stopped, or while its printer cannot be reached. The print
+// server is asked on a thread of its own, so a slow one never holds up the
+// window; the printers themselves on another, so a printer that does not
+// answer holds up neither.
 class PrintJobWatcher : public QObject
 {
     Q_OBJECT
@@ -65,16 +71,32 @@ private:
         QList<lf::RunPart> sent;
         lf::RunReport report;
         int unanswered = 0; // polls in a row the server did not answer
+        QString unsentReason; // why the parts that did not go out did not
+    };
+
+    // What the printer of a queue said when asked at its own address.
+    struct Reach
+    {
+        QString deviceUri; // empty: not a printer this machine can ask
+        bool asking = false;
+        int silent = 0; // questions in a row it did not answer
+        QElapsedTimer asked;
     };
 
     void poll();
     void apply(const QList<lf::JobStatus> &jobs, const QList<lf::PrinterStatus> &printers);
+    void askPrinters(const QStringList &queues);
+    void heard(const QString &queue, lf::cups::PrinterAnswer answer);
     void show(const QString &text, int timeoutMs);
 
     QList<Run> runs;
     QPointer<QLabel> label;
     QObject *worker = nullptr; // lives in thread
     QThread *thread = nullptr;
+    QObject *prober = nullptr; // lives in probeThread
+    QThread *probeThread = nullptr;
+    std::atomic_int stopping{0}; // set as the watcher goes: a question waits no longer
+    QHash<QString, Reach> reach; // by queue, while a run on it is followed
     QTimer pollTimer;
     QTimer clearTimer;
     bool polling = false;

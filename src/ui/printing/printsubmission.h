@@ -38,15 +38,18 @@ struct PrintSubmission
     }
 
     // The words for a refusal: which parts went out before it, if any, and
-    // that nothing (more) was printed; then what to do.
+    // which did not and why; then what to do.
     QString refusalText() const
     {
         QList<int> went;
         for (const SentPart &part : sent)
             went.append(part.part);
-        const QString refusal = lf::JobStateText::refusal(printer, status, statusMessage, printerStatus);
-        const QString before = lf::JobStateText::partsSent(printer, went, parts);
-        return before.isEmpty() ? refusal : before + QLatin1Char(' ') + refusal;
+        return lf::JobStateText::runRefused(printer, went, refusedPart, parts, status, statusMessage, printerStatus);
+    }
+    // Why the parts that did not go out did not, once some did.
+    QString refusalCause() const
+    {
+        return lf::JobStateText::refusalCause(refusedPart, status, statusMessage, printerStatus);
     }
     QString refusalFix() const { return lf::JobStateText::refusalFix(status); }
 };
