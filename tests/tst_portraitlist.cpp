@@ -8,6 +8,7 @@
 #include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
+#include "support/replacedatopen.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ private slots:
     void pictureShownInOnePaintOfItsScreenCopy();
     void screenCopyRemadeWhenTheViewGrows();
     void thumbnailsFromTheSharedCache();
+    void pictureReplacedDuringItsThumbnailGetsItsOwn();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -612,6 +614,44 @@ void TestPortraitList::thumbnailsFromTheSharedCache()
     again.rescanPortraits();
     again.show();
     QTRY_VERIFY(allIconsShown(jobList(again), {qRgb(255, 255, 0), qRgb(255, 255, 0), qRgb(255, 255, 0)}));
+}
+
+void TestPortraitList::pictureReplacedDuringItsThumbnailGetsItsOwn()
+{
+    // A sync tool renames a new version over d.png just as its thumbnail's
+    // read has opened the old one; the row is far enough from the first
+    // that no preview or read ahead reads it first.
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        writePicture(dir.filePath(QString::fromLatin1(name)));
+    QImage old(400, 500, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QVERIFY(old.save(dir.filePath(QStringLiteral("d.png"))));
+    QImage replacement(300, 500, QImage::Format_RGB32);
+    replacement.fill(Qt::blue);
+    const QString incoming = dir.filePath(QStringLiteral(".d.png.part"));
+    QVERIFY(replacement.save(incoming, "PNG"));
+    const QList<QRgb> colours = {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)};
+    {
+        ReplacedAtOpen replaced(dir.filePath(QStringLiteral("d.png")), incoming);
+        MainWindow window;
+        window.portrait_dir = dir.path();
+        window.rescanPortraits();
+        window.show();
+        QTRY_VERIFY(replaced.renamed());
+        QTRY_VERIFY(allIconsShown(jobList(window), colours));
+        window.waitForPicture();
+    }
+    // The cache holds the new version's thumbnail: the next window shows it
+    // at once.
+    MainWindow again;
+    again.portrait_dir = dir.path();
+    again.rescanPortraits();
+    again.show();
+    QTRY_VERIFY(allIconsShown(jobList(again), colours));
+    const QImage cached = lf::cachedThumbnail(QDir(dir.path()).canonicalPath() + QStringLiteral("/d.png"),
+                                              lf::ThumbnailSize::Normal);
+    QCOMPARE(cached.size(), QSize(76, 128));
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()
