@@ -79,6 +79,7 @@ private slots:
     void screenCopyRemadeWhenTheViewGrows();
     void thumbnailsFromTheSharedCache();
     void pictureReplacedDuringItsThumbnailGetsItsOwn();
+    void farRowsLetTheirThumbnailsGo();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -652,6 +653,69 @@ void TestPortraitList::pictureReplacedDuringItsThumbnailGetsItsOwn()
     const QImage cached = lf::cachedThumbnail(QDir(dir.path()).canonicalPath() + QStringLiteral("/d.png"),
                                               lf::ThumbnailSize::Normal);
     QCOMPARE(cached.size(), QSize(76, 128));
+}
+
+namespace {
+
+// The rows whose icon is not the blank every row starts with.
+QList<int> rowsWithThumbnails(const QListWidget *list, qint64 blankKey)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->icon().cacheKey() != blankKey)
+            rows << row;
+    return rows;
+}
+
+} // namespace
+
+void TestPortraitList::farRowsLetTheirThumbnailsGo()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 300; ++i)
+        writePicture(dir.filePath(QStringLiteral("p%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.resize(1201, 600);
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_COMPARE(list->count(), 300);
+    const qint64 blankKey = list->item(299)->icon().cacheKey();
+    const int shown = list->indexAt(QPoint(1, list->viewport()->height() - 2)).row() + 1;
+    QVERIFY(shown > 1 && shown < 100);
+    const QRgb cyan = qRgb(0, 0x80, 0x80);
+    QTRY_VERIFY(iconCentre(list->item(shown - 1)) == cyan && iconCentre(list->item(0)) == cyan);
+
+    // Those on screen and a screenful below hold one; the rest of the list
+    // does not.
+    window.waitForPicture();
+    QTRY_COMPARE(rowsWithThumbnails(list, blankKey).size(), 2 * shown);
+    const QList<int> top = rowsWithThumbnails(list, blankKey);
+    QCOMPARE(top.last(), 2 * shown - 1);
+    // Painted over in the cache, so that the rows show where theirs come
+    // from when they are back.
+    for (const int row : top) {
+        const QString file =
+            lf::thumbnailPath(list->item(row)->data(CanonicalPathRole).toString(), lf::ThumbnailSize::Normal);
+        QImage marked(file);
+        QVERIFY2(!marked.isNull(), qPrintable(file));
+        marked.fill(Qt::yellow);
+        QVERIFY(marked.save(file));
+    }
+
+    // At the end of the list the first rows have let theirs go.
+    list->scrollToBottom();
+    QTRY_VERIFY(iconCentre(list->item(299)) == cyan);
+    QTRY_VERIFY(rowsWithThumbnails(list, blankKey).first() >= 300 - 2 * shown - 1);
+    QCOMPARE(list->item(0)->icon().cacheKey(), blankKey);
+    QVERIFY(rowsWithThumbnails(list, blankKey).size() <= 2 * shown + 1);
+
+    // Back at the top, they come from the cache.
+    list->scrollToTop();
+    QTRY_VERIFY(iconCentre(list->item(0)) == qRgb(255, 255, 0));
+    QTRY_VERIFY(iconCentre(list->item(shown - 1)) == qRgb(255, 255, 0));
+    QTRY_VERIFY(rowsWithThumbnails(list, blankKey).last() < 2 * shown + 1);
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

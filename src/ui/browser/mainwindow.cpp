@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     emptyHint->setMargin(12);
     emptyHint->hide();
     ui->job_list->viewport()->installEventFilter(this);
+    setUpNearThumbnails();
     // The menu's shortcuts work with the menu bar hidden too (the default):
     // its actions belong to the window as well.
     for (const QMenu *menu : ui->menubar->findChildren<QMenu *>()) {

@@ -10,6 +10,9 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSet>
+
+#include <utility>
 
 class PrintJobWatcher;
 class QLabel;
@@ -134,9 +137,20 @@ private:
     void showScreenCopy(const QString &path, const QImage &copy);
     QTimer *screenCopyCheck = nullptr; // a moment after the preview's last resize
 
-    // Starts making the thumbnails of the list's rows.
+    // Only the rows near the view hold their thumbnails (those on screen and
+    // a screenful either side): a row's thumbnail costs ten times the row,
+    // and a folder may hold a hundred thousand. Rows that move away let
+    // theirs go; back near the view they get it again, from the cache.
+    void setUpNearThumbnails();
+    // From now on the rows near the view get their thumbnails (the list is
+    // complete).
     void startThumbnails();
-    void showThumbnail(int row, const QString &path, const QImage &image);
+    // Lets go of the thumbnails of rows that left the view's neighbourhood
+    // and asks for those of the rows that came into it.
+    void updateNearThumbnails();
+    // The first and last row the viewport shows; -1, -1 when none.
+    std::pair<int, int> shownRows() const;
+    void showThumbnail(int index, const QString &path, const QImage &image);
     QIcon placeholderIcon() const;
     QIcon notAPictureIcon() const;
     void updateEmptyHint();
@@ -176,6 +190,13 @@ private:
     Ui::MainWindow *ui;
     lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder
     QHash<QString, QIcon> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    QTimer *nearThumbnailsCheck = nullptr; // once a scroll or resize has been handled
+    bool thumbnailsWanted = false;         // the list is complete and painted
+    int nearFirst = 0;                     // the rows whose thumbnails are kept
+    int nearLast = -1;
+    QSet<int> thumbnailRows;               // the rows that hold one (all near the view)
+    QList<int> requestedRows;              // the loader's current request: its rows by index
+    mutable QIcon genericIcon;             // of a file that is no picture, made once
     QLabel *emptyHint = nullptr;
     lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 

@@ -15,8 +15,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -42,14 +44,17 @@ void MainWindow::rebuildPortraitList()
     folderWatcher->setFolder(portrait_dir);
     // Rows that stay keep their thumbnails while the new ones are made.
     carriedIcons.clear();
-    const qint64 blank = placeholderIcon().cacheKey();
-    for (int row = 0; row < ui->job_list->count(); ++row) {
-        const QListWidgetItem *item = ui->job_list->item(row);
-        if (item->icon().cacheKey() != blank)
+    for (const int row : std::as_const(thumbnailRows)) {
+        if (const QListWidgetItem *item = ui->job_list->item(row))
             carriedIcons.insert(item->data(CanonicalPathRole).toString(), item->icon());
     }
     heldBackRows.clear();
     loader.cancelThumbnails();
+    thumbnailsWanted = false;
+    thumbnailRows.clear();
+    requestedRows.clear();
+    nearFirst = 0;
+    nearLast = -1;
     ui->job_list->clear();
     const QDir dir(portrait_dir);
     if (!dir.exists() || !dir.isReadable()) {
@@ -77,8 +82,12 @@ void MainWindow::rebuildPortraitList()
         // The view is told once, by the reset below, rather than row by row:
         // the list was cleared above, so nothing else follows its rows.
         const QSignalBlocker quiet(ui->job_list->model());
-        for (qsizetype i = 0; i < now; ++i)
-            ui->job_list->addItem(portraitItem(entries[i]));
+        for (qsizetype i = 0; i < now; ++i) {
+            QListWidgetItem *item = portraitItem(entries[i]);
+            ui->job_list->addItem(item);
+            if (!carriedIcons.isEmpty() && carriedIcons.contains(item->data(CanonicalPathRole).toString()))
+                thumbnailRows.insert(int(i));
+        }
     }
     ui->job_list->reset();
     heldBackRows = entries.mid(now);
@@ -211,7 +220,11 @@ QIcon MainWindow::placeholderIcon() const
 
 QIcon MainWindow::notAPictureIcon() const
 {
-    return QIcon::fromTheme(QStringLiteral("text-x-generic"), style()->standardIcon(QStyle::SP_FileIcon));
+    // One icon shared by every such row: each made anew would hold an
+    // engine of its own.
+    if (genericIcon.isNull())
+        genericIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"), style()->standardIcon(QStyle::SP_FileIcon));
+    return genericIcon;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -222,32 +235,107 @@ void MainWindow::showEvent(QShowEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize)
+    if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize) {
         updateEmptyHint();
+        nearThumbnailsCheck->start();
+    }
     if (watched == ui->graphics_view->viewport() && event->type() == QEvent::Resize)
         screenCopyCheck->start();
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::setUpNearThumbnails()
+{
+    // Once the scrolling or resizing events at hand are handled, not at each
+    // of them.
+    nearThumbnailsCheck = new QTimer(this);
+    nearThumbnailsCheck->setSingleShot(true);
+    nearThumbnailsCheck->setInterval(0);
+    connect(nearThumbnailsCheck, &QTimer::timeout, this, &MainWindow::updateNearThumbnails);
+    const QScrollBar *bar = ui->job_list->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, nearThumbnailsCheck, qOverload<>(&QTimer::start));
+    connect(bar, &QScrollBar::rangeChanged, nearThumbnailsCheck, qOverload<>(&QTimer::start));
+}
+
 void MainWindow::startThumbnails()
 {
+    thumbnailsWanted = true;
+    updateNearThumbnails();
+}
+
+std::pair<int, int> MainWindow::shownRows() const
+{
+    const int count = ui->job_list->count();
+    if (count == 0)
+        return {-1, -1};
+    const QRect area = ui->job_list->viewport()->rect();
+    const QModelIndex top = ui->job_list->indexAt(QPoint(1, 1));
+    const QModelIndex bottom = ui->job_list->indexAt(QPoint(1, std::max(1, area.height() - 2)));
+    const int first = top.isValid() ? top.row() : 0;
+    // Below the last row the viewport is empty: the list ends on screen.
+    const int last = bottom.isValid() ? bottom.row() : count - 1;
+    return {first, std::max(first, last)};
+}
+
+void MainWindow::updateNearThumbnails()
+{
+    if (!thumbnailsWanted)
+        return;
+    const auto [first, last] = shownRows();
+    const int count = ui->job_list->count();
+    const int screenful = last - first + 1;
+    const int from = first < 0 ? 0 : std::max(0, first - screenful);
+    const int to = first < 0 ? -1 : std::min(count - 1, last + screenful);
+    if (from == nearFirst && to == nearLast)
+        return; // what is asked for covers it already
+    nearFirst = from;
+    nearLast = to;
+    const QIcon blank = placeholderIcon();
+    for (auto row = thumbnailRows.begin(); row != thumbnailRows.end();) {
+        if (*row >= from && *row <= to) {
+            ++row;
+            continue;
+        }
+        if (QListWidgetItem *item = ui->job_list->item(*row))
+            item->setIcon(blank);
+        row = thumbnailRows.erase(row);
+    }
+    // Those on screen first, then the screenful below (where scrolling
+    // mostly goes), then the one above.
+    QStringList paths;
+    requestedRows.clear();
+    const auto ask = [&](int row) {
+        if (thumbnailRows.contains(row))
+            return;
+        requestedRows << row;
+        paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
+    };
+    for (int row = first; row >= 0 && row <= last; ++row)
+        ask(row);
+    for (int row = last + 1; row <= to; ++row)
+        ask(row);
+    for (int row = first - 1; row >= from; --row)
+        ask(row);
+    if (paths.isEmpty()) {
+        loader.cancelThumbnails();
+        return;
+    }
     const qreal ratio = ui->job_list->devicePixelRatioF();
     // A high-density screen gets the large thumbnails, so that they stay
     // crisp at twice the size.
     const lf::ThumbnailSize size = ratio > 1.0 ? lf::ThumbnailSize::Large : lf::ThumbnailSize::Normal;
-    QStringList paths;
-    paths.reserve(ui->job_list->count());
-    for (int row = 0; row < ui->job_list->count(); ++row)
-        paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
-    if (!paths.isEmpty())
-        loader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
+    loader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
 }
 
-void MainWindow::showThumbnail(int row, const QString &path, const QImage &image)
+void MainWindow::showThumbnail(int index, const QString &path, const QImage &image)
 {
+    const int row = requestedRows.value(index, -1);
+    if (row < nearFirst || row > nearLast)
+        return; // moved away meanwhile
     QListWidgetItem *item = ui->job_list->item(row);
     if (!item || item->data(CanonicalPathRole).toString() != path)
         return;
+    thumbnailRows.insert(row);
     if (image.isNull()) {
         item->setIcon(notAPictureIcon());
         return;
