@@ -3,6 +3,7 @@
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
 #include "core/picture/picturereader.h"
+#include "ui/browser/portraititem.h"
 #include "ui/preview/portraitscene.h"
 #include "core/settings/settingsstore.h"
 
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QSet>
 
+#include <memory>
 #include <utility>
 
 class PrintJobWatcher;
@@ -204,7 +206,6 @@ private:
     int listingGeneration = 0;                  // the newest rescan
     static constexpr int kFirstShownRows = 48;  // more than a screen holds at any size
     mutable QList<PortraitEntry> heldBackRows;  // listed, not yet in the list
-    QString listedCanonicalDir;
-    QString listedAbsoluteDir;
+    std::shared_ptr<const PortraitItem::Folder> listedFolder; // shared by the rows
     QString unreadPassword; // the stored form of a password not read yet
 };

@@ -66,12 +66,14 @@ void MainWindow::rebuildPortraitList()
     // Resolving a path walks and reads every component of it; only a link
     // needs that, since an ordinary entry's canonical path is the
     // directory's own followed by the entry's name.
-    listedCanonicalDir = dir.canonicalPath();
-    if (!listedCanonicalDir.endsWith(QLatin1Char('/')))
-        listedCanonicalDir += QLatin1Char('/');
-    listedAbsoluteDir = dir.absolutePath();
-    if (!listedAbsoluteDir.endsWith(QLatin1Char('/')))
-        listedAbsoluteDir += QLatin1Char('/');
+    auto folder = std::make_shared<PortraitItem::Folder>();
+    folder->canonical = dir.canonicalPath();
+    if (!folder->canonical.endsWith(QLatin1Char('/')))
+        folder->canonical += QLatin1Char('/');
+    folder->absolute = dir.absolutePath();
+    if (!folder->absolute.endsWith(QLatin1Char('/')))
+        folder->absolute += QLatin1Char('/');
+    listedFolder = std::move(folder);
     // Before the window's first paint, only the rows a screen can hold are
     // made: the rest follow once it has painted, so a long list does not
     // keep the window from showing. Everything that reads the list
@@ -124,7 +126,7 @@ QStringList MainWindow::listedKeys() const
     for (int row = 0; row < ui->job_list->count(); ++row)
         keys << ui->job_list->item(row)->data(AbsolutePathRole).toString();
     for (const PortraitEntry &entry : heldBackRows)
-        keys << listedAbsoluteDir + entry.name;
+        keys << listedFolder->absolute + entry.name;
     return keys;
 }
 
@@ -162,16 +164,15 @@ void MainWindow::restorePlace(const ListPlace &place)
 QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
 {
     const QString &name = entry.name;
-    const QString canonical =
-        entry.link ? lf::canonicalPath(listedAbsoluteDir + name) : listedCanonicalDir + name;
+    const QString target = entry.link ? lf::canonicalPath(listedFolder->absolute + name) : QString();
     // A name that is not UTF-8 is shown with its odd bytes as U+FFFD; the
     // paths keep them.
-    auto *item = new QListWidgetItem(lf::displayPath(entry.link ? QFileInfo(canonical).fileName() : name));
-    item->setData(CanonicalPathRole, canonical);
-    item->setData(AbsolutePathRole, listedAbsoluteDir + name);
+    auto *item = new PortraitItem(listedFolder, name, lf::displayPath(entry.link ? QFileInfo(target).fileName() : name),
+                                  target);
     // Every row has room for its thumbnail from the start, so the rows keep
     // their height as the thumbnails come in.
-    item->setIcon(carriedIcons.value(canonical, placeholderIcon()));
+    item->setIcon(carriedIcons.isEmpty() ? placeholderIcon()
+                                         : carriedIcons.value(item->data(CanonicalPathRole).toString(), placeholderIcon()));
     return item;
 }
 
