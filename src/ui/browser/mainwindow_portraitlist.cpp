@@ -271,11 +271,15 @@ std::pair<int, int> MainWindow::shownRows() const
         return {-1, -1};
     const QRect area = ui->job_list->viewport()->rect();
     const QModelIndex top = ui->job_list->indexAt(QPoint(1, 1));
-    const QModelIndex bottom = ui->job_list->indexAt(QPoint(1, std::max(1, area.height() - 2)));
-    const int first = top.isValid() ? top.row() : 0;
+    if (!top.isValid() || area.height() < 2)
+        return {-1, -1}; // a view with no room
+    const int first = top.row();
+    const QModelIndex bottom = ui->job_list->indexAt(QPoint(1, area.height() - 2));
+    if (bottom.isValid())
+        return {first, std::max(first, bottom.row())};
     // Below the last row the viewport is empty: the list ends on screen.
-    const int last = bottom.isValid() ? bottom.row() : count - 1;
-    return {first, std::max(first, last)};
+    const int rowHeight = std::max(1, ui->job_list->sizeHintForRow(first));
+    return {first, std::min(count - 1, first + area.height() / rowHeight + 1)};
 }
 
 void MainWindow::updateNearThumbnails()
@@ -285,6 +289,7 @@ void MainWindow::updateNearThumbnails()
     const auto [first, last] = shownRows();
     const int count = ui->job_list->count();
     const int screenful = last - first + 1;
+    // Nothing shown (a view with no room): no row is near it.
     const int from = first < 0 ? 0 : std::max(0, first - screenful);
     const int to = first < 0 ? -1 : std::min(count - 1, last + screenful);
     if (from == nearFirst && to == nearLast)
