@@ -80,6 +80,7 @@ private slots:
     void thumbnailsFromTheSharedCache();
     void pictureReplacedDuringItsThumbnailGetsItsOwn();
     void farRowsLetTheirThumbnailsGo();
+    void changedPictureGetsItsNewThumbnailOnRescan();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -716,6 +717,34 @@ void TestPortraitList::farRowsLetTheirThumbnailsGo()
     QTRY_VERIFY(iconCentre(list->item(0)) == qRgb(255, 255, 0));
     QTRY_VERIFY(iconCentre(list->item(shown - 1)) == qRgb(255, 255, 0));
     QTRY_VERIFY(rowsWithThumbnails(list, blankKey).last() < 2 * shown + 1);
+}
+
+void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
+{
+    // The rows keep the thumbnails they show over a rescan, and get the
+    // new one of a picture that changed.
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
+    window.waitForPicture();
+
+    QImage changed(40, 50, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    const QString b = dir.filePath(QStringLiteral("b.png"));
+    QVERIFY(changed.save(b, "PNG"));
+    QFile file(b);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    window.rescanPortraits();
+    QCOMPARE(iconCentre(list->item(0)), qRgb(0, 0x80, 0x80)); // kept meanwhile
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

@@ -197,6 +197,7 @@ private:
     int nearFirst = 0;                     // the rows whose thumbnails are kept
     int nearLast = -1;
     QSet<int> thumbnailRows;               // the rows that hold one (all near the view)
+    QSet<int> carriedRows;                 // of those, the ones still showing the one from before a rebuild
     QList<int> requestedRows;              // the loader's current request: its rows by index
     mutable QIcon genericIcon;             // of a file that is no picture, made once
     QLabel *emptyHint = nullptr;

@@ -52,6 +52,7 @@ void MainWindow::rebuildPortraitList()
     loader.cancelThumbnails();
     thumbnailsWanted = false;
     thumbnailRows.clear();
+    carriedRows.clear();
     requestedRows.clear();
     nearFirst = 0;
     nearLast = -1;
@@ -87,8 +88,10 @@ void MainWindow::rebuildPortraitList()
         for (qsizetype i = 0; i < now; ++i) {
             QListWidgetItem *item = portraitItem(entries[i]);
             ui->job_list->addItem(item);
-            if (!carriedIcons.isEmpty() && carriedIcons.contains(item->data(CanonicalPathRole).toString()))
+            if (!carriedIcons.isEmpty() && carriedIcons.contains(item->data(CanonicalPathRole).toString())) {
                 thumbnailRows.insert(int(i));
+                carriedRows.insert(int(i));
+            }
         }
     }
     ui->job_list->reset();
@@ -238,7 +241,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize) {
         updateEmptyHint();
-        nearThumbnailsCheck->start();
+        if (nearThumbnailsCheck)
+            nearThumbnailsCheck->start();
     }
     if (watched == ui->graphics_view->viewport() && event->type() == QEvent::Resize)
         screenCopyCheck->start();
@@ -304,14 +308,17 @@ void MainWindow::updateNearThumbnails()
         }
         if (QListWidgetItem *item = ui->job_list->item(*row))
             item->setIcon(blank);
+        carriedRows.remove(*row);
         row = thumbnailRows.erase(row);
     }
     // Those on screen first, then the screenful below (where scrolling
     // mostly goes), then the one above.
     QStringList paths;
     requestedRows.clear();
+    // A thumbnail carried over a rebuild is asked for again: the rebuild may
+    // be for that very file, changed.
     const auto ask = [&](int row) {
-        if (thumbnailRows.contains(row))
+        if (thumbnailRows.contains(row) && !carriedRows.contains(row))
             return;
         requestedRows << row;
         paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
@@ -342,6 +349,7 @@ void MainWindow::showThumbnail(int index, const QString &path, const QImage &ima
     if (!item || item->data(CanonicalPathRole).toString() != path)
         return;
     thumbnailRows.insert(row);
+    carriedRows.remove(row);
     if (image.isNull()) {
         item->setIcon(notAPictureIcon());
         return;
