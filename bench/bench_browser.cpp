@@ -1,7 +1,7 @@
 // The portrait browser's speed: dragging the crop frame over a 24-megapixel
 // portrait, previewing a 24-megapixel JPEG (the first, scaled-down picture and
 // the full one), rescanning a directory of 10,000 files, a folder of 1,000
-// pictures filling in its thumbnails (cold and warm cache) and arrowing
+// pictures filling in the thumbnails on screen (cold and warm cache) and arrowing
 // through 50 portraits of 24 megapixels, and files another program drops
 // into the watched folder (one, and a thousand at once). Each figure is
 // printed at the end as a FIGURE line.
@@ -405,17 +405,23 @@ void BM_SelectRowPreviewUncached(benchmark::State &state)
 }
 BENCHMARK(BM_SelectRowPreviewUncached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// True when no row shows the blank it starts with any more.
+// True when no row on screen shows the blank it starts with any more (rows
+// far from the view hold no thumbnail).
 bool thumbnailsShown(const QListWidget *list, qint64 blankKey)
 {
-    for (int i = list->count() - 1; i >= 0; --i)
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    if (!top.isValid())
+        return list->count() == 0;
+    const QModelIndex bottom = list->indexAt(QPoint(1, list->viewport()->height() - 2));
+    const int last = bottom.isValid() ? bottom.row() : list->count() - 1;
+    for (int i = top.row(); i <= last; ++i)
         if (list->item(i)->icon().cacheKey() == blankKey)
             return false;
     return true;
 }
 
 // Opens a window on the folder of 1,000 pictures and waits until every
-// thumbnail shows; returns the time from show, and the longest stall.
+// thumbnail on screen shows; returns the time from show, and the longest stall.
 double fillThumbnails(double *stallMs)
 {
     MainWindow window;
@@ -700,7 +706,7 @@ void BM_ThousandFilesDropped(benchmark::State &state)
             return listedMs >= 0;
         }, 30000);
         cp.join();
-        // Every new row's thumbnail in, looked at every 25 ms (the look
+        // Every thumbnail on screen in, looked at every 25 ms (the look
         // itself runs on the GUI thread).
         bool filled = false;
         QTimer look;
@@ -801,7 +807,7 @@ int main(int argc, char **argv)
         lf::bench::noMeasurement("select_row_uncached_first_preview_vs_scaled_read", "<= 1.25x");
     }
     if (!warmFillMs.empty())
-        std::printf("# 1,000 thumbnails: cold cache %.0f ms, warm cache %.0f ms\n", median(coldFillMs),
+        std::printf("# 1,000 pictures, the thumbnails on screen: cold cache %.0f ms, warm cache %.0f ms\n", median(coldFillMs),
                     median(warmFillMs));
     atMost("thumbnails_1000_cold_longest_stall", coldStallMs, 50.0, " ms", "<= 50 ms", largest);
     atMost("thumbnails_1000_warm_longest_stall", warmStallMs, 50.0, " ms", "<= 50 ms", largest);

@@ -8,6 +8,7 @@
 #include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
+#include "support/replacedatopen.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,9 @@ private slots:
     void pictureShownInOnePaintOfItsScreenCopy();
     void screenCopyRemadeWhenTheViewGrows();
     void thumbnailsFromTheSharedCache();
+    void pictureReplacedDuringItsThumbnailGetsItsOwn();
+    void farRowsLetTheirThumbnailsGo();
+    void changedPictureGetsItsNewThumbnailOnRescan();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -612,6 +616,135 @@ void TestPortraitList::thumbnailsFromTheSharedCache()
     again.rescanPortraits();
     again.show();
     QTRY_VERIFY(allIconsShown(jobList(again), {qRgb(255, 255, 0), qRgb(255, 255, 0), qRgb(255, 255, 0)}));
+}
+
+void TestPortraitList::pictureReplacedDuringItsThumbnailGetsItsOwn()
+{
+    // A sync tool renames a new version over d.png just as its thumbnail's
+    // read has opened the old one; the row is far enough from the first
+    // that no preview or read ahead reads it first.
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        writePicture(dir.filePath(QString::fromLatin1(name)));
+    QImage old(400, 500, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QVERIFY(old.save(dir.filePath(QStringLiteral("d.png"))));
+    QImage replacement(300, 500, QImage::Format_RGB32);
+    replacement.fill(Qt::blue);
+    const QString incoming = dir.filePath(QStringLiteral(".d.png.part"));
+    QVERIFY(replacement.save(incoming, "PNG"));
+    const QList<QRgb> colours = {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)};
+    {
+        ReplacedAtOpen replaced(dir.filePath(QStringLiteral("d.png")), incoming);
+        MainWindow window;
+        window.portrait_dir = dir.path();
+        window.rescanPortraits();
+        window.show();
+        QTRY_VERIFY(replaced.renamed());
+        QTRY_VERIFY(allIconsShown(jobList(window), colours));
+        window.waitForPicture();
+    }
+    // The cache holds the new version's thumbnail: the next window shows it
+    // at once.
+    MainWindow again;
+    again.portrait_dir = dir.path();
+    again.rescanPortraits();
+    again.show();
+    QTRY_VERIFY(allIconsShown(jobList(again), colours));
+    const QImage cached = lf::cachedThumbnail(QDir(dir.path()).canonicalPath() + QStringLiteral("/d.png"),
+                                              lf::ThumbnailSize::Normal);
+    QCOMPARE(cached.size(), QSize(76, 128));
+}
+
+namespace {
+
+// The rows whose icon is not the blank every row starts with.
+QList<int> rowsWithThumbnails(const QListWidget *list, qint64 blankKey)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->icon().cacheKey() != blankKey)
+            rows << row;
+    return rows;
+}
+
+} // namespace
+
+void TestPortraitList::farRowsLetTheirThumbnailsGo()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 300; ++i)
+        writePicture(dir.filePath(QStringLiteral("p%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.resize(1201, 600);
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_COMPARE(list->count(), 300);
+    const qint64 blankKey = list->item(299)->icon().cacheKey();
+    const int shown = list->indexAt(QPoint(1, list->viewport()->height() - 2)).row() + 1;
+    QVERIFY(shown > 1 && shown < 100);
+    const QRgb cyan = qRgb(0, 0x80, 0x80);
+    QTRY_VERIFY(iconCentre(list->item(shown - 1)) == cyan && iconCentre(list->item(0)) == cyan);
+
+    // Those on screen and a screenful below hold one; the rest of the list
+    // does not.
+    window.waitForPicture();
+    QTRY_COMPARE(rowsWithThumbnails(list, blankKey).size(), 2 * shown);
+    const QList<int> top = rowsWithThumbnails(list, blankKey);
+    QCOMPARE(top.last(), 2 * shown - 1);
+    // Painted over in the cache, so that the rows show where theirs come
+    // from when they are back.
+    for (const int row : top) {
+        const QString file =
+            lf::thumbnailPath(list->item(row)->data(CanonicalPathRole).toString(), lf::ThumbnailSize::Normal);
+        QImage marked(file);
+        QVERIFY2(!marked.isNull(), qPrintable(file));
+        marked.fill(Qt::yellow);
+        QVERIFY(marked.save(file));
+    }
+
+    // At the end of the list the first rows have let theirs go.
+    list->scrollToBottom();
+    QTRY_VERIFY(iconCentre(list->item(299)) == cyan);
+    QTRY_VERIFY(rowsWithThumbnails(list, blankKey).first() >= 300 - 2 * shown - 1);
+    QCOMPARE(list->item(0)->icon().cacheKey(), blankKey);
+    QVERIFY(rowsWithThumbnails(list, blankKey).size() <= 2 * shown + 1);
+
+    // Back at the top, they come from the cache.
+    list->scrollToTop();
+    QTRY_VERIFY(iconCentre(list->item(0)) == qRgb(255, 255, 0));
+    QTRY_VERIFY(iconCentre(list->item(shown - 1)) == qRgb(255, 255, 0));
+    QTRY_VERIFY(rowsWithThumbnails(list, blankKey).last() < 2 * shown + 1);
+}
+
+void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
+{
+    // The rows keep the thumbnails they show over a rescan, and get the
+    // new one of a picture that changed.
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
+    window.waitForPicture();
+
+    QImage changed(40, 50, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    const QString b = dir.filePath(QStringLiteral("b.png"));
+    QVERIFY(changed.save(b, "PNG"));
+    QFile file(b);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    window.rescanPortraits();
+    QCOMPARE(iconCentre(list->item(0)), qRgb(0, 0x80, 0x80)); // kept meanwhile
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

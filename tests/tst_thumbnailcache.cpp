@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include "core/browser/thumbnailcache.h"
+#include "support/replacedatopen.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -95,6 +96,8 @@ private slots:
     void foldersUnderTheCacheHome();
     void madeStoredAndReused();
     void changedPictureGetsANewThumbnail();
+    void replacedWhileReadGetsItsOwnThumbnail_data();
+    void replacedWhileReadGetsItsOwnThumbnail();
     void notAPictureLeavesNoThumbnail();
     void smallPictureNotEnlarged();
     void linkAtTheThumbnailsName_data();
@@ -213,9 +216,82 @@ void TestThumbnailCache::changedPictureGetsANewThumbnail()
     QCOMPARE(lf::thumbnailFor(picture, lf::ThumbnailSize::Normal).pixel(5, 5), qRgb(255, 255, 0));
     QVERIFY(!lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal).isNull());
     QVERIFY(lf::thumbnailMatches(QImage(lf::thumbnailPath(picture, lf::ThumbnailSize::Normal)),
-                                 lf::thumbnailUri(picture), lf::thumbnailMTime(picture)));
+                                 lf::thumbnailUri(picture), lf::stampAt(picture)));
     QVERIFY(!lf::thumbnailMatches(QImage(lf::thumbnailPath(picture, lf::ThumbnailSize::Normal)),
-                                  lf::thumbnailUri(dir.filePath("other.png")), lf::thumbnailMTime(picture)));
+                                  lf::thumbnailUri(dir.filePath("other.png")), lf::stampAt(picture)));
+}
+
+namespace {
+
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 200 && qRed(pixel) < 40 && qGreen(pixel) < 40;
+}
+
+} // namespace
+
+void TestThumbnailCache::replacedWhileReadGetsItsOwnThumbnail_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("sameSecond");
+    // PNG is read in full, JPEG scaled down as it is decoded; a file renamed
+    // in with the very modification time of the one it replaces (a sync
+    // tool keeping the source's time) differs only by its size.
+    QTest::newRow("png, newer") << "png" << false;
+    QTest::newRow("png, same second") << "png" << true;
+    QTest::newRow("jpeg, newer") << "jpeg" << false;
+    QTest::newRow("jpeg, same second") << "jpeg" << true;
+}
+
+void TestThumbnailCache::replacedWhileReadGetsItsOwnThumbnail()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, sameSecond);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("portrait." + format);
+    const QString incoming = dir.filePath(".portrait.incoming");
+    QImage old(300, 400, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QVERIFY(old.save(picture, format.toLatin1()));
+    QImage replacement(200, 250, QImage::Format_RGB32);
+    replacement.fill(Qt::blue);
+    QVERIFY(replacement.save(incoming, format.toLatin1()));
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+    setModified(picture, then);
+    setModified(incoming, sameSecond ? then : then.addSecs(60));
+    QVERIFY(QFileInfo(picture).size() != QFileInfo(incoming).size());
+
+    QImage made;
+    {
+        ReplacedAtOpen replaced(picture, incoming);
+        made = lf::thumbnailFor(picture, lf::ThumbnailSize::Normal);
+        QVERIFY(replaced.renamed());
+    }
+    QCOMPARE(made.size(), QSize(102, 128));
+    QVERIFY(isBlue(made.pixel(50, 64)));
+
+    // Cached for the file that is there now, stamped with its own time and
+    // size.
+    const QImage cached = lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal);
+    QVERIFY(!cached.isNull());
+    QVERIFY(isBlue(cached.pixel(50, 64)));
+    QCOMPARE(cached.text("Thumb::MTime"), QString::number(QFileInfo(picture).lastModified().toSecsSinceEpoch()));
+    QCOMPARE(cached.text("Thumb::Size"), QString::number(QFileInfo(picture).size()));
+
+    // Replaced again within the same second: the size tells it.
+    const QDateTime now = QFileInfo(picture).lastModified();
+    QVERIFY(old.save(picture, format.toLatin1()));
+    setModified(picture, now);
+    QVERIFY(lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal).isNull());
+    QCOMPARE(lf::thumbnailFor(picture, lf::ThumbnailSize::Normal).size(), QSize(96, 128));
+    removeThumbnails();
 }
 
 void TestThumbnailCache::notAPictureLeavesNoThumbnail()

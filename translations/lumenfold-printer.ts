@@ -1643,7 +1643,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1668,7 +1668,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>

@@ -1668,7 +1668,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+363"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>

@@ -402,8 +402,11 @@ QImage PortraitLoader::makeThumbnail(int batch, const QString &path, lf::Thumbna
             // A full decode either way: shared with the preview's when it
             // reads the same picture.
             const PictureRead read = m_fullReads.read(path, [this, batch] { return batch != m_batch; });
-            if (read.failure == PictureFailure::None)
-                image = lf::storeThumbnail(path, size, read.image);
+            // Another file renamed over the one read gets its own read.
+            if (read.failure == PictureFailure::None && lf::stampAt(path) != read.file)
+                image = lf::newThumbnail(path, size);
+            else if (read.failure == PictureFailure::None)
+                image = lf::storeThumbnail(path, size, read.image, read.file);
         } else {
             image = lf::newThumbnail(path, size);
         }

@@ -13,14 +13,17 @@
 #include <QImageWriter>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-
 namespace lf {
 
 namespace {
 
 const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
+const QString kSizeKey = QStringLiteral("Thumb::Size");
+
+// Tries of a thumbnail whose file is replaced while it is read: a sync tool
+// renaming versions in one after another would otherwise keep it reading.
+constexpr int kReadTries = 3;
 
 } // namespace
 
@@ -59,19 +62,21 @@ QString thumbnailPath(const QString &path, ThumbnailSize size)
 
 qint64 thumbnailMTime(const QString &path)
 {
-    struct stat st;
-    if (::stat(nativePath(path).constData(), &st) != 0)
-        return -1;
-    return qint64(st.st_mtime);
+    return stampAt(path).mtime;
 }
 
-bool thumbnailMatches(const QImage &thumbnail, const QString &uri, qint64 mtime)
+bool thumbnailMatches(const QImage &thumbnail, const QString &uri, const FileStamp &file)
 {
-    if (thumbnail.isNull() || mtime < 0)
+    if (thumbnail.isNull() || !file.isValid())
         return false;
     bool ok = false;
     const qint64 recorded = thumbnail.text(kMTimeKey).toLongLong(&ok);
-    return ok && recorded == mtime && thumbnail.text(kUriKey) == uri;
+    if (!ok || recorded != file.mtime || thumbnail.text(kUriKey) != uri)
+        return false;
+    // A file renamed in within the same second as the one it replaced
+    // differs by its size, where the thumbnail records one.
+    const QString size = thumbnail.text(kSizeKey);
+    return size.isEmpty() || size.toLongLong() == file.size;
 }
 
 QImage cachedThumbnail(const QString &path, ThumbnailSize size)
@@ -93,21 +98,27 @@ QImage cachedThumbnail(const QString &path, ThumbnailSize size)
     // QImageReader::text splits keys at their first colon, so the texts are
     // taken from the image read.
     const QImage image = reader.read();
-    return thumbnailMatches(image, thumbnailUri(path), thumbnailMTime(path)) ? image : QImage();
+    return thumbnailMatches(image, thumbnailUri(path), stampAt(path)) ? image : QImage();
 }
 
-QImage storeThumbnail(const QString &path, ThumbnailSize size, const QImage &picture)
+QImage storeThumbnail(const QString &path, ThumbnailSize size, const QImage &picture, const FileStamp &file)
 {
-    const qint64 mtime = thumbnailMTime(path);
-    if (picture.isNull() || mtime < 0)
+    if (picture.isNull() || !file.isValid())
         return QImage();
     const int edge = thumbnailPixels(size);
     QImage thumbnail = picture.width() > edge || picture.height() > edge
                            ? picture.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                            : picture;
     thumbnail.setText(kUriKey, thumbnailUri(path));
-    thumbnail.setText(kMTimeKey, QString::number(mtime));
+    thumbnail.setText(kMTimeKey, QString::number(file.mtime));
+    thumbnail.setText(kSizeKey, QString::number(file.size));
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Lumenfold Printer"));
+
+    // A thumbnail of a file that another replaced while it was read is not
+    // the picture at path: cached, it would pass for the new one's whenever
+    // their stamps agree, and be in the way of its thumbnail otherwise.
+    if (stampAt(path) != file)
+        return thumbnail;
 
     // The cache is private to the user: the folders it makes 0700, files
     // 0600. Folders that exist keep the mode they have, and a cache that
@@ -133,10 +144,16 @@ QImage thumbnailFor(const QString &path, ThumbnailSize size)
 QImage newThumbnail(const QString &path, ThumbnailSize size)
 {
     const int edge = thumbnailPixels(size);
-    const PictureRead read = PictureReader::read(path, QSize(edge, edge));
+    PictureRead read;
+    for (int tries = 0; tries < kReadTries; ++tries) {
+        read = PictureReader::read(path, QSize(edge, edge));
+        // Read again when another file was renamed over the one read.
+        if (read.failure != PictureFailure::None || stampAt(path) == read.file)
+            break;
+    }
     if (read.failure != PictureFailure::None)
         return QImage();
-    return storeThumbnail(path, size, read.image);
+    return storeThumbnail(path, size, read.image, read.file);
 }
 
 } // namespace lf

@@ -37,6 +37,31 @@ OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow)
     return OpenedFile::Opened;
 }
 
+namespace {
+
+FileStamp stampFrom(const struct stat &st)
+{
+    return FileStamp{qint64(st.st_mtime), qint64(st.st_size)};
+}
+
+} // namespace
+
+FileStamp stampOf(const QFile &file)
+{
+    struct stat st;
+    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0)
+        return FileStamp();
+    return stampFrom(st);
+}
+
+FileStamp stampAt(const QString &path)
+{
+    struct stat st;
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return FileStamp();
+    return stampFrom(st);
+}
+
 QString openedFilePath(const QFile &file, const QString &path)
 {
     const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.handle());

@@ -25,6 +25,26 @@ enum class FollowLinks { Yes, No };
 // always ends. With FollowLinks::No a link at path is refused too.
 OpenedFile openRegularFile(QFile &file, const QString &path, FollowLinks follow = FollowLinks::Yes);
 
+// What tells one version of a file from another where a cache records it:
+// its modification time (whole seconds, as the thumbnail cache keeps it)
+// and its size. A file renamed over another differs in one of them.
+struct FileStamp
+{
+    qint64 mtime = -1; // -1: no file
+    qint64 size = -1;
+
+    bool isValid() const { return mtime >= 0; }
+    bool operator==(const FileStamp &other) const { return mtime == other.mtime && size == other.size; }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+
+// The stamp of the file that file has open, from its descriptor: the very
+// file read, whatever the name names by now. Invalid when it is not open.
+FileStamp stampOf(const QFile &file);
+// The stamp of the file at path now (links followed); invalid when there
+// is none.
+FileStamp stampAt(const QString &path);
+
 // A path that opens the very file that file has open (through /proc), for
 // what must read it again by name; path where there is no such path.
 QString openedFilePath(const QFile &file, const QString &path);

@@ -74,6 +74,12 @@ PictureFailure whyNoReader(QIODevice *file)
 
 using Cancelled = std::function<bool()>;
 
+std::function<void(const QString &)> &openedHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 bool isCancelled(const Cancelled &cancelled)
 {
     return cancelled && cancelled();
@@ -258,8 +264,12 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         return result;
     }
     // What reads the file again (its EXIF and colour chunks) opens the file
-    // already opened, not whatever the name may name by then.
+    // already opened, not whatever the name may name by then; and what is
+    // told of the file is told of that one.
     const QString opened = lf::openedFilePath(file, path);
+    result.file = lf::stampOf(file);
+    if (openedHook())
+        openedHook()(path);
     // The format is told by the bytes alone, as the name's extension would
     // tell it anyway for every format read here.
     if (lf::pngHeaderOverrunsFile(&file)) {
@@ -352,6 +362,11 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     }
     result.image = std::move(image);
     return result;
+}
+
+void PictureReader::setOpenedHookForTesting(std::function<void(const QString &path)> hook)
+{
+    openedHook() = std::move(hook);
 }
 
 QString PictureReader::failureText(PictureFailure failure)

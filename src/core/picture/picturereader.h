@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/safefile.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageIOHandler>
@@ -7,8 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-class QImageReader;
 #include <functional>
+
+class QImageReader;
 
 // Why a picture could not be read.
 enum class PictureFailure {
@@ -30,6 +33,9 @@ struct PictureRead
     // An embedded colour profile was damaged (or does not fit the picture's
     // pixels): the picture is shown as sRGB.
     bool profileIgnored = false;
+    // The file read, as it was when it was opened (before a byte of it was
+    // decoded): a file renamed over the path meanwhile has another stamp.
+    lf::FileStamp file;
 };
 
 // The one reader of portraits: the preview, the crop, printing and the
@@ -52,6 +58,12 @@ public:
     // upright: what its Qt reader reports, or for PNG and WebP the EXIF
     // chunk of the file.
     static QImageIOHandler::Transformations orientation(QImageReader &reader, const QString &path);
+
+    // Called by every read with its path once the file is open and stamped,
+    // before anything of it is decoded, on the reading thread; for tests
+    // that change the file at that moment. Set while no read runs; an empty
+    // function removes it.
+    static void setOpenedHookForTesting(std::function<void(const QString &path)> hook);
 
     // Why, in a few words, for the user: "not a picture", ...
     static QString failureText(PictureFailure failure);

@@ -72,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     // F1 opens help as in every other program, beside the form's Ctrl+H
     // (which the menu shows).
     ui->action_help_help->setShortcuts({ui->action_help_help->shortcut(), QKeySequence(Qt::Key_F1)});
+    setUpNearThumbnails();
     // The menu's shortcuts work with the menu bar hidden too (the default):
     // its actions belong to the window as well.
     for (const QMenu *menu : ui->menubar->findChildren<QMenu *>()) {

@@ -3,6 +3,7 @@
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
 #include "core/picture/picturereader.h"
+#include "ui/browser/portraititem.h"
 #include "ui/preview/portraitscene.h"
 #include "core/settings/settingsstore.h"
 
@@ -10,6 +11,10 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSet>
+
+#include <memory>
+#include <utility>
 
 class PrintJobWatcher;
 class QLabel;
@@ -137,9 +142,20 @@ private:
     void showScreenCopy(const QString &path, const QImage &copy);
     QTimer *screenCopyCheck = nullptr; // a moment after the preview's last resize
 
-    // Starts making the thumbnails of the list's rows.
+    // Only the rows near the view hold their thumbnails (those on screen and
+    // a screenful either side): a row's thumbnail costs ten times the row,
+    // and a folder may hold a hundred thousand. Rows that move away let
+    // theirs go; back near the view they get it again, from the cache.
+    void setUpNearThumbnails();
+    // From now on the rows near the view get their thumbnails (the list is
+    // complete).
     void startThumbnails();
-    void showThumbnail(int row, const QString &path, const QImage &image);
+    // Lets go of the thumbnails of rows that left the view's neighbourhood
+    // and asks for those of the rows that came into it.
+    void updateNearThumbnails();
+    // The first and last row the viewport shows; -1, -1 when none.
+    std::pair<int, int> shownRows() const;
+    void showThumbnail(int index, const QString &path, const QImage &image);
     QIcon placeholderIcon() const;
     QIcon notAPictureIcon() const;
     void updateEmptyHint();
@@ -179,6 +195,14 @@ private:
     Ui::MainWindow *ui;
     lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder
     QHash<QString, QIcon> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    QTimer *nearThumbnailsCheck = nullptr; // once a scroll or resize has been handled
+    bool thumbnailsWanted = false;         // the list is complete and painted
+    int nearFirst = 0;                     // the rows whose thumbnails are kept
+    int nearLast = -1;
+    QSet<int> thumbnailRows;               // the rows that hold one (all near the view)
+    QSet<int> carriedRows;                 // of those, the ones still showing the one from before a rebuild
+    QList<int> requestedRows;              // the loader's current request: its rows by index
+    mutable QIcon genericIcon;             // of a file that is no picture, made once
     QLabel *emptyHint = nullptr;
     lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 
@@ -186,7 +210,6 @@ private:
     int listingGeneration = 0;                  // the newest rescan
     static constexpr int kFirstShownRows = 48;  // more than a screen holds at any size
     mutable QList<PortraitEntry> heldBackRows;  // listed, not yet in the list
-    QString listedCanonicalDir;
-    QString listedAbsoluteDir;
+    std::shared_ptr<const PortraitItem::Folder> listedFolder; // shared by the rows
     QString unreadPassword; // the stored form of a password not read yet
 };

@@ -15,8 +15,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -42,14 +44,18 @@ void MainWindow::rebuildPortraitList()
     folderWatcher->setFolder(portrait_dir);
     // Rows that stay keep their thumbnails while the new ones are made.
     carriedIcons.clear();
-    const qint64 blank = placeholderIcon().cacheKey();
-    for (int row = 0; row < ui->job_list->count(); ++row) {
-        const QListWidgetItem *item = ui->job_list->item(row);
-        if (item->icon().cacheKey() != blank)
+    for (const int row : std::as_const(thumbnailRows)) {
+        if (const QListWidgetItem *item = ui->job_list->item(row))
             carriedIcons.insert(item->data(CanonicalPathRole).toString(), item->icon());
     }
     heldBackRows.clear();
     loader.cancelThumbnails();
+    thumbnailsWanted = false;
+    thumbnailRows.clear();
+    carriedRows.clear();
+    requestedRows.clear();
+    nearFirst = 0;
+    nearLast = -1;
     ui->job_list->clear();
     const QDir dir(portrait_dir);
     if (!dir.exists() || !dir.isReadable()) {
@@ -61,12 +67,14 @@ void MainWindow::rebuildPortraitList()
     // Resolving a path walks and reads every component of it; only a link
     // needs that, since an ordinary entry's canonical path is the
     // directory's own followed by the entry's name.
-    listedCanonicalDir = dir.canonicalPath();
-    if (!listedCanonicalDir.endsWith(QLatin1Char('/')))
-        listedCanonicalDir += QLatin1Char('/');
-    listedAbsoluteDir = dir.absolutePath();
-    if (!listedAbsoluteDir.endsWith(QLatin1Char('/')))
-        listedAbsoluteDir += QLatin1Char('/');
+    auto folder = std::make_shared<PortraitItem::Folder>();
+    folder->canonical = dir.canonicalPath();
+    if (!folder->canonical.endsWith(QLatin1Char('/')))
+        folder->canonical += QLatin1Char('/');
+    folder->absolute = dir.absolutePath();
+    if (!folder->absolute.endsWith(QLatin1Char('/')))
+        folder->absolute += QLatin1Char('/');
+    listedFolder = std::move(folder);
     // Before the window's first paint, only the rows a screen can hold are
     // made: the rest follow once it has painted, so a long list does not
     // keep the window from showing. Everything that reads the list
@@ -77,8 +85,14 @@ void MainWindow::rebuildPortraitList()
         // The view is told once, by the reset below, rather than row by row:
         // the list was cleared above, so nothing else follows its rows.
         const QSignalBlocker quiet(ui->job_list->model());
-        for (qsizetype i = 0; i < now; ++i)
-            ui->job_list->addItem(portraitItem(entries[i]));
+        for (qsizetype i = 0; i < now; ++i) {
+            QListWidgetItem *item = portraitItem(entries[i]);
+            ui->job_list->addItem(item);
+            if (!carriedIcons.isEmpty() && carriedIcons.contains(item->data(CanonicalPathRole).toString())) {
+                thumbnailRows.insert(int(i));
+                carriedRows.insert(int(i));
+            }
+        }
     }
     ui->job_list->reset();
     heldBackRows = entries.mid(now);
@@ -115,7 +129,7 @@ QStringList MainWindow::listedKeys() const
     for (int row = 0; row < ui->job_list->count(); ++row)
         keys << ui->job_list->item(row)->data(AbsolutePathRole).toString();
     for (const PortraitEntry &entry : heldBackRows)
-        keys << listedAbsoluteDir + entry.name;
+        keys << listedFolder->absolute + entry.name;
     return keys;
 }
 
@@ -153,16 +167,15 @@ void MainWindow::restorePlace(const ListPlace &place)
 QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
 {
     const QString &name = entry.name;
-    const QString canonical =
-        entry.link ? lf::canonicalPath(listedAbsoluteDir + name) : listedCanonicalDir + name;
+    const QString target = entry.link ? lf::canonicalPath(listedFolder->absolute + name) : QString();
     // A name that is not UTF-8 is shown with its odd bytes as U+FFFD; the
     // paths keep them.
-    auto *item = new QListWidgetItem(lf::displayPath(entry.link ? QFileInfo(canonical).fileName() : name));
-    item->setData(CanonicalPathRole, canonical);
-    item->setData(AbsolutePathRole, listedAbsoluteDir + name);
+    auto *item = new PortraitItem(listedFolder, name, lf::displayPath(entry.link ? QFileInfo(target).fileName() : name),
+                                  target);
     // Every row has room for its thumbnail from the start, so the rows keep
     // their height as the thumbnails come in.
-    item->setIcon(carriedIcons.value(canonical, placeholderIcon()));
+    item->setIcon(carriedIcons.isEmpty() ? placeholderIcon()
+                                         : carriedIcons.value(item->data(CanonicalPathRole).toString(), placeholderIcon()));
     return item;
 }
 
@@ -211,7 +224,11 @@ QIcon MainWindow::placeholderIcon() const
 
 QIcon MainWindow::notAPictureIcon() const
 {
-    return QIcon::fromTheme(QStringLiteral("text-x-generic"), style()->standardIcon(QStyle::SP_FileIcon));
+    // One icon shared by every such row: each made anew would hold an
+    // engine of its own.
+    if (genericIcon.isNull())
+        genericIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"), style()->standardIcon(QStyle::SP_FileIcon));
+    return genericIcon;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -222,32 +239,117 @@ void MainWindow::showEvent(QShowEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize)
+    if (watched == ui->job_list->viewport() && event->type() == QEvent::Resize) {
         updateEmptyHint();
+        if (nearThumbnailsCheck)
+            nearThumbnailsCheck->start();
+    }
     if (watched == ui->graphics_view->viewport() && event->type() == QEvent::Resize)
         screenCopyCheck->start();
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::setUpNearThumbnails()
+{
+    // Once the scrolling or resizing events at hand are handled, not at each
+    // of them.
+    nearThumbnailsCheck = new QTimer(this);
+    nearThumbnailsCheck->setSingleShot(true);
+    nearThumbnailsCheck->setInterval(0);
+    connect(nearThumbnailsCheck, &QTimer::timeout, this, &MainWindow::updateNearThumbnails);
+    const QScrollBar *bar = ui->job_list->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, nearThumbnailsCheck, qOverload<>(&QTimer::start));
+    connect(bar, &QScrollBar::rangeChanged, nearThumbnailsCheck, qOverload<>(&QTimer::start));
+}
+
 void MainWindow::startThumbnails()
 {
+    thumbnailsWanted = true;
+    updateNearThumbnails();
+}
+
+std::pair<int, int> MainWindow::shownRows() const
+{
+    const int count = ui->job_list->count();
+    if (count == 0)
+        return {-1, -1};
+    const QRect area = ui->job_list->viewport()->rect();
+    const QModelIndex top = ui->job_list->indexAt(QPoint(1, 1));
+    if (!top.isValid() || area.height() < 2)
+        return {-1, -1}; // a view with no room
+    const int first = top.row();
+    const QModelIndex bottom = ui->job_list->indexAt(QPoint(1, area.height() - 2));
+    if (bottom.isValid())
+        return {first, std::max(first, bottom.row())};
+    // Below the last row the viewport is empty: the list ends on screen.
+    const int rowHeight = std::max(1, ui->job_list->sizeHintForRow(first));
+    return {first, std::min(count - 1, first + area.height() / rowHeight + 1)};
+}
+
+void MainWindow::updateNearThumbnails()
+{
+    if (!thumbnailsWanted)
+        return;
+    const auto [first, last] = shownRows();
+    const int count = ui->job_list->count();
+    const int screenful = last - first + 1;
+    // Nothing shown (a view with no room): no row is near it.
+    const int from = first < 0 ? 0 : std::max(0, first - screenful);
+    const int to = first < 0 ? -1 : std::min(count - 1, last + screenful);
+    if (from == nearFirst && to == nearLast)
+        return; // what is asked for covers it already
+    nearFirst = from;
+    nearLast = to;
+    const QIcon blank = placeholderIcon();
+    for (auto row = thumbnailRows.begin(); row != thumbnailRows.end();) {
+        if (*row >= from && *row <= to) {
+            ++row;
+            continue;
+        }
+        if (QListWidgetItem *item = ui->job_list->item(*row))
+            item->setIcon(blank);
+        carriedRows.remove(*row);
+        row = thumbnailRows.erase(row);
+    }
+    // Those on screen first, then the screenful below (where scrolling
+    // mostly goes), then the one above.
+    QStringList paths;
+    requestedRows.clear();
+    // A thumbnail carried over a rebuild is asked for again: the rebuild may
+    // be for that very file, changed.
+    const auto ask = [&](int row) {
+        if (thumbnailRows.contains(row) && !carriedRows.contains(row))
+            return;
+        requestedRows << row;
+        paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
+    };
+    for (int row = first; row >= 0 && row <= last; ++row)
+        ask(row);
+    for (int row = last + 1; row <= to; ++row)
+        ask(row);
+    for (int row = first - 1; row >= from; --row)
+        ask(row);
+    if (paths.isEmpty()) {
+        loader.cancelThumbnails();
+        return;
+    }
     const qreal ratio = ui->job_list->devicePixelRatioF();
     // A high-density screen gets the large thumbnails, so that they stay
     // crisp at twice the size.
     const lf::ThumbnailSize size = ratio > 1.0 ? lf::ThumbnailSize::Large : lf::ThumbnailSize::Normal;
-    QStringList paths;
-    paths.reserve(ui->job_list->count());
-    for (int row = 0; row < ui->job_list->count(); ++row)
-        paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
-    if (!paths.isEmpty())
-        loader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
+    loader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
 }
 
-void MainWindow::showThumbnail(int row, const QString &path, const QImage &image)
+void MainWindow::showThumbnail(int index, const QString &path, const QImage &image)
 {
+    const int row = requestedRows.value(index, -1);
+    if (row < nearFirst || row > nearLast)
+        return; // moved away meanwhile
     QListWidgetItem *item = ui->job_list->item(row);
     if (!item || item->data(CanonicalPathRole).toString() != path)
         return;
+    thumbnailRows.insert(row);
+    carriedRows.remove(row);
     if (image.isNull()) {
         item->setIcon(notAPictureIcon());
         return;
