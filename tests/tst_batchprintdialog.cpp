@@ -136,7 +136,7 @@ void TestBatchPrintDialog::eachPortraitFromItsOwnCrop()
     constexpr int dpi = 36;
     const QImage page = lf::test::pdfPageImage(printer.outputFileName(), 1, dpi);
     QVERIFY(!page.isNull());
-    const PagePlacement placement = lf::placeBatchPage(dialog.plan, 0, dialog.medium);
+    const PagePlacement placement = lf::placePage(dialog.plan, 0, dialog.medium);
     const PrintPage &cells = dialog.plan.pages.first();
     int checked = 0;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < cells.size(); ++i) {
@@ -194,7 +194,7 @@ void TestBatchPrintDialog::printedInThePrintersPaperProfile()
     BatchPrintDialog dialog(window.get());
     dialog.setCounts(0, {0, 1, 0, 0}); // Ada, one 11x14
     QVERIFY(dialog.planValid);
-    const PagePlacement placement = lf::placeBatchPage(dialog.plan, 0, dialog.medium);
+    const PagePlacement placement = lf::placePage(dialog.plan, 0, dialog.medium);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(queue);
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);

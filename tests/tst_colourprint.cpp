@@ -77,8 +77,9 @@ void TestColourPrint::profiledPortraitPrints()
     window.rescanPortraits();
     window.waitForPicture();
     QCOMPARE(window.pixmap.size(), QSize(400, 500));
-    const PrintJob job{{letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedImage(), false,
-                       QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12))};
+    const QString title = QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const PrintJob job =
+        lf::portraitJob({letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedImage(), false, title);
 
     // Qt's PDF engine to a file.
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));

@@ -202,7 +202,7 @@ QString BatchPrintDialog::paperUsed() const
     qint64 length = 0;
     int printed = 0;
     for (int page = 0; page < plan.pages.size(); ++page) {
-        const int pageLength = lf::placeBatchPage(plan, page, medium).pageSize.height();
+        const int pageLength = lf::placePage(plan, page, medium).pageSize.height();
         if (pageLength > 0) {
             length += pageLength;
             ++printed;
@@ -231,7 +231,7 @@ void BatchPrintDialog::drawPreview()
     if (!planValid || plan.pages.isEmpty())
         return;
     const PrintPage &page = plan.pages.at(currentPage);
-    const PagePlacement placement = lf::placeBatchPage(plan, currentPage, medium);
+    const PagePlacement placement = lf::placePage(plan, currentPage, medium);
     const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
     previewScene->setSceneRect(paper);
     previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
@@ -294,45 +294,28 @@ void BatchPrintDialog::on_help_btn_clicked()
 
 PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget, PrintSubmission *submission)
 {
-    QList<QImage> images;
-    QStringList names;
+    PrintJob job;
+    job.plan = plan;
+    job.medium = medium;
+    int wantedPortraits = 0;
     const QList<PortraitCounts> all = orders();
     for (int p = 0; p < int(portraits.size()); ++p) {
         bool wanted = false;
         for (int count : all.at(p))
             wanted = wanted || count > 0;
-        images.append(wanted ? portraitCrop(p) : QImage());
-        names.append(portraits[std::size_t(p)].name);
+        wantedPortraits += wanted ? 1 : 0;
+        job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
+        job.portraits.names.append(portraits[std::size_t(p)].name);
     }
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
     if (paperColour.managed())
-        for (QImage &image : images)
+        for (QImage &image : job.portraits.images)
             image = lf::toPrinter(image, paperColour);
-    const bool frames = mainWindow && mainWindow->print_frames;
-    const QString title = tr("Portrait batch");
-    // A queue gives a whole job one media size: one job per page length,
-    // each looked up on the queue as a single portrait's parts are.
-    const QList<QList<int>> parts = printer.outputFormat() == QPrinter::NativeFormat
-                                        ? lf::batchPagesBySize(plan, medium)
-                                        : QList<QList<int>>{QList<int>()};
-    PrintSubmission sent;
-    const lf::PaintOutcome outcome = lf::sendParts(
-        printer, title, int(parts.size()),
-        [&](int part, int *pages) {
-            return lf::paintBatch(printer, plan, parts.at(part), medium, images, names, frames, {}, pages);
-        },
-        sent);
-    if (submission)
-        *submission = sent;
-    if (outcome == lf::PaintOutcome::CouldNotBegin) {
-        if (failedTarget)
-            *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                          : printer.printerName();
-        return PrintRunStatus::Failed;
-    }
-    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
+    job.frames = mainWindow && mainWindow->print_frames;
+    job.documentName = PrintJobTitle::batch(wantedPortraits);
+    return lf::printJob(printer, job, failedTarget, submission);
 }
 
 void BatchPrintDialog::on_print_btn_clicked()
@@ -340,30 +323,25 @@ void BatchPrintDialog::on_print_btn_clicked()
     if (!planValid)
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!profile.model.isEmpty())
-        printer.setPrinterName(profile.model);
+    PrinterRequest request;
+    request.printerName = profile.model;
+    request.pageSize = QSizeF(medium.width, medium.height);
+    request.saved = PrinterRequest::SavedState::SettingsOnly;
+    // A batch is many prints at once: the system print dialog always asks.
+    request.showDialog = true;
     {
         QSettings store;
-        lf::applyPrinterState(store, printer, PrinterStateParts::WithoutDestination);
+        if (!lf::preparePrinter(printer, store, request))
+            return;
     }
-    printer.setPageSize(QPageSize(QSizeF(medium.width, medium.height), QPageSize::Point, QString(),
-                                  QPageSize::FuzzyMatch));
-    // A batch is many prints at once: the system print dialog always asks.
-    if (!lf::execSystemPrintDialog(printer))
-        return;
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = printOn(printer, &target, &submission);
     // Followed in the main window's status bar to its end, as every run is.
-    if (PrintJobWatcher *jobs = mainWindow ? mainWindow->printJobs : nullptr) {
-        PortraitCounts total{};
-        for (const PortraitCounts &counts : orders())
-            for (int i = 0; i < PortraitSizeCount; ++i)
-                total[i] += counts[i];
-        jobs->follow(submission, PrintJobWatcher::orderKey(mainWindow->portrait_dir, total));
-    }
-    if (status == PrintRunStatus::Failed)
-        PrintFailure::tell(this, target);
-    else if (status == PrintRunStatus::Refused)
-        PrintFailure::tellRefused(this, submission);
+    PortraitCounts total{};
+    for (const PortraitCounts &counts : orders())
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            total[i] += counts[i];
+    PrintFailure::followAndTell(this, mainWindow ? mainWindow->printJobs : nullptr, status, submission, target,
+                                PrintJobWatcher::orderKey(mainWindow ? mainWindow->portrait_dir : QString(), total));
 }

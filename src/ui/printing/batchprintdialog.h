@@ -66,7 +66,7 @@ public:
     PrinterProfile profile;
     PrintMedium medium;
     int planLength = lf::DefaultRollLength; // the planner's length of a roll
-    BatchPlan plan;
+    PrintPlan plan;
     bool planValid = false;
     int currentPage = 0;
 

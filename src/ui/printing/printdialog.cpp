@@ -582,39 +582,25 @@ void PrintDialog::printPages(bool showDialog)
     if (!hasPortrait() || !layoutValid || pages.isEmpty())
         return;
     PrintJobWatcher *jobs = mainWindow->printJobs;
-    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    const PortraitCounts counts = lf::spinCounts(countSpins());
+    const QString portrait = mainWindow->currentPortraitPath();
+    const QString order = PrintJobWatcher::orderKey(portrait, counts);
     if (jobs && jobs->isPending(printerName, order) && !PrintJobWatcher::confirmReprint(this, printerName))
         return;
-    PrintJob job;
-    job.pages = pages;
-    job.medium = medium();
-    job.image = image;
-    job.frames = mainWindow->print_frames;
     // Into the paper's numbers once, before the print run cuts its regions
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
-    if (colour.managed())
-        job.image = lf::toPrinter(image, colour);
+    const PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
     QString target;
     PrintSubmission submission;
-    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
-    case PrintRunStatus::Printed:
+    QSettings store;
+    const PrintRunStatus status = lf::runPrintCenterJob(store, printerName, showDialog, job, &target, &submission);
+    if (status == PrintRunStatus::Cancelled)
+        return;
+    if (status == PrintRunStatus::Printed)
         savePrinterProfile();
-        if (jobs)
-            jobs->follow(submission, order);
-        break;
-    case PrintRunStatus::Refused:
-        // What went out before the refusal is followed all the same.
-        if (jobs)
-            jobs->follow(submission, order);
-        PrintFailure::tellRefused(this, submission);
-        break;
-    case PrintRunStatus::Failed:
-        PrintFailure::tell(this, target);
-        break;
-    case PrintRunStatus::Cancelled:
-        break;
-    }
+    PrintFailure::followAndTell(this, jobs, status, submission, target, order);
 }
 
 void PrintDialog::showSavedPrinterGone(const QString &name)
@@ -686,5 +672,5 @@ void PrintDialog::on_colour_row_colourChanged()
 
 void PrintDialog::on_colour_target_btn_clicked()
 {
-    ColourTargetRun::pickAndPrint(this, printerName, medium());
+    ColourTargetRun::pickAndPrint(this, printerName, medium(), mainWindow ? mainWindow->printJobs : nullptr);
 }

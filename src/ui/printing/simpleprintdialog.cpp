@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QUrl>
 
 SimplePrintDialog::SimplePrintDialog(QWidget *parent)
@@ -116,8 +117,11 @@ void SimplePrintDialog::on_print_btn_clicked()
         return;
 
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!lf::execSystemPrintDialog(printer))
-        return;
+    {
+        QSettings store;
+        if (!lf::preparePrinter(printer, store, PrinterRequest()))
+            return;
+    }
     paper = lf::paperSizePoints(printer);
     paperName = printer.pageLayout().pageSize().name();
     if (!layoutPages(paper.width(), paper.height()))
@@ -126,29 +130,22 @@ void SimplePrintDialog::on_print_btn_clicked()
 
     // The printer is known once the system dialog has chosen it.
     PrintJobWatcher *jobs = mainWindow->printJobs;
-    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    const PortraitCounts counts = lf::spinCounts(countSpins());
+    const QString portrait = mainWindow->currentPortraitPath();
+    const QString order = PrintJobWatcher::orderKey(portrait, counts);
     if (jobs && printer.outputFormat() == QPrinter::NativeFormat && jobs->isPending(printer.printerName(), order)
         && !PrintJobWatcher::confirmReprint(this, printer.printerName()))
         return;
 
-    PrintJob job;
-    job.pages = pages;
-    job.medium = PrintMedium::centredSheets(paper);
-    job.image = image;
-    job.frames = mainWindow->print_frames;
     // The paper profile the Print Center keeps for the printer chosen.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
-    if (paperColour.managed())
-        job.image = lf::toPrinter(image, paperColour);
+    const PrintJob job = lf::portraitJob(pages, PrintMedium::centredSheets(paper),
+                                         paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
-    if (jobs)
-        jobs->follow(submission, order);
-    if (status == PrintRunStatus::Failed)
-        PrintFailure::tell(this, target);
-    else if (status == PrintRunStatus::Refused)
-        PrintFailure::tellRefused(this, submission);
+    PrintFailure::followAndTell(this, jobs, status, submission, target, order);
 }
 
 void SimplePrintDialog::on_layout_combo_currentIndexChanged(int index)
