@@ -14,6 +14,7 @@
 #include "ui/printing/printjobwatcher.h"
 
 #include <QFileDialog>
+#include <QMap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -26,21 +27,28 @@ using namespace lf::test;
 
 namespace {
 
-// The title the queue keeps for its newest job (of any user), or empty.
-QString newestQueuedTitle(const QString &queue)
+// The jobs of the queue (of any user) by id, with the titles it keeps.
+QMap<int, QString> queuedTitles(const QString &queue)
 {
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    int newest = 0;
-    QString title;
-    for (int i = 0; i < count; ++i) {
-        if (jobs[i].id > newest) {
-            newest = jobs[i].id;
-            title = QString::fromUtf8(jobs[i].title);
-        }
-    }
+    QMap<int, QString> titles;
+    for (int i = 0; i < count; ++i)
+        titles.insert(jobs[i].id, QString::fromUtf8(jobs[i].title));
     cupsFreeJobs(count, jobs);
-    return title;
+    return titles;
+}
+
+// The titles of the jobs that came since `before` (other suites print on
+// the same queue meanwhile).
+QStringList titlesSince(const QMap<int, QString> &before)
+{
+    QStringList titles;
+    const QMap<int, QString> now = queuedTitles(cupsQueue());
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (!before.contains(it.key()))
+            titles.append(it.value());
+    return titles;
 }
 
 // The printer state of a run on the queue, so "Print now!" goes straight to it.
@@ -154,9 +162,12 @@ void TestPrintJobTitle::portraitRunTitledWithItsOrder()
     QVERIFY(QTest::qWaitFor([&] { return dialog.layoutValid; }));
     dialog.findChild<QSpinBox *>(QStringLiteral("print_8_10_spin"))->setValue(1);
     dialog.findChild<QSpinBox *>(QStringLiteral("print_5_7_spin"))->setValue(2);
+    const QMap<int, QString> before = queuedTitles(cupsQueue());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print_now_btn")), Qt::LeftButton);
     QVERIFY2(followedOnQueue(), qPrintable(window->printJobs->statusText()));
-    QCOMPARE(newestQueuedTitle(cupsQueue()), QStringLiteral("Avery Quinn_5150_101: 1 x 8x10, 2 x 5x7"));
+    const QStringList queued = titlesSince(before);
+    QVERIFY2(queued.contains(QStringLiteral("Avery Quinn_5150_101: 1 x 8x10, 2 x 5x7")),
+             qPrintable(queued.join(QLatin1Char('|'))));
 }
 
 void TestPrintJobTitle::batchTitledByItsPortraits()
@@ -172,9 +183,11 @@ void TestPrintJobTitle::batchTitledByItsPortraits()
     dialog.setCounts(2, {0, 0, 0, 2});
     QVERIFY(dialog.planValid);
     acceptNextModal(); // the system print dialog, on the queue
+    const QMap<int, QString> before = queuedTitles(cupsQueue());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print_btn")), Qt::LeftButton);
     QVERIFY2(followedOnQueue(), qPrintable(window->printJobs->statusText()));
-    QCOMPARE(newestQueuedTitle(cupsQueue()), QStringLiteral("Batch: 2 portraits"));
+    const QStringList queued = titlesSince(before);
+    QVERIFY2(queued.contains(QStringLiteral("Batch: 2 portraits")), qPrintable(queued.join(QLatin1Char('|'))));
 }
 
 void TestPrintJobTitle::colourTargetTitledAndFollowed()
@@ -208,10 +221,12 @@ void TestPrintJobTitle::colourTargetTitledAndFollowed()
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
     });
+    const QMap<int, QString> before = queuedTitles(cupsQueue());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("colour_target_btn")), Qt::LeftButton);
     QVERIFY(picked);
     QVERIFY2(followedOnQueue(), qPrintable(window->printJobs->statusText()));
-    QCOMPARE(newestQueuedTitle(cupsQueue()), QStringLiteral("Colour target"));
+    const QStringList queued = titlesSince(before);
+    QVERIFY2(queued.contains(QStringLiteral("Colour target")), qPrintable(queued.join(QLatin1Char('|'))));
 }
 
 LF_TEST_MAIN(TestPrintJobTitle)

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+258"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,6 +126,36 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>Medi&amp;um:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -140,17 +170,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
-        <source>Printer: %1. Medium: %2.</source>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-205"/>
+        <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>none chosen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+0"/>
+        <source>Printer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -175,18 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+66"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Portrait batch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -211,18 +256,17 @@
 <context>
     <name>ColourTargetRun</name>
     <message>
-        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+15"/>
         <source>Print a colour target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>Colour target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+40"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,12 +1621,13 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location line="+127"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+180"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,7 +1652,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+102"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +1662,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1684,8 +1729,40 @@ Open the Settings dialog and select an existing directory.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
+        <location filename="../src/core/printing/printjobtitle.cpp" line="+8"/>
         <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Batch: 1 portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Batch: %n portraits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1694,7 +1771,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2037,7 +2114,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+49"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2052,7 +2129,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+96"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+217"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+258"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -126,6 +126,36 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>Medi&amp;um:</source>
+        <translation>Medi&amp;um:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>Medien&amp;art:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>Medien&amp;breite:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>Medien&amp;höhe:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -140,17 +170,37 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-165"/>
-        <source>Printer: %1. Medium: %2.</source>
-        <translation>Drucker: %1. Medium: %2.</translation>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-205"/>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>none chosen</source>
         <translation>keiner gewählt</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+0"/>
+        <source>Printer: %1.</source>
+        <translation>Drucker: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -175,19 +225,14 @@
         <translation>Paket für %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+66"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Portrait batch</source>
-        <translation>Porträtstapel</translation>
     </message>
 </context>
 <context>
@@ -211,18 +256,17 @@
 <context>
     <name>ColourTargetRun</name>
     <message>
-        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+15"/>
         <source>Print a colour target</source>
         <translation>Farbtarget drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>Colour target</source>
         <translation>Farbtarget</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+40"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
@@ -1594,12 +1638,13 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+231"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location line="+127"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+180"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -1624,7 +1669,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+102"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -1634,7 +1679,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&lt;b&gt;Der Drucker „%1“ ist nicht eingerichtet.&lt;/b&gt; Auf ihm wurde zuletzt gedruckt. Wählen Sie oben einen anderen Drucker, oder richten Sie ihn in den Druckereinstellungen Ihres Systems wieder ein (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 zieht höchstens %2 %3 Rolle je Seite ein: Die Porträts werden auf Seiten dieser Länge geplant.</translation>
     </message>
@@ -1701,9 +1746,42 @@ existiert nicht oder ist nicht zugänglich.
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
+        <location filename="../src/core/printing/printjobtitle.cpp" line="+8"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Batch: 1 portrait</source>
+        <translation>Stapel: 1 Porträt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Batch: %n portraits</source>
+        <translation>
+            <numerusform>Stapel: %n Porträt</numerusform>
+            <numerusform>Stapel: %n Porträts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour target</source>
+        <translation>Farbtarget</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1711,7 +1789,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -2054,7 +2132,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+49"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
@@ -2069,7 +2147,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+96"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

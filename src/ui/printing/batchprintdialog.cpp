@@ -41,24 +41,31 @@ BatchPrintDialog::BatchPrintDialog(QWidget *parent)
     ui->graphics_view->setScene(previewScene);
     ui->graphics_view->setInteractive(false);
 
-    // The medium and printer the Print Center keeps.
+    // The printer the Print Center keeps, and its medium as the Print
+    // Center would choose it on that printer.
     profile = lf::loadPrinterProfile(size());
-    medium = PrintMedium{profile.mediaWidth, profile.mediaHeight, profile.roll == 1, profile.horzAlignment,
-                         profile.vertAlignment};
+    media = MediumChoice::fromProfile(profile);
     const QPrinterInfo printer = QPrinterInfo::printerInfo(profile.model);
-    if (medium.roll && !printer.isNull())
-        planLength = lf::rollPlanLength(printer.maximumPhysicalPageSize().sizePoints());
-    // The medium is the Print Center's; the batch only says which it is.
-    ui->medium_lbl->setText(tr("Printer: %1. Medium: %2.")
-                                .arg(profile.model.isEmpty() ? tr("none chosen") : profile.model,
-                                     medium.roll ? PaperUsage::rollName(medium.width) : sheetName()));
+    if (printer.isNull())
+        media.setPrinter({}, QSize());
+    else
+        media.setPrinter(printer.supportedPageSizes(), printer.maximumPhysicalPageSize().sizePoints());
+    const QString custom = tr("Custom size");
+    lf::listMediumEntries(mediumFields(), media, custom);
+    media.restoreEntry(profile.paperFormat, custom);
+    ui->media_width_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    ui->media_height_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    const QString unitNames[] = {tr("points"), tr("mm"), tr("inch")};
+    const QString suffix = QLatin1Char(' ') + unitNames[media.unit >= 0 && media.unit <= 2 ? media.unit : 0];
+    ui->media_width_spin->setSuffix(suffix);
+    ui->media_height_spin->setSuffix(suffix);
+    ui->medium_lbl->setText(tr("Printer: %1.").arg(profile.model.isEmpty() ? tr("none chosen") : profile.model));
     {
         QScopedValueRollback<bool> guard(filling, true);
         ui->layout_combo->setCurrentIndex(profile.layout);
     }
-    // Labels go before a portrait's cells on a roll only.
-    ui->label_check->setEnabled(medium.roll);
     ui->label_check->setChecked(false);
+    showMediumFields();
 
     packages = lf::loadPrintPackages();
     fillTable();
@@ -173,9 +180,8 @@ void BatchPrintDialog::replan()
     if (filling)
         return;
     const QList<PortraitCounts> all = orders();
-    const int height = medium.roll ? planLength : medium.height;
-    planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), medium.width, height,
-                              medium.roll, ui->label_check->isChecked(), plan);
+    planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), media.width,
+                              media.planHeight(), media.roll == 1, ui->label_check->isChecked(), plan);
     for (std::size_t row = 0; row < packageCombos.size(); ++row) {
         const int chosen = packageCombos[row]->currentIndex() - 1;
         if (chosen >= 0 && packages[chosen].counts != all[int(row)])
@@ -188,27 +194,62 @@ void BatchPrintDialog::replan()
     drawPreview();
 }
 
-QString BatchPrintDialog::sheetName() const
+MediumFields BatchPrintDialog::mediumFields() const
 {
-    if (profile.paperFormat.isEmpty() || profile.paperFormat == QLatin1String("Custom size"))
-        return PaperUsage::customSheetName(medium.width, medium.height);
-    return profile.paperFormat;
+    return MediumFields{ui->media_name_combo, ui->feed_type_combo,   ui->feed_type_lbl,
+                        ui->media_width_spin, ui->media_width_lbl,   ui->media_height_spin,
+                        ui->media_height_lbl};
+}
+
+void BatchPrintDialog::showMediumFields()
+{
+    lf::showMedium(mediumFields(), media);
+    // Labels go before a portrait's cells on a roll only.
+    ui->label_check->setEnabled(media.roll == 1);
+}
+
+void BatchPrintDialog::on_media_name_combo_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    media.chooseEntry(index);
+    showMediumFields();
+    replan();
+}
+
+void BatchPrintDialog::on_feed_type_combo_currentIndexChanged(int index)
+{
+    media.setRoll(index == 1);
+    showMediumFields();
+    replan();
+}
+
+void BatchPrintDialog::on_media_width_spin_valueChanged(double value)
+{
+    media.width = media.fromShown(value);
+    replan();
+}
+
+void BatchPrintDialog::on_media_height_spin_valueChanged(double value)
+{
+    media.height = media.fromShown(value);
+    replan();
 }
 
 QString BatchPrintDialog::paperUsed() const
 {
-    if (!medium.roll)
-        return PaperUsage::describe(plan.pages, medium.width, medium.height, false, sheetName());
+    if (media.roll == 0)
+        return PaperUsage::describe(plan.pages, media.width, media.height, false, media.sheetName());
     qint64 length = 0;
     int printed = 0;
     for (int page = 0; page < plan.pages.size(); ++page) {
-        const int pageLength = lf::placePage(plan, page, medium).pageSize.height();
+        const int pageLength = lf::placePage(plan, page, medium()).pageSize.height();
         if (pageLength > 0) {
             length += pageLength;
             ++printed;
         }
     }
-    return PaperUsage::describeRoll(medium.width, length, printed);
+    return PaperUsage::describeRoll(media.width, length, printed);
 }
 
 void BatchPrintDialog::updatePageLabel()
@@ -231,7 +272,7 @@ void BatchPrintDialog::drawPreview()
     if (!planValid || plan.pages.isEmpty())
         return;
     const PrintPage &page = plan.pages.at(currentPage);
-    const PagePlacement placement = lf::placePage(plan, currentPage, medium);
+    const PagePlacement placement = lf::placePage(plan, currentPage, medium());
     const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
     previewScene->setSceneRect(paper);
     previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
@@ -296,7 +337,7 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
 {
     PrintJob job;
     job.plan = plan;
-    job.medium = medium;
+    job.medium = medium();
     int wantedPortraits = 0;
     const QList<PortraitCounts> all = orders();
     for (int p = 0; p < int(portraits.size()); ++p) {
@@ -325,7 +366,7 @@ void BatchPrintDialog::on_print_btn_clicked()
     QPrinter printer(QPrinter::ScreenResolution);
     PrinterRequest request;
     request.printerName = profile.model;
-    request.pageSize = QSizeF(medium.width, medium.height);
+    request.pageSize = QSizeF(media.width, media.height);
     request.saved = PrinterRequest::SavedState::SettingsOnly;
     // A batch is many prints at once: the system print dialog always asks.
     request.showDialog = true;

@@ -2,10 +2,12 @@
 
 #include "core/printing/batchplanner.h"
 #include "core/printing/jobstate.h"
+#include "core/printing/mediumchoice.h"
 #include "core/printing/previewpixmaps.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printpackages.h"
 #include "ui/printing/countspins.h"
+#include "ui/printing/mediumfields.h"
 #include "ui/printing/printrun.h"
 
 #include <QDialog>
@@ -64,8 +66,10 @@ public:
     MainWindow *mainWindow = nullptr;
     std::vector<Portrait> portraits;
     PrinterProfile profile;
-    PrintMedium medium;
-    int planLength = lf::DefaultRollLength; // the planner's length of a roll
+    // The medium, chosen as in the Print Center: a page size of the
+    // profile's printer, or a custom size on sheets or a roll.
+    MediumChoice media;
+    PrintMedium medium() const { return media.medium(); }
     PrintPlan plan;
     bool planValid = false;
     int currentPage = 0;
@@ -75,6 +79,10 @@ private slots:
     void on_next_page_btn_clicked();
     void on_layout_combo_currentIndexChanged(int index);
     void on_label_check_toggled(bool checked);
+    void on_media_name_combo_currentIndexChanged(int index);
+    void on_feed_type_combo_currentIndexChanged(int index);
+    void on_media_width_spin_valueChanged(double value);
+    void on_media_height_spin_valueChanged(double value);
     void on_print_btn_clicked();
     void on_help_btn_clicked();
 
@@ -83,8 +91,9 @@ private:
     void replan();
     void drawPreview();
     void updatePageLabel();
-    QString sheetName() const;
     QString paperUsed() const;
+    MediumFields mediumFields() const;
+    void showMediumFields();
 
     PrintPackages packages;
     std::vector<CountSpins> spins; // per portrait
