@@ -6,6 +6,7 @@
 #include "support/pdfprobe.h"
 #include "support/testmain.h"
 
+#include "core/printing/mediumchoice.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/printrenderer.h"
 #include "ui/printing/printrun.h"
@@ -205,8 +206,8 @@ void TestPrintRenderer::pagePlacement_data()
                                  << QSize(1728, 2304) << QPoint(288, 0);
     QTest::newRow("letter, bottom") << letter8x10 << PrintMedium{612, 792, false, 0, 2}
                                     << QSize(612, 792) << QPoint(0, 72);
-    QTest::newRow("letter, simple dialog") << letter8x10 << PrintMedium::centredSheets(QSize(612, 792))
-                                           << QSize(612, 792) << QPoint(18, 36);
+    const PrintMedium simpleDialog = MediumChoice::centredSheets(QStringLiteral("Letter"), QSize(612, 792)).medium();
+    QTest::newRow("letter, simple dialog") << letter8x10 << simpleDialog << QSize(612, 792) << QPoint(18, 36);
     QTest::newRow("odd rest truncates") << page(613, 793, {QRect(0, 0, 576, 720)})
                                         << PrintMedium{613, 793, false, 1, 1} << QSize(613, 793)
                                         << QPoint(18, 36);

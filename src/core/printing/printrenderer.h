@@ -20,12 +20,6 @@ struct PrintMedium
     bool roll = false;
     int horzAlignment = 0;  // 0 left, 1 center, 2 right
     int vertAlignment = 0;  // 0 top, 1 center, 2 bottom (ignored on a roll)
-
-    // The simple print dialog's medium: sheets of the given paper, centred.
-    static PrintMedium centredSheets(const QSize &paper)
-    {
-        return {paper.width(), paper.height(), false, 1, 1};
-    }
 };
 
 // Where one planned page goes on paper: the printed page size (on a roll as

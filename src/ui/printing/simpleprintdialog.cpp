@@ -33,8 +33,7 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
-    paper = page.sizePoints();
-    paperName = page.name();
+    paper = MediumChoice::centredSheets(page.name(), page.sizePoints());
     {
         QScopedValueRollback<bool> guard(fillingCounts, true);
         lf::showRecordCounts(countSpins(), mainWindow);
@@ -122,11 +121,10 @@ void SimplePrintDialog::on_print_btn_clicked()
         if (!lf::preparePrinter(printer, store, PrinterRequest()))
             return;
     }
-    paper = lf::paperSizePoints(printer);
-    paperName = printer.pageLayout().pageSize().name();
-    if (!layoutPages(paper.width(), paper.height()))
+    paper = MediumChoice::centredSheets(printer.pageLayout().pageSize().name(), lf::paperSizePoints(printer));
+    if (!layoutPages(paper.width, paper.height))
         return;
-    ui->paper_used_lbl->setText(PaperUsage::describe(pages, paper.width(), paper.height(), false, paperName));
+    ui->paper_used_lbl->setText(PaperUsage::describe(pages, paper.width, paper.height, false, paper.sheetName()));
 
     // The printer is known once the system dialog has chosen it.
     PrintJobWatcher *jobs = mainWindow->printJobs;
@@ -139,7 +137,7 @@ void SimplePrintDialog::on_print_btn_clicked()
 
     // The paper profile the Print Center keeps for the printer chosen.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
-    const PrintJob job = lf::portraitJob(pages, PrintMedium::centredSheets(paper),
+    const PrintJob job = lf::portraitJob(pages, paper.medium(),
                                          paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
                                          mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
     QString target;
@@ -193,8 +191,8 @@ void SimplePrintDialog::showPaperUsed()
     // dialog may still choose another.
     PortraitCounts counts = order;
     PageList planned;
-    if (lf::layOutPages(PrintLayout(layout), counts, paper.width(), paper.height(), false, planned))
-        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width(), paper.height(), false, paperName));
+    if (lf::layOutPages(PrintLayout(layout), counts, paper.width, paper.height, false, planned))
+        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width, paper.height, false, paper.sheetName()));
     else
-        ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paperName));
+        ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paper.sheetName()));
 }
