@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+258"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+257"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -263,16 +263,6 @@
     <message>
         <location line="+8"/>
         <source>Colour target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,7 +1611,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
         <location line="+127"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
@@ -1776,7 +1766,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2104,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+49"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2129,7 +2119,7 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

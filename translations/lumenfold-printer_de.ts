@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+258"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+257"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -264,16 +264,6 @@
         <location line="+8"/>
         <source>Colour target</source>
         <translation>Farbtarget</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation>Der Druck auf „%1“ konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1628,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
         <location line="+127"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
@@ -1794,7 +1784,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
@@ -2132,7 +2122,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+49"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
@@ -2147,7 +2137,7 @@ existiert nicht oder ist nicht zugänglich.
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

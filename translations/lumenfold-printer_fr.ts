@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+258"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+257"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -264,16 +264,6 @@
         <location line="+8"/>
         <source>Colour target</source>
         <translation>Mire de couleurs</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1628,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
         <location line="+127"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
@@ -1794,7 +1784,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
@@ -2132,7 +2122,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+49"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+48"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
@@ -2147,7 +2137,7 @@ Ouvrez les paramètres et choisissez un dossier existant.
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>

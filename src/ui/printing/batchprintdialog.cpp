@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>

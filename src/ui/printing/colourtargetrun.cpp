@@ -60,7 +60,6 @@ PrintRunStatus ColourTargetRun::print(QSettings &store, const QString &printerNa
                 &failedTarget, submission);
         });
     if (status == PrintRunStatus::Failed && problem)
-        *problem = failedTarget.isEmpty() ? tr("Printing could not start. Nothing was printed.")
-                                          : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(failedTarget);
+        *problem = PrintFailure::couldNotStart(failedTarget);
     return status;
 }

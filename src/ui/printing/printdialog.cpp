@@ -2,7 +2,6 @@
 
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
-#include "core/printing/mediaunits.h"
 #include "core/printing/paperusage.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/printerprofile.h"
@@ -21,8 +20,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QLocale>
-#include <QPageSize>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScreen>

@@ -257,10 +257,13 @@ void PrintFailure::followAndTell(QWidget *parent, PrintJobWatcher *jobs, PrintRu
 
 void PrintFailure::tell(QWidget *parent, const QString &target)
 {
-    QMessageBox::warning(parent, tr("Printing failed"),
-                         target.isEmpty()
-                             ? tr("Printing could not start. Nothing was printed.")
-                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+    QMessageBox::warning(parent, tr("Printing failed"), couldNotStart(target));
+}
+
+QString PrintFailure::couldNotStart(const QString &target)
+{
+    return target.isEmpty() ? tr("Printing could not start. Nothing was printed.")
+                            : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target);
 }
 
 void PrintFailure::tellRefused(QWidget *parent, const PrintSubmission &submission)

@@ -149,6 +149,8 @@ public:
                               const PrintSubmission &submission, const QString &failedTarget, const QString &order);
     // A warning over parent naming target (a file or queue; empty: none known).
     static void tell(QWidget *parent, const QString &target);
+    // Its words.
+    static QString couldNotStart(const QString &target);
     // A warning over parent that the queue refused the run, in its words.
     static void tellRefused(QWidget *parent, const PrintSubmission &submission);
 };
