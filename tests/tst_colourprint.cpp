@@ -4,6 +4,7 @@
 #include "support/modaldriver.h"
 #include "support/pdfprobe.h"
 #include "support/picturefixtures.h"
+#include "support/printoutput.h"
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
@@ -95,15 +96,8 @@ void TestColourPrint::profiledPortraitPrints()
     if (queue.isEmpty())
         QSKIP("no CUPS server (CUPS_SERVER and LF_CUPS_QUEUE unset; scripts/test starts one as root)");
     QSettings store(dir.filePath(QStringLiteral("cups.ini")), QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
     // Saved with this queue: "Print now!" goes straight to it.
-    store.setValue(QStringLiteral("model"), queue);
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
-    store.setValue(QStringLiteral("output_file_name"), QString());
-    store.setValue(QStringLiteral("resolution"), 300);
-    store.endGroup();
+    savePrinterStateFor(store, queue);
     QCOMPARE(lf::runPrintCenterJob(store, queue, false, job, nullptr), PrintRunStatus::Printed);
     const QString printed = waitForCupsPdf(job.documentName);
     QVERIFY2(!printed.isEmpty(), "cups-pdf wrote no file for the job");

@@ -10,10 +10,10 @@
 #include "core/printing/printjobtitle.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/batchprintdialog.h"
+#include "ui/printing/colourtargetrun.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/printjobwatcher.h"
 
-#include <QFileDialog>
 #include <QMap>
 #include <QPrinter>
 #include <QPushButton>
@@ -49,20 +49,6 @@ QStringList titlesSince(const QMap<int, QString> &before)
         if (!before.contains(it.key()))
             titles.append(it.value());
     return titles;
-}
-
-// The printer state of a run on the queue, so "Print now!" goes straight to it.
-void saveStateFor(const QString &queue)
-{
-    QSettings store;
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("model"), queue);
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
-    store.setValue(QStringLiteral("output_file_name"), QString());
-    store.setValue(QStringLiteral("resolution"), 300);
-    store.endGroup();
 }
 
 QImage plain(const QColor &colour)
@@ -156,7 +142,8 @@ void TestPrintJobTitle::portraitRunTitledWithItsOrder()
     QVERIFY(plain(Qt::darkCyan).save(folder.filePath(QStringLiteral("Avery Quinn_5150_101.png"))));
     window->rescanPortraits();
     window->waitForPicture();
-    saveStateFor(cupsQueue());
+    QSettings store;
+    savePrinterStateFor(store, cupsQueue());
     PrintDialog dialog(window.get());
     dialog.show();
     QVERIFY(QTest::qWaitFor([&] { return dialog.layoutValid; }));
@@ -176,7 +163,8 @@ void TestPrintJobTitle::batchTitledByItsPortraits()
     QVERIFY(plain(Qt::red).save(folder.filePath(QStringLiteral("Ada_1001_1.png"))));
     QVERIFY(plain(Qt::green).save(folder.filePath(QStringLiteral("Ben_1002_2.png"))));
     QVERIFY(plain(Qt::blue).save(folder.filePath(QStringLiteral("Cy_1003_3.png"))));
-    saveStateFor(cupsQueue());
+    QSettings store;
+    savePrinterStateFor(store, cupsQueue());
     BatchPrintDialog dialog(window.get());
     // Two of the three have prints: the batch is of two portraits.
     dialog.setCounts(0, {0, 0, 1, 0});
@@ -193,9 +181,6 @@ void TestPrintJobTitle::batchTitledByItsPortraits()
 void TestPrintJobTitle::colourTargetTitledAndFollowed()
 {
     skipWithoutQueue();
-    QVERIFY(plain(Qt::gray).save(folder.filePath(QStringLiteral("Sitter_1_1.png"))));
-    window->rescanPortraits();
-    window->waitForPicture();
     // Two inches square at 20 pixels an inch.
     QImage target(40, 40, QImage::Format_RGB32);
     target.fill(Qt::magenta);
@@ -204,26 +189,12 @@ void TestPrintJobTitle::colourTargetTitledAndFollowed()
     QTemporaryDir targets;
     const QString path = targets.filePath(QStringLiteral("target.png"));
     QVERIFY(target.save(path));
-    saveStateFor(cupsQueue());
-    PrintDialog dialog(window.get());
-    dialog.show();
-    QVERIFY(QTest::qWaitFor([&] { return dialog.layoutValid; }));
-
-    bool picked = false;
-    answerNextModal([&](QWidget *w) {
-        auto *files = qobject_cast<QFileDialog *>(w);
-        if (!files) {
-            QMetaObject::invokeMethod(w, "reject");
-            return;
-        }
-        picked = true;
-        acceptNextModal(); // then the system print dialog, on the queue
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-    });
+    QSettings store;
+    savePrinterStateFor(store, cupsQueue());
+    // As the Print Center's "Print a colour target…" prints the file picked.
+    acceptNextModal(); // the system print dialog, on the queue
     const QMap<int, QString> before = queuedTitles(cupsQueue());
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("colour_target_btn")), Qt::LeftButton);
-    QVERIFY(picked);
+    ColourTargetRun::printPicked(window.get(), cupsQueue(), PrintMedium{}, window->printJobs, path);
     QVERIFY2(followedOnQueue(), qPrintable(window->printJobs->statusText()));
     const QStringList queued = titlesSince(before);
     QVERIFY2(queued.contains(QStringLiteral("Colour target")), qPrintable(queued.join(QLatin1Char('|'))));

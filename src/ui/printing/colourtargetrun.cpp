@@ -13,8 +13,13 @@ void ColourTargetRun::pickAndPrint(QWidget *parent, const QString &printerName, 
 {
     const QString path =
         QFileDialog::getOpenFileName(parent, tr("Print a colour target"), QString(), ColourTarget::fileFilter());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        printPicked(parent, printerName, medium, jobs, path);
+}
+
+void ColourTargetRun::printPicked(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                                  PrintJobWatcher *jobs, const QString &path)
+{
     QSettings store;
     QString problem;
     PrintSubmission submission;

@@ -22,6 +22,9 @@ public:
     // is one) as every run is, what went wrong is said in a message box.
     static void pickAndPrint(QWidget *parent, const QString &printerName, const PrintMedium &medium,
                              PrintJobWatcher *jobs);
+    // The same once the file at path is picked.
+    static void printPicked(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                            PrintJobWatcher *jobs, const QString &path);
 
     // Prints the file as the Print Center's print run does (printer state
     // of store, the system print dialog when showDialog or a key is
