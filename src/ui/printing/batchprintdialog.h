@@ -30,9 +30,9 @@ class BatchPrintDialog;
 }
 
 // Prints many portraits in one run: the portraits of the folder, each with
-// its counts (or a package), planned together on the medium of the printer
-// profile with the layout of choice, previewed page by page and sent as one
-// run. Each portrait prints from its own crop: the frame kept for it, else
+// its counts (or a package), planned together with the layout of choice on
+// a medium chosen as in the Print Center (starting from the one its profile
+// keeps), previewed page by page and sent as one run. Each portrait prints from its own crop: the frame kept for it, else
 // its initial frame.
 class BatchPrintDialog : public QDialog
 {
