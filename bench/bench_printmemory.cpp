@@ -96,12 +96,7 @@ PrintJob jobFor(const QImage &crop)
     PageLayoutPlanner planner;
     PortraitCounts counts{1, 1, 1, 1};
     planner.layOut(counts, 1728, 10000);
-    PrintJob job;
-    job.pages = planner.pages;
-    job.medium = PrintMedium{1728, 10000, true, 1, 0};
-    job.image = crop;
-    job.frames = true;
-    return job;
+    return lf::portraitJob(planner.pages, PrintMedium{1728, 10000, true, 1, 0}, crop, true);
 }
 
 void BM_SelectAndPrint(benchmark::State &state)

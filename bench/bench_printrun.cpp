@@ -131,12 +131,8 @@ void BM_PrintRunToPdf(benchmark::State &state)
     planner.layOut(counts, 1728, 10000);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
-    PrintJob job;
-    job.pages = planner.pages;
-    job.medium = PrintMedium{1728, 10000, true, 1, 0};
-    job.image = image;
-    job.frames = true;
-    result.pages = int(job.pages.size());
+    const PrintJob job = lf::portraitJob(planner.pages, PrintMedium{1728, 10000, true, 1, 0}, image, true);
+    result.pages = int(planner.pages.size());
 
     // "Print now!" never sends a run to a file without the system dialog,
     // so the printer is the one that dialog leaves for a PDF file.

@@ -29,7 +29,7 @@ int sizeOf(const QRect &cell)
 }
 
 // The cells of each portrait, per size, as the plan hands them out.
-QList<PortraitCounts> handedOut(const BatchPlan &plan, int portraits)
+QList<PortraitCounts> handedOut(const PrintPlan &plan, int portraits)
 {
     QList<PortraitCounts> counts(portraits, PortraitCounts{});
     for (qsizetype p = 0; p < plan.pages.size(); ++p) {
@@ -86,7 +86,7 @@ void TestBatchPlanner::everyPortraitGetsItsCells()
     QFETCH(int, height);
     QFETCH(bool, roll);
     QFETCH(bool, labels);
-    BatchPlan plan;
+    PrintPlan plan;
     QVERIFY(lf::planBatch(threeOrders, PrintLayout(layout), width, height, roll, labels, plan));
     QCOMPARE(plan.cellPortraits.size(), plan.pages.size());
     QCOMPARE(plan.labels.size(), plan.pages.size());
@@ -115,7 +115,7 @@ void TestBatchPlanner::labelsBeforeTheirCells()
 {
     // A portrait with nothing to print gets no label.
     const QList<PortraitCounts> orders{{1, 0, 2, 4}, {0, 0, 0, 0}, {0, 2, 0, 0}};
-    BatchPlan plan;
+    PrintPlan plan;
     QVERIFY(lf::planBatch(orders, PrintLayout::SavePaper, Roll24, RollLength, true, true, plan));
     QCOMPARE(plan.pages.size(), 1);
     const QList<BatchLabel> &labels = plan.labels.first();
@@ -138,7 +138,7 @@ void TestBatchPlanner::labelsBeforeTheirCells()
         }
     }
     // The printed page holds the strips too: it starts with the first one.
-    QCOMPARE(lf::placeBatchPage(plan, 0, PrintMedium{Roll24, RollLength, true, 0, 0}).pageSize.height(),
+    QCOMPARE(lf::placePage(plan, 0, PrintMedium{Roll24, RollLength, true, 0, 0}).pageSize.height(),
              PageLayoutPlanner::cellBounds(page).bottom() + 1);
     QCOMPARE(labels[0].strip.top(), 0);
 }
@@ -154,7 +154,7 @@ void TestBatchPlanner::eachCellPrintsItsOwnPortrait()
 {
     QFETCH(bool, labels);
     const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
-    BatchPlan plan;
+    PrintPlan plan;
     QVERIFY(lf::planBatch(threeOrders, PrintLayout::SavePaper, Roll24, RollLength, true, labels, plan));
     const PrintMedium medium{Roll24, RollLength, true, 0, 0};
 
@@ -163,17 +163,16 @@ void TestBatchPlanner::eachCellPrintsItsOwnPortrait()
     {
         QPdfWriter writer(path);
         writer.setResolution(72);
-        QVERIFY(lf::paintBatch(writer, plan, {}, medium, {solid(Qt::red), solid(Qt::green), solid(Qt::blue)},
-                               {QStringLiteral("Ada_1001_1.jpg"), QStringLiteral("Ben_1002_2.jpg"),
-                                QStringLiteral("Cy_1003_3.jpg")},
-                               false)
-                == lf::PaintOutcome::Painted);
+        const PlanPortraits portraits{{solid(Qt::red), solid(Qt::green), solid(Qt::blue)},
+                                      {QStringLiteral("Ada_1001_1.jpg"), QStringLiteral("Ben_1002_2.jpg"),
+                                       QStringLiteral("Cy_1003_3.jpg")}};
+        QVERIFY(lf::paintPlan(writer, plan, {}, medium, portraits, false) == lf::PaintOutcome::Painted);
     }
     const QList<QSizeF> sizes = lf::test::pdfPageSizes(path);
     QCOMPARE(sizes.size(), plan.pages.size());
     constexpr int dpi = 36;
     for (int p = 0; p < plan.pages.size(); ++p) {
-        const PagePlacement placement = lf::placeBatchPage(plan, p, medium);
+        const PagePlacement placement = lf::placePage(plan, p, medium);
         QVERIFY(qAbs(sizes[p].height() - placement.pageSize.height()) < 1.5);
         const QImage image = lf::test::pdfPageImage(path, p + 1, dpi);
         QVERIFY(!image.isNull());

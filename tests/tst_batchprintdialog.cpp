@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -109,6 +111,8 @@ private slots:
     void countsKeptUntilPrinted();
     void sizeAndColumnsKept();
     void misfitNamesRowSizeAndFix();
+    void choosesARoll();
+    void choosesAPageSizeOfThePrinter();
 
 private:
     QTemporaryDir folder;
@@ -194,7 +198,7 @@ void TestBatchPrintDialog::eachPortraitFromItsOwnCrop()
     constexpr int dpi = 36;
     const QImage page = lf::test::pdfPageImage(printer.outputFileName(), 1, dpi);
     QVERIFY(!page.isNull());
-    const PagePlacement placement = lf::placeBatchPage(dialog.plan, 0, dialog.medium);
+    const PagePlacement placement = lf::placePage(dialog.plan, 0, dialog.medium());
     const PrintPage &cells = dialog.plan.pages.first();
     int checked = 0;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < cells.size(); ++i) {
@@ -252,7 +256,7 @@ void TestBatchPrintDialog::printedInThePrintersPaperProfile()
     BatchPrintDialog dialog(window.get());
     dialog.setCounts(0, {0, 1, 0, 0}); // Ada, one 11x14
     QVERIFY(dialog.planValid);
-    const PagePlacement placement = lf::placeBatchPage(dialog.plan, 0, dialog.medium);
+    const PagePlacement placement = lf::placePage(dialog.plan, 0, dialog.medium());
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(queue);
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
@@ -485,18 +489,98 @@ void TestBatchPrintDialog::misfitNamesRowSizeAndFix()
     QVERIFY(dialog.importOrders(csv));
     const auto *said = dialog.findChild<QLabel *>(QStringLiteral("paper_used_lbl"));
     QVERIFY(!dialog.planValid);
-    QCOMPARE(said->text(), QStringLiteral("Avery Quinn: 16x20 does not fit US Letter; choose a 16x20 medium or remove it"));
+    // The medium as the dialog names it: the printer's page size, or the
+    // sheet's size where the printer offers none of that size.
+    const QString sheet = dialog.media.sheetName();
+    QVERIFY(sheet == QStringLiteral("US Letter") || sheet == QStringLiteral("8.5 × 11 in"));
+    QCOMPARE(said->text(), QStringLiteral("Avery Quinn: 16x20 does not fit %1; choose a 16x20 medium or remove it").arg(sheet));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("print_btn"))->isEnabled());
 
     // Without an order's name, the file's; more rows that do not fit counted.
     dialog.setCounts(0, {0, 2, 1, 0});
     dialog.setCounts(2, {1, 0, 0, 0});
-    QCOMPARE(said->text(), QStringLiteral("Ada_1001_1: 11x14 does not fit US Letter; choose a 11x14 medium or remove it "
-                                          "(and 2 more portraits with a size that does not fit)"));
+    QCOMPARE(said->text(), QStringLiteral("Ada_1001_1: 11x14 does not fit %1; choose a 11x14 medium or remove it "
+                                          "(and 2 more portraits with a size that does not fit)")
+                               .arg(sheet));
     dialog.setCounts(0, {0, 0, 1, 0});
     dialog.setCounts(1, {0, 0, 1, 0});
     dialog.setCounts(2, {0, 0, 0, 0});
     QVERIFY(dialog.planValid);
+}
+
+void TestBatchPrintDialog::choosesARoll()
+{
+    // Letter sheets kept in inches: two 16x20 fit no sheet of it.
+    QSettings store;
+    store.setValue(QStringLiteral("printer/media_width"), 612);
+    store.setValue(QStringLiteral("printer/media_height"), 792);
+    store.setValue(QStringLiteral("printer/roll"), 0);
+    store.setValue(QStringLiteral("printer/units"), 2);
+    store.sync();
+    BatchPrintDialog dialog(window.get());
+    auto *feed = dialog.findChild<QComboBox *>(QStringLiteral("feed_type_combo"));
+    auto *width = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("media_width_spin"));
+    auto *height = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("media_height_spin"));
+    auto *labels = dialog.findChild<QCheckBox *>(QStringLiteral("label_check"));
+    QCOMPARE(feed->currentIndex(), 0);
+    QCOMPARE(width->value(), 8.5);
+    QVERIFY(height->isEnabled());
+    QVERIFY(!labels->isEnabled());
+    dialog.setCounts(0, {1, 0, 0, 0});
+    dialog.setCounts(1, {1, 0, 0, 0});
+    QVERIFY(!dialog.planValid);
+
+    // A 24-inch roll, chosen as the user would.
+    feed->setCurrentIndex(1);
+    width->setValue(24);
+    QVERIFY(dialog.planValid);
+    QVERIFY(!height->isEnabled());
+    QVERIFY(labels->isEnabled());
+    QCOMPARE(dialog.medium().width, 1728);
+    QVERIFY(dialog.medium().roll);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString used = dialog.findChild<QLabel *>(QStringLiteral("paper_used_lbl"))->text();
+    QVERIFY2(used.startsWith(QStringLiteral("Roll 24 in × 32")), qPrintable(used));
+    QLocale::setDefault(QLocale::system());
+
+    // Printed on the roll: one page as long as the two turned 16x20.
+    QTemporaryDir out;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("roll.pdf")));
+    QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
+    QCOMPARE(lf::test::pdfPageSizes(printer.outputFileName()), (QList<QSizeF>{QSizeF(1728, 2304)}));
+}
+
+void TestBatchPrintDialog::choosesAPageSizeOfThePrinter()
+{
+    const QString why = lf::test::cupsUnavailableReason();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    // The roll of init on the queue's printer: its page sizes are offered
+    // as in the Print Center, and the kept custom roll comes back as it was.
+    QSettings store;
+    store.setValue(QStringLiteral("printer/model"), lf::test::cupsQueue());
+    store.sync();
+    BatchPrintDialog dialog(window.get());
+    auto *names = dialog.findChild<QComboBox *>(QStringLiteral("media_name_combo"));
+    auto *feed = dialog.findChild<QComboBox *>(QStringLiteral("feed_type_combo"));
+    QVERIFY(names->count() > 1);
+    QCOMPARE(names->currentIndex(), names->count() - 1);
+    QCOMPARE(feed->currentIndex(), 1);
+    QVERIFY(feed->isEnabled());
+    QCOMPARE(dialog.medium().width, 1728);
+
+    // A page size of the printer: its sheets, the feed type fixed.
+    names->setCurrentIndex(0);
+    QCOMPARE(feed->currentIndex(), 0);
+    QVERIFY(!feed->isEnabled());
+    QVERIFY(!dialog.findChild<QDoubleSpinBox *>(QStringLiteral("media_width_spin"))->isEnabled());
+    QVERIFY(!dialog.medium().roll);
+    QCOMPARE(QSize(dialog.medium().width, dialog.medium().height), QPrinterInfo::printerInfo(lf::test::cupsQueue())
+                                                                       .supportedPageSizes()
+                                                                       .first()
+                                                                       .sizePoints());
 }
 
 LF_TEST_MAIN(TestBatchPrintDialog)

@@ -4,6 +4,7 @@
 #include "support/modaldriver.h"
 #include "support/pdfprobe.h"
 #include "support/picturefixtures.h"
+#include "support/printoutput.h"
 #include "support/testmain.h"
 
 #include "ui/browser/mainwindow.h"
@@ -77,8 +78,9 @@ void TestColourPrint::profiledPortraitPrints()
     window.rescanPortraits();
     window.waitForPicture();
     QCOMPARE(window.pixmap.size(), QSize(400, 500));
-    const PrintJob job{{letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedImage(), false,
-                       QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12))};
+    const QString title = QStringLiteral("lfcolour-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const PrintJob job =
+        lf::portraitJob({letterWith8x10()}, PrintMedium{612, 792, false, 0, 0}, window.scene.croppedImage(), false, title);
 
     // Qt's PDF engine to a file.
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -94,15 +96,8 @@ void TestColourPrint::profiledPortraitPrints()
     if (queue.isEmpty())
         QSKIP("no CUPS server (CUPS_SERVER and LF_CUPS_QUEUE unset; scripts/test starts one as root)");
     QSettings store(dir.filePath(QStringLiteral("cups.ini")), QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("printer"));
     // Saved with this queue: "Print now!" goes straight to it.
-    store.setValue(QStringLiteral("model"), queue);
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
-    store.setValue(QStringLiteral("output_file_name"), QString());
-    store.setValue(QStringLiteral("resolution"), 300);
-    store.endGroup();
+    savePrinterStateFor(store, queue);
     QCOMPARE(lf::runPrintCenterJob(store, queue, false, job, nullptr), PrintRunStatus::Printed);
     const QString printed = waitForCupsPdf(job.documentName);
     QVERIFY2(!printed.isEmpty(), "cups-pdf wrote no file for the job");

@@ -566,7 +566,7 @@ void TestPictureReader::largePicturePreviewsAndPrints()
     printer.setOutputFileName(pdf);
     PrintPage page{QRect(QPoint(612, 0), QPoint(612, 792)), QRect(QPoint(0, 792), QPoint(611, 792)),
                    QRect(0, 0, 576, 720)};
-    const PrintJob job{{page}, PrintMedium{612, 792, false, 0, 0}, cropped, false, QString()};
+    const PrintJob job = lf::portraitJob({page}, PrintMedium{612, 792, false, 0, 0}, cropped, false, QString());
     QCOMPARE(lf::printJob(printer, job), PrintRunStatus::Printed);
 
     const QList<PdfImage> images = pdfImages(pdf);

@@ -85,19 +85,6 @@ QImage renderPreview(QGraphicsScene *scene)
     return image;
 }
 
-// The printer-state keys saved for queue, so "Print now!" goes straight to it.
-void saveStateFor(QSettings &store, const QString &queue)
-{
-    store.beginGroup(QStringLiteral("printer"));
-    store.setValue(QStringLiteral("model"), queue);
-    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
-    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
-    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
-    store.setValue(QStringLiteral("output_file_name"), QString());
-    store.setValue(QStringLiteral("resolution"), 300);
-    store.endGroup();
-}
-
 } // namespace
 
 class TestPrinterColour : public QObject
@@ -306,7 +293,7 @@ void TestPrinterColour::printedThroughCups()
     const QString queue = cupsQueue();
     {
         QSettings store;
-        saveStateFor(store, queue);
+        savePrinterStateFor(store, queue);
     }
     auto dialog = openDialog(skin);
     auto *printers = child<QComboBox>(dialog.get(), "printer_combo");
@@ -401,7 +388,7 @@ void TestPrinterColour::colourTargetArrivesUnchanged()
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
     QSettings store;
-    saveStateFor(store, cupsQueue());
+    savePrinterStateFor(store, cupsQueue());
     const QString title = QStringLiteral("lftarget-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
     QString problem;
     QCOMPARE(ColourTargetRun::print(store, cupsQueue(), false, path, letter, &problem, title), PrintRunStatus::Printed);

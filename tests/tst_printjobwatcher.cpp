@@ -373,8 +373,8 @@ void TestPrintJobWatcher::partLostByThePrinterIsNamed()
     PortraitCounts counts{9, 0, 0, 0};
     QVERIFY(planner.layOut(counts, 1728, lf::DefaultRollLength));
     QCOMPARE(PageLayoutPlanner::cellBounds(planner.pages.first()).height(), 9216);
-    const PrintJob job{planner.pages, PrintMedium{1728, 792, true, 0, 0}, testPortrait(), false,
-                       QStringLiteral("Too long")};
+    const PrintJob job = lf::portraitJob(planner.pages, PrintMedium{1728, 792, true, 0, 0}, testPortrait(), false,
+                                         QStringLiteral("Too long"));
     QPrinter device(QPrinter::ScreenResolution);
     device.setPrinterName(photo24);
     PrintSubmission submission;
@@ -406,8 +406,8 @@ void TestPrintJobWatcher::printerRemovedWhileWaiting()
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 0, 1, 0};
     QVERIFY(planner.layOut(counts, 612, 792));
-    const PrintJob job{planner.pages, PrintMedium{612, 792, false, 0, 0}, testPortrait(), false,
-                       QStringLiteral("Removed")};
+    const PrintJob job = lf::portraitJob(planner.pages, PrintMedium{612, 792, false, 0, 0}, testPortrait(), false,
+                                         QStringLiteral("Removed"));
     QPrinter device(QPrinter::ScreenResolution);
     device.setPrinterName(spare);
     QCOMPARE(device.printerName(), spare);
@@ -489,8 +489,8 @@ void TestPrintJobWatcher::printerGoneMidJob()
     PageLayoutPlanner planner;
     PortraitCounts counts{0, 0, 1, 0};
     QVERIFY(planner.layOut(counts, 612, 792));
-    const PrintJob job{planner.pages, PrintMedium{612, 792, false, 0, 0}, testPortrait(), false,
-                       QStringLiteral("Mid-job")};
+    const PrintJob job = lf::portraitJob(planner.pages, PrintMedium{612, 792, false, 0, 0}, testPortrait(), false,
+                                         QStringLiteral("Mid-job"));
     QPrinter device(QPrinter::ScreenResolution);
     device.setPrinterName(slow.queue());
     PrintSubmission submission;

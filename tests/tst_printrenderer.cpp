@@ -6,6 +6,7 @@
 #include "support/pdfprobe.h"
 #include "support/testmain.h"
 
+#include "core/printing/mediumchoice.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/printrenderer.h"
 #include "ui/printing/printrun.h"
@@ -205,8 +206,8 @@ void TestPrintRenderer::pagePlacement_data()
                                  << QSize(1728, 2304) << QPoint(288, 0);
     QTest::newRow("letter, bottom") << letter8x10 << PrintMedium{612, 792, false, 0, 2}
                                     << QSize(612, 792) << QPoint(0, 72);
-    QTest::newRow("letter, simple dialog") << letter8x10 << PrintMedium::centredSheets(QSize(612, 792))
-                                           << QSize(612, 792) << QPoint(18, 36);
+    const PrintMedium simpleDialog = MediumChoice::centredSheets(QStringLiteral("Letter"), QSize(612, 792)).medium();
+    QTest::newRow("letter, simple dialog") << letter8x10 << simpleDialog << QSize(612, 792) << QPoint(18, 36);
     QTest::newRow("odd rest truncates") << page(613, 793, {QRect(0, 0, 576, 720)})
                                         << PrintMedium{613, 793, false, 1, 1} << QSize(613, 793)
                                         << QPoint(18, 36);
@@ -472,7 +473,8 @@ void TestPrintRenderer::paintingCannotBegin()
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no-such-folder/out.pdf")));
-    const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), false, {}};
+    const PrintJob job =
+        lf::portraitJob({page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), false);
     QString target;
     PrintRunStatus status = PrintRunStatus::Printed;
     // The run only reports; the dialogs tell the user.
@@ -527,8 +529,8 @@ void TestPrintRenderer::printCenterRun()
         store.remove(QStringLiteral("printer/") + missingKey);
     const QStringList keysBefore = store.allKeys();
 
-    const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{612, 792, false, 0, 2},
-                       testPortrait(), false, {}};
+    const PrintJob job = lf::portraitJob({page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{612, 792, false, 0, 2},
+                                         testPortrait(), false, {});
     PrintRunStatus result = PrintRunStatus::Failed;
     QString opened = QStringLiteral("(not shown)");
     const auto answer = [&](QWidget *w) {
@@ -584,7 +586,8 @@ void TestPrintRenderer::printCenterRunFailureSavesNothing()
     const QByteArray before = file.readAll();
     file.close();
 
-    const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), true, {}};
+    const PrintJob job =
+        lf::portraitJob({page(612, 792, {QRect(0, 0, 576, 720)})}, PrintMedium{}, testPortrait(), true);
     QString target;
     PrintRunStatus status = PrintRunStatus::Printed;
     const auto acceptThenUnplug = [&](QWidget *w) {
@@ -619,7 +622,7 @@ void TestPrintRenderer::printCenterRunWithNothingToSend()
     QSettings store(dir.filePath(QStringLiteral("nothing-%1.ini").arg(roll)), QSettings::IniFormat);
     writePrinterState(store, QPrinter::NativeFormat, QString(), QString());
     store.setValue(QStringLiteral("printer/resolution"), 97);
-    const PrintJob job{pages, PrintMedium{1728, 792, roll, 0, 0}, testPortrait(), true, {}};
+    const PrintJob job = lf::portraitJob(pages, PrintMedium{1728, 792, roll, 0, 0}, testPortrait(), true, {});
     PrintRunStatus status = PrintRunStatus::Failed;
     QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, QString(), false, job, nullptr); }));
     QCOMPARE(status, PrintRunStatus::Printed);
@@ -643,11 +646,9 @@ void TestPrintRenderer::throughCupsQueue()
     store.setValue(QStringLiteral("printer/resolution"), 300);
 
     const QString title = QStringLiteral("lftest-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-    const PrintJob job{{page(612, 792, {QRect(0, 0, 576, 720)}), page(612, 792, {QRect(0, 0, 504, 360)})},
-                       PrintMedium{612, 792, false, 0, 2},
-                       testPortrait(),
-                       true,
-                       title};
+    const PrintJob job =
+        lf::portraitJob({page(612, 792, {QRect(0, 0, 576, 720)}), page(612, 792, {QRect(0, 0, 504, 360)})},
+                        PrintMedium{612, 792, false, 0, 2}, testPortrait(), true, title);
     PrintRunStatus status = PrintRunStatus::Failed;
     QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, queue, false, job, nullptr); }));
     QCOMPARE(status, PrintRunStatus::Printed);
@@ -678,11 +679,11 @@ void TestPrintRenderer::throughCupsQueue()
 
     // A roll: the page as long as its portraits, a size no sheet has.
     const QString rollTitle = title + QStringLiteral("-roll");
-    const PrintJob rollJob{{page(1728, 10000, {QRect(0, 0, 1440, 1152), QRect(0, 1152, 504, 360)})},
-                           PrintMedium{1728, 3000, true, 1, 0},
-                           testPortrait(),
-                           false,
-                           rollTitle};
+    const PrintJob rollJob = lf::portraitJob({page(1728, 10000, {QRect(0, 0, 1440, 1152), QRect(0, 1152, 504, 360)})},
+                                             PrintMedium{1728, 3000, true, 1, 0},
+                                             testPortrait(),
+                                             false,
+                                             rollTitle);
     QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, queue, false, rollJob, nullptr); }));
     QCOMPARE(status, PrintRunStatus::Printed);
     const QString rollPdf = waitForCupsPdf(rollTitle);
@@ -711,7 +712,8 @@ void TestPrintRenderer::rollOfSeveralLengthsThroughCupsQueue()
     QSettings store(dir.filePath(QStringLiteral("cups-roll.ini")), QSettings::IniFormat);
     writePrinterState(store, QPrinter::NativeFormat, QString(), queue);
     const QString title = QStringLiteral("lfroll-%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-    const PrintJob job{planner.pages, PrintMedium{1728, 792, true, 0, 0}, testPortrait(), false, title};
+    const PrintJob job =
+        lf::portraitJob(planner.pages, PrintMedium{1728, 792, true, 0, 0}, testPortrait(), false, title);
     PrintRunStatus status = PrintRunStatus::Failed;
     QVERIFY(!answerModalDuring(rejectWidget, [&] { status = lf::runPrintCenterJob(store, queue, false, job, nullptr); }));
     QCOMPARE(status, PrintRunStatus::Printed);

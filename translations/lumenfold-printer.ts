@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,6 +126,36 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>Medi&amp;um:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,17 +180,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
-        <source>Printer: %1. Medium: %2.</source>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>none chosen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+0"/>
+        <source>Printer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,13 +348,8 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Portrait batch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -329,24 +374,13 @@
 <context>
     <name>ColourTargetRun</name>
     <message>
-        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+15"/>
         <source>Print a colour target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
+        <location line="+13"/>
         <source>Colour target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1933,12 +1967,13 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location line="+130"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+182"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +2013,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+106"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1988,7 +2023,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2162,8 +2197,40 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
+        <location filename="../src/core/printing/printjobtitle.cpp" line="+8"/>
         <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Batch: 1 portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Batch: %n portraits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2172,12 +2239,12 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2540,7 +2607,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -126,6 +126,36 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>Medi&amp;um:</source>
+        <translation>Medi&amp;um:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>Medien&amp;art:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>Medien&amp;breite:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>Medien&amp;höhe:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -150,17 +180,37 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
-        <source>Printer: %1. Medium: %2.</source>
-        <translation>Drucker: %1. Medium: %2.</translation>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>none chosen</source>
         <translation>keiner gewählt</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+0"/>
+        <source>Printer: %1.</source>
+        <translation>Drucker: %1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -303,14 +353,9 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Portrait batch</source>
-        <translation>Porträtstapel</translation>
     </message>
 </context>
 <context>
@@ -334,25 +379,14 @@
 <context>
     <name>ColourTargetRun</name>
     <message>
-        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+15"/>
         <source>Print a colour target</source>
         <translation>Farbtarget drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
+        <location line="+13"/>
         <source>Colour target</source>
         <translation>Farbtarget</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation>Der Druck auf „%1“ konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1958,12 +1992,13 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location line="+130"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+182"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -2003,7 +2038,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+106"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2013,7 +2048,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&lt;b&gt;Der Drucker „%1“ ist nicht eingerichtet.&lt;/b&gt; Auf ihm wurde zuletzt gedruckt. Wählen Sie oben einen anderen Drucker, oder richten Sie ihn in den Druckereinstellungen Ihres Systems wieder ein (auf den meisten Desktops: Einstellungen, dann Drucker).</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 zieht höchstens %2 %3 Rolle je Seite ein: Die Porträts werden auf Seiten dieser Länge geplant.</translation>
     </message>
@@ -2189,9 +2224,42 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
+        <location filename="../src/core/printing/printjobtitle.cpp" line="+8"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Batch: 1 portrait</source>
+        <translation>Stapel: 1 Porträt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Batch: %n portraits</source>
+        <translation>
+            <numerusform>Stapel: %n Porträt</numerusform>
+            <numerusform>Stapel: %n Porträts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour target</source>
+        <translation>Farbtarget</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2199,12 +2267,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation>Der Druck konnte nicht gestartet werden. Es wurde nichts gedruckt.</translation>
     </message>
@@ -2567,7 +2635,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

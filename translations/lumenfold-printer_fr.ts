@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+232"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -126,6 +126,36 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>Medi&amp;um:</source>
+        <translation>Supp&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>&amp;Type de support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>feuilles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>rouleau</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>&amp;Largeur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>&amp;Hauteur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -150,17 +180,37 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-180"/>
-        <source>Printer: %1. Medium: %2.</source>
-        <translation>Imprimante : %1. Support : %2.</translation>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>none chosen</source>
         <translation>aucune choisie</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+0"/>
+        <source>Printer: %1.</source>
+        <translation>Imprimante&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -303,14 +353,9 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+92"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Portrait batch</source>
-        <translation>Lot de portraits</translation>
     </message>
 </context>
 <context>
@@ -334,25 +379,14 @@
 <context>
     <name>ColourTargetRun</name>
     <message>
-        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+14"/>
+        <location filename="../src/ui/printing/colourtargetrun.cpp" line="+15"/>
         <source>Print a colour target</source>
         <translation>Imprimer une mire de couleurs</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
+        <location line="+13"/>
         <source>Colour target</source>
         <translation>Mire de couleurs</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Printing could not start. Nothing was printed.</source>
-        <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printing on &quot;%1&quot; could not start. Nothing was printed.</source>
-        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1958,12 +1992,13 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+234"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location line="+130"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+182"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -2003,7 +2038,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+106"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2013,7 +2048,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&lt;b&gt;L&apos;imprimante « %1 » n&apos;est pas installée.&lt;/b&gt; C&apos;est elle qui a imprimé la dernière fois. Choisissez une autre imprimante ci-dessus, ou ajoutez-la de nouveau dans les réglages d&apos;impression de votre système (sur la plupart des bureaux : Paramètres, puis Imprimantes).</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 n&apos;entraîne pas plus de %2 %3 de rouleau par page : les portraits sont répartis sur des pages de cette longueur.</translation>
     </message>
@@ -2189,9 +2224,42 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+53"/>
+        <location filename="../src/core/printing/printjobtitle.cpp" line="+8"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Batch: 1 portrait</source>
+        <translation>Lot&#xa0;: 1 portrait</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Batch: %n portraits</source>
+        <translation>
+            <numerusform>Lot&#xa0;: %n portrait</numerusform>
+            <numerusform>Lot&#xa0;: %n portraits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour target</source>
+        <translation>Mire de couleurs</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2199,12 +2267,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Printing could not start. Nothing was printed.</source>
         <translation>L&apos;impression n&apos;a pas pu démarrer. Rien n&apos;a été imprimé.</translation>
     </message>
@@ -2567,7 +2635,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+95"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>

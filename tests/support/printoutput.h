@@ -14,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,6 +54,21 @@ inline int newestQueueJob()
         newest = qMax(newest, jobs[i].id);
     cupsFreeJobs(count, jobs);
     return newest;
+}
+
+// The system print dialog's state of a run saved with that queue, so that
+// the Print Center's "Print now!" (and a colour target) prints there
+// straight away.
+inline void savePrinterStateFor(QSettings &store, const QString &queue)
+{
+    store.beginGroup(QStringLiteral("printer"));
+    store.setValue(QStringLiteral("model"), queue);
+    store.setValue(QStringLiteral("color_mode"), int(QPrinter::Color));
+    store.setValue(QStringLiteral("paper_source"), int(QPrinter::Auto));
+    store.setValue(QStringLiteral("output_format"), int(QPrinter::NativeFormat));
+    store.setValue(QStringLiteral("output_file_name"), QString());
+    store.setValue(QStringLiteral("resolution"), 300);
+    store.endGroup();
 }
 
 inline QSet<QString> pdfFiles()

@@ -1,5 +1,5 @@
 #include "core/printing/printrenderer.h"
-#include "core/printing/printrenderer_p.h"
+#include "core/printing/printplan.h"
 
 #include "core/picture/imageregion.h"
 
@@ -13,11 +13,12 @@
 
 namespace lf {
 
-PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
+PagePlacement placeBounds(const QRect &bounds, const PrintMedium &medium)
 {
-    const QRect bounds = PageLayoutPlanner::cellBounds(page);
-    const int boundW = bounds.isNull() ? 0 : bounds.width();
-    const int boundH = bounds.isNull() ? 0 : bounds.height();
+    // What is on a page starts at the medium's corner, so its extent from
+    // there is its width and height.
+    const int boundW = bounds.isNull() ? 0 : bounds.right() + 1;
+    const int boundH = bounds.isNull() ? 0 : bounds.bottom() + 1;
     PagePlacement placement;
     placement.pageSize = QSize(medium.width, medium.roll ? boundH : medium.height);
     placement.offset.setX((medium.width - boundW) * medium.horzAlignment / 2);
@@ -25,19 +26,18 @@ PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
     return placement;
 }
 
+PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
+{
+    return placeBounds(PageLayoutPlanner::cellBounds(page), medium);
+}
+
 QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium)
 {
     QList<PageList> groups;
-    QSize groupSize;
-    for (const PrintPage &page : pages) {
-        if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
-            continue;
-        const QSize size = placePage(page, medium).pageSize;
-        if (groups.isEmpty() || size != groupSize) {
-            groups.append(PageList());
-            groupSize = size;
-        }
-        groups.last().append(page);
+    for (const QList<int> &group : pagesBySize(onePortraitPlan(pages), medium)) {
+        groups.append(PageList());
+        for (int page : group)
+            groups.last().append(pages.at(page));
     }
     return groups;
 }
@@ -146,37 +146,7 @@ bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pa
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QImage &image, bool frames, int *pagesSent)
 {
-    return detail::paintPages(printer, pages, medium, image, frames, pagesSent, {});
+    return paintPlan(printer, onePortraitPlan(pages), {}, medium, PlanPortraits{{image}, {}}, frames, {}, pagesSent);
 }
 
-namespace detail {
-
-PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
-                        const QImage &image, bool frames, int *pagesSent,
-                        const std::function<void()> &onBegun)
-{
-    PortraitRegions regions(image);
-    QPainter painter;
-    int sent = 0;
-    if (pagesSent)
-        *pagesSent = 0;
-    for (const PrintPage &page : pages) {
-        // A roll page without cells has no length: there is nothing to feed.
-        if (medium.roll && PageLayoutPlanner::isEmptyPage(page))
-            continue;
-        const PagePlacement placement = placePage(page, medium);
-        if (!startRunPage(printer, painter, placement.pageSize, sent == 0, onBegun))
-            return PaintOutcome::CouldNotBegin;
-        for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
-            drawPortraitCell(painter, page[i].translated(placement.offset), regions, frames);
-        ++sent;
-        if (pagesSent)
-            *pagesSent = sent;
-    }
-    if (sent > 0)
-        painter.end();
-    return PaintOutcome::Painted;
-}
-
-} // namespace detail
 } // namespace lf

@@ -20,12 +20,6 @@ struct PrintMedium
     bool roll = false;
     int horzAlignment = 0;  // 0 left, 1 center, 2 right
     int vertAlignment = 0;  // 0 top, 1 center, 2 bottom (ignored on a roll)
-
-    // The simple print dialog's medium: sheets of the given paper, centred.
-    static PrintMedium centredSheets(const QSize &paper)
-    {
-        return {paper.width(), paper.height(), false, 1, 1};
-    }
 };
 
 // Where one planned page goes on paper: the printed page size (on a roll as
@@ -38,14 +32,19 @@ struct PagePlacement
 
 namespace lf {
 
-// Page size and offsets of a planned page on a medium, as both the print run
-// and the Print Center preview use them (integer arithmetic, truncating).
+// Page size and offsets of a page whose cells (and label strips) cover
+// bounds, from the medium's top left corner, on a medium: the printed page
+// W x P (on a roll as long as what is on it) and the offset that aligns the
+// block (integer arithmetic, truncating). A null bounds is an empty page.
+PagePlacement placeBounds(const QRect &bounds, const PrintMedium &medium);
+
+// The same for a planned page, as both the print run and the Print Center
+// preview use it.
 PagePlacement placePage(const PrintPage &page, const PrintMedium &medium);
 
-// The pages of a run grouped as a printer queue must be given them: each
-// group a run of consecutive pages of one printed size. A queue applies one
-// media size to a whole job, so each group is a job of its own there. Roll
-// pages without cells are left out (there is nothing to feed).
+// A single portrait's pages grouped as a printer queue must be given them
+// (see pagesBySize of a PrintPlan): each group a run of consecutive pages of
+// one printed size, roll pages without cells left out.
 QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium);
 
 // The source region of the image for a cell: an empty rectangle for the whole
@@ -98,12 +97,13 @@ enum class PaintOutcome {
     CouldNotBegin // the printer refused to start (gone, unwritable file, ...)
 };
 
-// Paints the pages on a prepared printer: per page sets the page size W x P,
-// zero margins, full page, portrait; begins painting on the first page sent
-// and calls newPage for later ones; sets the painter window to the page in
-// points and draws every cell. A roll page without cells is not sent (its
-// used length is 0); a sheet page without cells prints blank. pagesSent, when
-// given, receives the number of printed pages.
+// Paints a single portrait's pages on a prepared printer (paintPlan of its
+// one-portrait plan): per page sets the page size W x P, zero margins, full
+// page, portrait; begins painting on the first page sent and calls newPage
+// for later ones; sets the painter window to the page in points and draws
+// every cell. A roll page without cells is not sent (its used length is 0); a
+// sheet page without cells prints blank. pagesSent, when given, receives the
+// number of printed pages.
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QImage &image, bool frames, int *pagesSent = nullptr);
 

@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -41,24 +40,31 @@ BatchPrintDialog::BatchPrintDialog(QWidget *parent)
     ui->graphics_view->setScene(previewScene);
     ui->graphics_view->setInteractive(false);
 
-    // The medium and printer the Print Center keeps.
+    // The printer the Print Center keeps, and its medium as the Print
+    // Center would choose it on that printer.
     profile = lf::loadPrinterProfile(size());
-    medium = PrintMedium{profile.mediaWidth, profile.mediaHeight, profile.roll == 1, profile.horzAlignment,
-                         profile.vertAlignment};
+    media = MediumChoice::fromProfile(profile);
     const QPrinterInfo printer = QPrinterInfo::printerInfo(profile.model);
-    if (medium.roll && !printer.isNull())
-        planLength = lf::rollPlanLength(printer.maximumPhysicalPageSize().sizePoints());
-    // The medium is the Print Center's; the batch only says which it is.
-    ui->medium_lbl->setText(tr("Printer: %1. Medium: %2.")
-                                .arg(profile.model.isEmpty() ? tr("none chosen") : profile.model,
-                                     medium.roll ? PaperUsage::rollName(medium.width) : sheetName()));
+    if (printer.isNull())
+        media.setPrinter({}, QSize());
+    else
+        media.setPrinter(printer.supportedPageSizes(), printer.maximumPhysicalPageSize().sizePoints());
+    const QString custom = tr("Custom size");
+    lf::listMediumEntries(mediumFields(), media, custom);
+    media.restoreEntry(profile.paperFormat, custom);
+    ui->media_width_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    ui->media_height_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    const QString unitNames[] = {tr("points"), tr("mm"), tr("inch")};
+    const QString suffix = QLatin1Char(' ') + unitNames[media.unit >= 0 && media.unit <= 2 ? media.unit : 0];
+    ui->media_width_spin->setSuffix(suffix);
+    ui->media_height_spin->setSuffix(suffix);
+    ui->medium_lbl->setText(tr("Printer: %1.").arg(profile.model.isEmpty() ? tr("none chosen") : profile.model));
     {
         QScopedValueRollback<bool> guard(filling, true);
         ui->layout_combo->setCurrentIndex(profile.layout);
     }
-    // Labels go before a portrait's cells on a roll only.
-    ui->label_check->setEnabled(medium.roll);
     ui->label_check->setChecked(false);
+    showMediumFields();
 
     packages = lf::loadPrintPackages();
     fillTable();
@@ -189,9 +195,8 @@ void BatchPrintDialog::replan()
     if (filling)
         return;
     const QList<PortraitCounts> all = orders();
-    const int height = medium.roll ? planLength : medium.height;
-    planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), medium.width, height,
-                              medium.roll, ui->label_check->isChecked(), plan);
+    planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), media.width,
+                              media.planHeight(), media.roll == 1, ui->label_check->isChecked(), plan);
     for (std::size_t row = 0; row < packageCombos.size(); ++row) {
         const int chosen = packageCombos[row]->currentIndex() - 1;
         if (chosen >= 0 && packages[chosen].counts != all[int(row)])
@@ -203,27 +208,62 @@ void BatchPrintDialog::replan()
     drawPreview();
 }
 
-QString BatchPrintDialog::sheetName() const
+MediumFields BatchPrintDialog::mediumFields() const
 {
-    if (profile.paperFormat.isEmpty() || profile.paperFormat == QLatin1String("Custom size"))
-        return PaperUsage::customSheetName(medium.width, medium.height);
-    return profile.paperFormat;
+    return MediumFields{ui->media_name_combo, ui->feed_type_combo,   ui->feed_type_lbl,
+                        ui->media_width_spin, ui->media_width_lbl,   ui->media_height_spin,
+                        ui->media_height_lbl};
+}
+
+void BatchPrintDialog::showMediumFields()
+{
+    lf::showMedium(mediumFields(), media);
+    // Labels go before a portrait's cells on a roll only.
+    ui->label_check->setEnabled(media.roll == 1);
+}
+
+void BatchPrintDialog::on_media_name_combo_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    media.chooseEntry(index);
+    showMediumFields();
+    replan();
+}
+
+void BatchPrintDialog::on_feed_type_combo_currentIndexChanged(int index)
+{
+    media.setRoll(index == 1);
+    showMediumFields();
+    replan();
+}
+
+void BatchPrintDialog::on_media_width_spin_valueChanged(double value)
+{
+    media.width = media.fromShown(value);
+    replan();
+}
+
+void BatchPrintDialog::on_media_height_spin_valueChanged(double value)
+{
+    media.height = media.fromShown(value);
+    replan();
 }
 
 QString BatchPrintDialog::paperUsed() const
 {
-    if (!medium.roll)
-        return PaperUsage::describe(plan.pages, medium.width, medium.height, false, sheetName());
+    if (media.roll == 0)
+        return PaperUsage::describe(plan.pages, media.width, media.height, false, media.sheetName());
     qint64 length = 0;
     int printed = 0;
     for (int page = 0; page < plan.pages.size(); ++page) {
-        const int pageLength = lf::placeBatchPage(plan, page, medium).pageSize.height();
+        const int pageLength = lf::placePage(plan, page, medium()).pageSize.height();
         if (pageLength > 0) {
             length += pageLength;
             ++printed;
         }
     }
-    return PaperUsage::describeRoll(medium.width, length, printed);
+    return PaperUsage::describeRoll(media.width, length, printed);
 }
 
 void BatchPrintDialog::updatePageLabel()
@@ -246,7 +286,7 @@ void BatchPrintDialog::drawPreview()
     if (!planValid || plan.pages.isEmpty())
         return;
     const PrintPage &page = plan.pages.at(currentPage);
-    const PagePlacement placement = lf::placeBatchPage(plan, currentPage, medium);
+    const PagePlacement placement = lf::placePage(plan, currentPage, medium());
     const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
     previewScene->setSceneRect(paper);
     previewScene->addRect(paper, QPen(Qt::transparent), QBrush(Qt::white, Qt::SolidPattern));
@@ -309,45 +349,28 @@ void BatchPrintDialog::on_help_btn_clicked()
 
 PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarget, PrintSubmission *submission)
 {
-    QList<QImage> images;
-    QStringList names;
+    PrintJob job;
+    job.plan = plan;
+    job.medium = medium();
+    int wantedPortraits = 0;
     const QList<PortraitCounts> all = orders();
     for (int p = 0; p < int(portraits.size()); ++p) {
         bool wanted = false;
         for (int count : all.at(p))
             wanted = wanted || count > 0;
-        images.append(wanted ? portraitCrop(p) : QImage());
-        names.append(portraits[std::size_t(p)].name);
+        wantedPortraits += wanted ? 1 : 0;
+        job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
+        job.portraits.names.append(portraits[std::size_t(p)].name);
     }
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
     if (paperColour.managed())
-        for (QImage &image : images)
+        for (QImage &image : job.portraits.images)
             image = lf::toPrinter(image, paperColour);
-    const bool frames = mainWindow && mainWindow->print_frames;
-    const QString title = tr("Portrait batch");
-    // A queue gives a whole job one media size: one job per page length,
-    // each looked up on the queue as a single portrait's parts are.
-    const QList<QList<int>> parts = printer.outputFormat() == QPrinter::NativeFormat
-                                        ? lf::batchPagesBySize(plan, medium)
-                                        : QList<QList<int>>{QList<int>()};
-    PrintSubmission sent;
-    const lf::PaintOutcome outcome = lf::sendParts(
-        printer, title, int(parts.size()),
-        [&](int part, int *pages) {
-            return lf::paintBatch(printer, plan, parts.at(part), medium, images, names, frames, {}, pages);
-        },
-        sent);
-    if (submission)
-        *submission = sent;
-    if (outcome == lf::PaintOutcome::CouldNotBegin) {
-        if (failedTarget)
-            *failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                          : printer.printerName();
-        return PrintRunStatus::Failed;
-    }
-    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
+    job.frames = mainWindow && mainWindow->print_frames;
+    job.documentName = PrintJobTitle::batch(wantedPortraits);
+    return lf::printJob(printer, job, failedTarget, submission);
 }
 
 void BatchPrintDialog::on_print_btn_clicked()
@@ -355,32 +378,27 @@ void BatchPrintDialog::on_print_btn_clicked()
     if (!planValid)
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!profile.model.isEmpty())
-        printer.setPrinterName(profile.model);
+    PrinterRequest request;
+    request.printerName = profile.model;
+    request.pageSize = QSizeF(media.width, media.height);
+    request.saved = PrinterRequest::SavedState::SettingsOnly;
+    // A batch is many prints at once: the system print dialog always asks.
+    request.showDialog = true;
     {
         QSettings store;
-        lf::applyPrinterState(store, printer, PrinterStateParts::WithoutDestination);
+        if (!lf::preparePrinter(printer, store, request))
+            return;
     }
-    printer.setPageSize(QPageSize(QSizeF(medium.width, medium.height), QPageSize::Point, QString(),
-                                  QPageSize::FuzzyMatch));
-    // A batch is many prints at once: the system print dialog always asks.
-    if (!lf::execSystemPrintDialog(printer))
-        return;
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = printOn(printer, &target, &submission);
     if (status == PrintRunStatus::Printed)
         countsPrinted = true;
     // Followed in the main window's status bar to its end, as every run is.
-    if (PrintJobWatcher *jobs = mainWindow ? mainWindow->printJobs : nullptr) {
-        PortraitCounts total{};
-        for (const PortraitCounts &counts : orders())
-            for (int i = 0; i < PortraitSizeCount; ++i)
-                total[i] += counts[i];
-        jobs->follow(submission, PrintJobWatcher::orderKey(mainWindow->portrait_dir, total));
-    }
-    if (status == PrintRunStatus::Failed)
-        PrintFailure::tell(this, target);
-    else if (status == PrintRunStatus::Refused)
-        PrintFailure::tellRefused(this, submission);
+    PortraitCounts total{};
+    for (const PortraitCounts &counts : orders())
+        for (int i = 0; i < PortraitSizeCount; ++i)
+            total[i] += counts[i];
+    PrintFailure::followAndTell(this, mainWindow ? mainWindow->printJobs : nullptr, status, submission, target,
+                                PrintJobWatcher::orderKey(mainWindow ? mainWindow->portrait_dir : QString(), total));
 }

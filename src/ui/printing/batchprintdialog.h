@@ -3,10 +3,12 @@
 #include "core/orders/orderlist.h"
 #include "core/printing/batchplanner.h"
 #include "core/printing/jobstate.h"
+#include "core/printing/mediumchoice.h"
 #include "core/printing/previewpixmaps.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printpackages.h"
 #include "ui/printing/countspins.h"
+#include "ui/printing/mediumfields.h"
 #include "ui/printing/printrun.h"
 
 #include <QDialog>
@@ -29,9 +31,9 @@ class BatchPrintDialog;
 }
 
 // Prints many portraits in one run: the portraits of the folder, each with
-// its counts (or a package), planned together on the medium of the printer
-// profile with the layout of choice, previewed page by page and sent as one
-// run. Each portrait prints from its own crop: the frame kept for it, else
+// its counts (or a package), planned together with the layout of choice on
+// a medium chosen as in the Print Center (starting from the one its profile
+// keeps), previewed page by page and sent as one run. Each portrait prints from its own crop: the frame kept for it, else
 // its initial frame.
 class BatchPrintDialog : public QDialog
 {
@@ -77,9 +79,11 @@ public:
     MainWindow *mainWindow = nullptr;
     std::vector<Portrait> portraits;
     PrinterProfile profile;
-    PrintMedium medium;
-    int planLength = lf::DefaultRollLength; // the planner's length of a roll
-    BatchPlan plan;
+    // The medium, chosen as in the Print Center: a page size of the
+    // profile's printer, or a custom size on sheets or a roll.
+    MediumChoice media;
+    PrintMedium medium() const { return media.medium(); }
+    PrintPlan plan;
     bool planValid = false;
     int currentPage = 0;
 
@@ -92,6 +96,10 @@ private slots:
     void on_next_page_btn_clicked();
     void on_layout_combo_currentIndexChanged(int index);
     void on_label_check_toggled(bool checked);
+    void on_media_name_combo_currentIndexChanged(int index);
+    void on_feed_type_combo_currentIndexChanged(int index);
+    void on_media_width_spin_valueChanged(double value);
+    void on_media_height_spin_valueChanged(double value);
     void on_print_btn_clicked();
     void on_help_btn_clicked();
 
@@ -100,7 +108,6 @@ private:
     void replan();
     void drawPreview();
     void updatePageLabel();
-    QString sheetName() const;
     QString paperUsed() const;
     // Why the plan failed: the first portrait with a size the medium cannot
     // take, and what to do.
@@ -110,6 +117,8 @@ private:
     // The counts, names, size and column widths of the last time.
     void restoreKept();
     void keep();
+    MediumFields mediumFields() const;
+    void showMediumFields();
 
     PrintPackages packages;
     std::vector<CountSpins> spins; // per portrait

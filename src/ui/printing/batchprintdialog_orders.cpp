@@ -162,16 +162,16 @@ QString BatchPrintDialog::misfitText(const QList<PortraitCounts> &all) const
     // Whether one print of each size fits the medium at all, as the plan
     // would lay it out.
     const PrintLayout layout = PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0);
-    const int height = medium.roll ? planLength : medium.height;
+    const bool roll = media.roll == 1;
     std::array<bool, PortraitSizeCount> fits{};
     for (int s = 0; s < PortraitSizeCount; ++s) {
         PortraitCounts one{};
         one[std::size_t(s)] = 1;
-        BatchPlan probe;
-        fits[std::size_t(s)] = lf::planBatch({one}, layout, medium.width, height, medium.roll,
-                                             ui->label_check->isChecked(), probe);
+        PrintPlan probe;
+        fits[std::size_t(s)] =
+            lf::planBatch({one}, layout, media.width, media.planHeight(), roll, ui->label_check->isChecked(), probe);
     }
-    const QString mediumName = medium.roll ? PaperUsage::rollName(medium.width) : sheetName();
+    const QString mediumName = roll ? PaperUsage::rollName(media.width) : media.sheetName();
     QString first;
     int more = 0;
     for (int p = 0; p < int(all.size()); ++p) {

@@ -1,28 +1,41 @@
 #include "ui/printing/colourtargetrun.h"
 
 #include "core/printing/colourtarget.h"
+#include "ui/printing/printjobwatcher.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
 
-void ColourTargetRun::pickAndPrint(QWidget *parent, const QString &printerName, const PrintMedium &medium)
+void ColourTargetRun::pickAndPrint(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                                   PrintJobWatcher *jobs)
 {
     const QString path =
         QFileDialog::getOpenFileName(parent, tr("Print a colour target"), QString(), ColourTarget::fileFilter());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        printPicked(parent, printerName, medium, jobs, path);
+}
+
+void ColourTargetRun::printPicked(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                                  PrintJobWatcher *jobs, const QString &path)
+{
     QSettings store;
     QString problem;
-    if (print(store, printerName, true, path, medium, &problem) == PrintRunStatus::Failed)
+    PrintSubmission submission;
+    const PrintRunStatus status = print(store, printerName, true, path, medium, &problem, QString(), &submission);
+    if (status == PrintRunStatus::Failed) {
         QMessageBox::warning(parent, tr("Colour target"), problem);
+        return;
+    }
+    // Followed, and a refusal said, as for every other run.
+    PrintFailure::followAndTell(parent, jobs, status, submission, QString(),
+                                PrintJobWatcher::orderKey(path, PortraitCounts{}));
 }
 
 PrintRunStatus ColourTargetRun::print(QSettings &store, const QString &printerName, bool showDialog,
                                       const QString &path, const PrintMedium &medium, QString *problem,
-                                      const QString &documentName)
+                                      const QString &documentName, PrintSubmission *submission)
 {
     QString error;
     const QImage target = ColourTarget::read(path, &error);
@@ -38,28 +51,20 @@ PrintRunStatus ColourTargetRun::print(QSettings &store, const QString &printerNa
             *problem = ColourTarget::tooLarge(size);
         return PrintRunStatus::Failed;
     }
-    const QString title = documentName.isEmpty() ? tr("Colour target") : documentName;
-    // The printer as the Print Center's own run prepares it.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPrinterName(printerName);
-    const bool elsewhere = !showDialog && lf::savedForElsewhere(store, printerName);
-    const bool complete = lf::applyPrinterState(store, printer,
-                                                elsewhere ? PrinterStateParts::WithoutDestination
-                                                          : PrinterStateParts::WithDestination)
-                          && !elsewhere;
-    printer.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-    if ((showDialog || !complete) && !lf::execSystemPrintDialog(printer))
-        return PrintRunStatus::Cancelled;
-    printer.setDocName(title);
-    PrintRunStatus status = PrintRunStatus::Printed;
+    const QString title = documentName.isEmpty() ? PrintJobTitle::colourTarget() : documentName;
     QString failedTarget;
-    if (ColourTarget::paint(printer, target, medium, [&] { lf::savePrinterState(store, printer); })
-        == lf::PaintOutcome::CouldNotBegin) {
-        status = PrintRunStatus::Failed;
-        failedTarget = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-    }
+    const PrintRunStatus status = lf::runOnPrintCenterPrinter(
+        store, printerName, showDialog, page, [&](QPrinter &printer, const std::function<void()> &onBegun) {
+            return lf::sendRun(
+                printer, title, 1,
+                [&](int, int *pages) {
+                    const lf::PaintOutcome outcome = ColourTarget::paint(printer, target, medium, onBegun);
+                    *pages = outcome == lf::PaintOutcome::Painted ? 1 : 0;
+                    return outcome;
+                },
+                &failedTarget, submission);
+        });
     if (status == PrintRunStatus::Failed && problem)
-        *problem = failedTarget.isEmpty() ? tr("Printing could not start. Nothing was printed.")
-                                          : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(failedTarget);
+        *problem = PrintFailure::couldNotStart(failedTarget);
     return status;
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class PrintJobWatcher;
 class QSettings;
 class QWidget;
 
@@ -17,13 +18,20 @@ class ColourTargetRun
 
 public:
     // Picks the file, runs the system print dialog on the Print Center's
-    // printer and prints it; what went wrong is said in a message box.
-    static void pickAndPrint(QWidget *parent, const QString &printerName, const PrintMedium &medium);
+    // printer and prints it; what went out is followed by jobs (when there
+    // is one) as every run is, what went wrong is said in a message box.
+    static void pickAndPrint(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                             PrintJobWatcher *jobs);
+    // The same once the file at path is picked.
+    static void printPicked(QWidget *parent, const QString &printerName, const PrintMedium &medium,
+                            PrintJobWatcher *jobs, const QString &path);
 
     // Prints the file as the Print Center's print run does (printer state
     // of store, the system print dialog when showDialog or a key is
-    // missing). problem receives why it was not printed.
+    // missing), as one job titled documentName or "Colour target", looked up
+    // on a queue as every run's parts are. problem receives why it was not
+    // printed (read, size or start); submission, when given, what went out.
     static PrintRunStatus print(QSettings &store, const QString &printerName, bool showDialog,
                                 const QString &path, const PrintMedium &medium, QString *problem,
-                                const QString &documentName = QString());
+                                const QString &documentName = QString(), PrintSubmission *submission = nullptr);
 };

@@ -2,7 +2,6 @@
 
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
-#include "core/printing/mediaunits.h"
 #include "core/printing/paperusage.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/printerprofile.h"
@@ -21,8 +20,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QLocale>
-#include <QPageSize>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -49,11 +46,6 @@ PrintDialog::PrintDialog(QWidget *parent)
     showResolutions();
 
     loadPrinterProfile();
-    // What the profile says about a custom medium, before the nearest page
-    // size of the printer replaces it below.
-    const int savedWidth = mediaWidth;
-    const int savedHeight = mediaHeight;
-    const int savedRoll = roll;
 
     ui->media_width_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     ui->media_height_spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
@@ -69,12 +61,6 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->package_picker->setShownNameLength(12);
     connect(ui->package_picker, &PackagePicker::countsChosen, this, &PrintDialog::applyPackage);
 
-    const bool sheets = roll == 0;
-    ui->vert_alignment_combo->setEnabled(sheets);
-    ui->vert_alignment_lbl->setEnabled(sheets);
-    ui->media_height_lbl->setEnabled(sheets);
-    ui->media_height_spin->setEnabled(sheets);
-
     printers = QPrinterInfo::availablePrinters();
     ui->printer_combo->setItemDelegate(new PrinterListDelegate(ui->printer_combo));
     for (const QPrinterInfo &printer : std::as_const(printers))
@@ -85,32 +71,20 @@ PrintDialog::PrintDialog(QWidget *parent)
     if (printerIndex >= printers.size())
         printerIndex = -1;
     ui->printer_combo->setCurrentIndex(printerIndex);
-    selectPrinter(printerIndex);
-    printerName = ui->printer_combo->currentText();
-
-    if (printerIndex >= 0) {
-        int entry = ui->media_name_combo->findText(paperFormat, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        // A saved name the printer does not offer (a first start's "Letter"
-        // on a driver that lists that paper as "ANSI A" or "US Letter") keeps
-        // the page size nearest to the saved medium, which selectPrinter has
-        // just chosen, rather than jumping to the printer's first page size.
-        if (entry < 0 || entry >= ui->media_name_combo->count())
-            entry = qMax(0, ui->media_name_combo->currentIndex());
-        if (entry == ui->media_name_combo->count() - 1) {
-            // A saved custom medium comes back as it was saved, not as the
-            // nearest page size chosen on the way.
-            mediaWidth = savedWidth;
-            mediaHeight = savedHeight;
-            ui->feed_type_combo->setCurrentIndex(savedRoll);
-            applyFeedType(savedRoll);
-        }
-        ui->media_name_combo->setCurrentIndex(entry);
-        applyMediaEntry(entry);
+    if (takePrinter(printerIndex)) {
+        // The saved medium on this printer: its page size by name, a custom
+        // medium as it was saved, else (a first start's "Letter" on a driver
+        // that lists that paper as "ANSI A" or "US Letter") the page size
+        // nearest to it rather than the printer's first.
+        media.restoreEntry(paperFormat, tr("Custom size"));
+        showMediumFields();
+        relayout();
     } else {
         // No printer to take a medium from: the fields still show the
         // medium that the layout and the preview use.
         updateMediaFields();
     }
+    printerName = ui->printer_combo->currentText();
 
     ui->graphics_view->setScene(previewScene);
     ui->graphics_view->setInteractive(false);
@@ -187,12 +161,7 @@ void PrintDialog::loadPrinterProfile()
     resize(profile.size.expandedTo(formSize));
     printerName = profile.model;
     paperFormat = profile.paperFormat;
-    mediaWidth = profile.mediaWidth;
-    mediaHeight = profile.mediaHeight;
-    unit = profile.units;
-    roll = profile.roll;
-    horzAlignment = profile.horzAlignment;
-    vertAlignment = profile.vertAlignment;
+    media = MediumChoice::fromProfile(profile);
     layout = profile.layout;
 }
 
@@ -205,12 +174,7 @@ void PrintDialog::savePrinterProfile()
     // saved before rather than forgetting them.
     profile.model = printerUsable() ? ui->printer_combo->currentText() : goneName;
     profile.paperFormat = ui->media_name_combo->count() > 0 ? ui->media_name_combo->currentText() : paperFormat;
-    profile.mediaWidth = mediaWidth;
-    profile.mediaHeight = mediaHeight;
-    profile.units = unit;
-    profile.roll = roll;
-    profile.horzAlignment = horzAlignment;
-    profile.vertAlignment = vertAlignment;
+    media.keepIn(profile);
     profile.layout = layout;
     lf::savePrinterProfile(profile);
     lf::savePrinterColour(profile.model, ui->colour_row->choice());
@@ -218,23 +182,33 @@ void PrintDialog::savePrinterProfile()
 
 PrintMedium PrintDialog::medium() const
 {
-    return {mediaWidth, mediaHeight, roll == 1, horzAlignment, vertAlignment};
+    return media.medium();
+}
+
+MediumFields PrintDialog::mediumFields() const
+{
+    return MediumFields{ui->media_name_combo,     ui->feed_type_combo,      ui->feed_type_lbl,
+                        ui->media_width_spin,     ui->media_width_lbl,      ui->media_height_spin,
+                        ui->media_height_lbl,     ui->vert_alignment_combo, ui->vert_alignment_lbl};
 }
 
 void PrintDialog::selectPrinter(int index)
 {
+    if (takePrinter(index))
+        selectNearestPageSize();
+}
+
+bool PrintDialog::takePrinter(int index)
+{
     if (index < 0 || index >= printers.size())
-        return;
+        return false;
     {
         QScopedValueRollback<bool> guard(updating, true);
-        ui->media_name_combo->clear();
-        const QList<QPageSize> sizes = printers.at(index).supportedPageSizes();
-        for (const QPageSize &pageSize : sizes)
-            ui->media_name_combo->addItem(pageSize.name());
-        ui->media_name_combo->addItem(tr("Custom size"));
-        printerName = printers.at(index).printerName();
+        const QPrinterInfo &printer = printers.at(index);
+        media.setPrinter(printer.supportedPageSizes(), printer.maximumPhysicalPageSize().sizePoints());
+        lf::listMediumEntries(mediumFields(), media, tr("Custom size"));
+        printerName = printer.printerName();
         printerIndex = index;
-        rollLength = lf::rollPlanLength(printers.at(index).maximumPhysicalPageSize().sizePoints());
         // Each printer keeps its own paper profile.
         ui->colour_row->showChoice(lf::loadPrinterColour(printerName));
     }
@@ -245,31 +219,12 @@ void PrintDialog::selectPrinter(int index)
     }
     showPrintNowState();
     showPreviewColour();
-    selectNearestPageSize();
+    return true;
 }
 
 void PrintDialog::selectNearestPageSize()
 {
-    int best = 0;
-    if (printerIndex >= 0 && printerIndex < printers.size()) {
-        const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
-        qint64 bestDistance = 1000000000;
-        for (int i = 0; i < sizes.size(); ++i) {
-            const QSize points = sizes.at(i).sizePoints();
-            const qint64 distance = qAbs(qint64(points.width()) - mediaWidth) + qAbs(qint64(points.height()) - mediaHeight);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = i;
-            }
-            if (distance == 0)
-                break;
-        }
-    }
-    {
-        QScopedValueRollback<bool> guard(updating, true);
-        ui->media_name_combo->setCurrentIndex(best);
-    }
-    applyMediaEntry(best);
+    applyMediaEntry(media.nearestEntry());
 }
 
 void PrintDialog::on_printer_combo_currentIndexChanged(int index)
@@ -290,45 +245,20 @@ void PrintDialog::applyMediaEntry(int index)
 {
     if (printerIndex < 0 || printerIndex >= printers.size())
         return;
-    const QList<QPageSize> sizes = printers.at(printerIndex).supportedPageSizes();
-    if (index < sizes.size()) {
-        ui->feed_type_combo->setEnabled(false);
-        ui->feed_type_lbl->setEnabled(false);
-        {
-            QScopedValueRollback<bool> guard(updating, true);
-            ui->feed_type_combo->setCurrentIndex(0);
-        }
-        applyFeedType(0);
-        ui->media_width_spin->setEnabled(false);
-        ui->media_width_lbl->setEnabled(false);
-        ui->media_height_spin->setEnabled(false);
-        ui->media_height_lbl->setEnabled(false);
-        const QSize points = sizes.at(index).sizePoints();
-        mediaWidth = points.width();
-        mediaHeight = points.height();
-    } else {
-        ui->feed_type_combo->setEnabled(true);
-        ui->feed_type_lbl->setEnabled(true);
-        ui->media_width_spin->setEnabled(true);
-        ui->media_width_lbl->setEnabled(true);
-        const bool sheets = ui->feed_type_combo->currentIndex() == 0;
-        ui->media_height_spin->setEnabled(sheets);
-        ui->media_height_lbl->setEnabled(sheets);
-    }
-    updateMediaFields();
+    media.chooseEntry(index);
+    showMediumFields();
     relayout();
 }
 
 void PrintDialog::updateMediaFields()
 {
     QScopedValueRollback<bool> guard(updating, true);
-    const lf::MediaUnitInfo &info = lf::mediaUnitInfo(unit);
-    ui->media_width_spin->setDecimals(info.decimals);
-    ui->media_width_spin->setMaximum(info.widthMaximum);
-    ui->media_width_spin->setValue(lf::pointsToUnit(mediaWidth, unit));
-    ui->media_height_spin->setDecimals(info.decimals);
-    ui->media_height_spin->setMaximum(info.heightMaximum);
-    ui->media_height_spin->setValue(lf::pointsToUnit(mediaHeight, unit));
+    showMediumFields();
+}
+
+void PrintDialog::showMediumFields()
+{
+    lf::showMedium(mediumFields(), media);
     showRollLimit();
 }
 
@@ -344,7 +274,7 @@ void PrintDialog::on_media_width_spin_valueChanged(double value)
 {
     if (updating)
         return;
-    mediaWidth = lf::unitToPoints(value, unit);
+    mediaWidth = media.fromShown(value);
     relayout();
 }
 
@@ -352,19 +282,14 @@ void PrintDialog::on_media_height_spin_valueChanged(double value)
 {
     if (updating)
         return;
-    mediaHeight = lf::unitToPoints(value, unit);
+    mediaHeight = media.fromShown(value);
     relayout();
 }
 
 void PrintDialog::applyFeedType(int index)
 {
-    roll = index == 1 ? 1 : 0;
-    const bool sheets = roll == 0;
-    ui->vert_alignment_combo->setEnabled(sheets);
-    ui->vert_alignment_lbl->setEnabled(sheets);
-    ui->media_height_lbl->setEnabled(sheets);
-    ui->media_height_spin->setEnabled(sheets);
-    showRollLimit();
+    media.setRoll(index == 1);
+    showMediumFields();
 }
 
 void PrintDialog::on_feed_type_combo_currentIndexChanged(int index)
@@ -439,9 +364,7 @@ void PrintDialog::relayout()
     if (!hasPortrait())
         return;
     PortraitCounts counts = order;
-    const bool onRoll = ui->feed_type_combo->currentIndex() == 1;
-    const int height = onRoll ? rollLength : mediaHeight;
-    if (!lf::layOutPages(PrintLayout(layout), counts, mediaWidth, height, onRoll, pages)) {
+    if (!lf::layOutPages(PrintLayout(layout), counts, mediaWidth, media.planHeight(), roll == 1, pages)) {
         layoutValid = false;
         ui->paper_used_lbl->clear();
         updatePageLabel();
@@ -455,17 +378,9 @@ void PrintDialog::relayout()
     drawPreview();
 }
 
-QString PrintDialog::sheetName() const
-{
-    const int entry = ui->media_name_combo->currentIndex();
-    if (printerIndex >= 0 && entry >= 0 && entry < ui->media_name_combo->count() - 1)
-        return ui->media_name_combo->currentText();
-    return PaperUsage::customSheetName(mediaWidth, mediaHeight);
-}
-
 void PrintDialog::showPaperUsed()
 {
-    ui->paper_used_lbl->setText(PaperUsage::describe(pages, mediaWidth, mediaHeight, roll == 1, sheetName()));
+    ui->paper_used_lbl->setText(PaperUsage::describe(pages, mediaWidth, mediaHeight, roll == 1, media.sheetName()));
 }
 
 void PrintDialog::showMediaError()
@@ -667,40 +582,27 @@ void PrintDialog::printPages(bool showDialog)
     if (!hasPortrait() || !layoutValid || pages.isEmpty() || (!showDialog && !printerUsable()))
         return;
     PrintJobWatcher *jobs = mainWindow->printJobs;
-    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    const PortraitCounts counts = lf::spinCounts(countSpins());
+    const QString portrait = mainWindow->currentPortraitPath();
+    const QString order = PrintJobWatcher::orderKey(portrait, counts);
     if (jobs && jobs->isPending(printerName, order) && !PrintJobWatcher::confirmReprint(this, printerName))
         return;
-    PrintJob job;
-    job.pages = pages;
-    job.medium = medium();
-    job.image = image;
-    job.frames = mainWindow->print_frames;
     // Into the paper's numbers once, before the print run cuts its regions
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
-    if (colour.managed())
-        job.image = lf::toPrinter(image, colour);
+    const PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
     QString target;
     PrintSubmission submission;
-    switch (lf::runPrintCenterJob(printerName, showDialog, job, &target, &submission)) {
-    case PrintRunStatus::Printed:
+    QSettings store;
+    const PrintRunStatus status = lf::runPrintCenterJob(store, printerName, showDialog, job, &target, &submission);
+    if (status == PrintRunStatus::Cancelled)
+        return;
+    if (status == PrintRunStatus::Printed) {
         showPrinterUsed(submission.printer);
         savePrinterProfile();
-        if (jobs)
-            jobs->follow(submission, order);
-        break;
-    case PrintRunStatus::Refused:
-        // What went out before the refusal is followed all the same.
-        if (jobs)
-            jobs->follow(submission, order);
-        PrintFailure::tellRefused(this, submission);
-        break;
-    case PrintRunStatus::Failed:
-        PrintFailure::tell(this, target);
-        break;
-    case PrintRunStatus::Cancelled:
-        break;
     }
+    PrintFailure::followAndTell(this, jobs, status, submission, target, order);
 }
 
 void PrintDialog::showSavedPrinterGone(const QString &name)
@@ -741,17 +643,13 @@ void PrintDialog::showPrinterStates(const QList<lf::PrinterStatus> &states)
 
 void PrintDialog::showRollLimit()
 {
-    const bool limited = ui->feed_type_combo->currentIndex() == 1 && rollLength < lf::DefaultRollLength;
+    const bool limited = media.rollLimited();
     ui->roll_limit_lbl->setVisible(limited);
     if (!limited)
         return;
-    // Written as the medium fields write their values.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString length = locale.toString(lf::pointsToUnit(rollLength, unit), 'f', lf::mediaUnitInfo(unit).decimals);
     ui->roll_limit_lbl->setText(tr("%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages "
                                    "that long.")
-                                    .arg(printerName, length, ui->media_unit_combo->currentText()));
+                                    .arg(printerName, media.shownText(rollLength), ui->media_unit_combo->currentText()));
 }
 
 void PrintDialog::showPreviewColour()
@@ -773,5 +671,5 @@ void PrintDialog::on_colour_row_colourChanged()
 
 void PrintDialog::on_colour_target_btn_clicked()
 {
-    ColourTargetRun::pickAndPrint(this, printerName, medium());
+    ColourTargetRun::pickAndPrint(this, printerName, medium(), mainWindow ? mainWindow->printJobs : nullptr);
 }

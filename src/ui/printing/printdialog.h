@@ -5,7 +5,9 @@
 #include "core/printing/paperpacker.h"
 #include "core/printing/printrenderer.h"
 
+#include "core/printing/mediumchoice.h"
 #include "ui/printing/countspins.h"
+#include "ui/printing/mediumfields.h"
 #include "core/printing/previewpixmaps.h"
 #include "ui/printing/resolutionlabels.h"
 
@@ -55,12 +57,15 @@ public:
     PageList pages;
     int currentPage = 0;
     QGraphicsScene *previewScene = nullptr;
-    int mediaWidth = 612;
-    int mediaHeight = 792;
-    int unit = 0;
-    int roll = 0;
-    int horzAlignment = 0;
-    int vertAlignment = 0;
+    // The medium chosen; the members below are its fields under their
+    // own names.
+    MediumChoice media;
+    int &mediaWidth = media.width;
+    int &mediaHeight = media.height;
+    int &unit = media.unit;
+    int &roll = media.roll;
+    int &horzAlignment = media.horzAlignment;
+    int &vertAlignment = media.vertAlignment;
     int layout = 0; // PrintLayout: 0 as described, 1 save paper
     bool updating = false;
     bool errorShown = false;
@@ -80,7 +85,7 @@ public:
     std::unique_ptr<lf::PreviewPixmaps> previewPixmaps;
     // The length a roll is planned on: the printer's longest page when that
     // is shorter than the planner's roll.
-    int rollLength = lf::DefaultRollLength;
+    int &rollLength = media.rollLength;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -110,6 +115,8 @@ private slots:
 
 private:
     CountSpins countSpins() const;
+    MediumFields mediumFields() const;
+    bool takePrinter(int index);
     ResolutionLabels resolutionLabels() const;
     void showResolutions();
     void showNoPrinter();
@@ -117,6 +124,7 @@ private:
     void askPrinterStates();
     void showPrinterStates(const QList<lf::PrinterStatus> &states);
     void showRollLimit();
+    void showMediumFields();
     bool hasPortrait() const;
     void applyMediaEntry(int index);
     void applyFeedType(int index);
@@ -136,7 +144,6 @@ private:
     PrintMedium medium() const;
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();
-    QString sheetName() const;
     void showPreviewColour();
 
     bool savedPrinterGone = false;

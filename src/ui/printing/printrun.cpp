@@ -1,6 +1,6 @@
 #include "ui/printing/printrun.h"
-#include "core/printing/printrenderer_p.h"
 #include "ui/printing/cupsqueue.h"
+#include "ui/printing/printjobwatcher.h"
 
 #include <QMessageBox>
 #include <QPageSize>
@@ -32,31 +32,21 @@ void noteTarget(const QPrinter &printer, QString *failedTarget)
 // media size of its last page, so a roll page of another length would come
 // out cut or padded); into a PDF file one document, which keeps every page's
 // size. onBegun runs once, when the first job has begun.
-lf::PaintOutcome paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun,
-                          PrintSubmission &submission)
+PrintRunStatus paintJob(QPrinter &printer, const PrintJob &job, const std::function<void()> &onBegun,
+                        QString *failedTarget, PrintSubmission *submission)
 {
     const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
     const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
-    const QList<PageList> parts = queue ? lf::pagesBySize(job.pages, job.medium) : QList<PageList>{job.pages};
-    return lf::sendParts(printer, title, int(parts.size()),
-                         [&](int part, int *pages) {
-                             return lf::detail::paintPages(printer, parts.at(part), job.medium, job.image, job.frames,
-                                                           pages, part == 0 ? onBegun : std::function<void()>());
-                         },
-                         submission);
+    const QList<QList<int>> parts = queue ? lf::pagesBySize(job.plan, job.medium) : QList<QList<int>>{QList<int>()};
+    return lf::sendRun(printer, title, int(parts.size()),
+                       [&](int part, int *pages) {
+                           return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, job.portraits,
+                                                job.frames, part == 0 ? onBegun : std::function<void()>(), pages);
+                       },
+                       failedTarget, submission);
 }
 
 } // namespace
-
-QString PrintJobTitle::portrait()
-{
-    return tr("Portrait");
-}
-
-QString PrintJobTitle::part(const QString &title, int part, int parts)
-{
-    return tr("%1 (part %2 of %3)").arg(title).arg(part).arg(parts);
-}
 
 namespace lf {
 
@@ -128,6 +118,36 @@ QSize paperSizePoints(const QPrinter &printer)
     return QSize(int(paper.width()), int(paper.height()));
 }
 
+bool preparePrinter(QPrinter &printer, QSettings &store, const PrinterRequest &request)
+{
+    if (!request.printerName.isEmpty())
+        printer.setPrinterName(request.printerName);
+    bool ask = request.showDialog;
+    switch (request.saved) {
+    case PrinterRequest::SavedState::Ignored:
+        break;
+    case PrinterRequest::SavedState::SettingsOnly:
+        applyPrinterState(store, printer, PrinterStateParts::WithoutDestination);
+        break;
+    case PrinterRequest::SavedState::AsPrintCenter: {
+        // "Print now!" prints on the printer shown. The state of a run that
+        // went to a file, or that was saved with another printer, is not
+        // taken on trust: the system print dialog opens first, on the
+        // printer shown, as it does for a missing key.
+        const bool elsewhere = !request.showDialog && savedForElsewhere(store, request.printerName);
+        const bool complete = applyPrinterState(store, printer,
+                                                elsewhere ? PrinterStateParts::WithoutDestination
+                                                          : PrinterStateParts::WithDestination)
+                              && !elsewhere;
+        ask = ask || !complete;
+        break;
+    }
+    }
+    if (!request.pageSize.isEmpty())
+        printer.setPageSize(QPageSize(request.pageSize, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    return !ask || execSystemPrintDialog(printer);
+}
+
 lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
                            const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                            PrintSubmission &submission)
@@ -160,10 +180,12 @@ lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
     return lf::PaintOutcome::Painted;
 }
 
-PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
+PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
+                       const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
+                       QString *failedTarget, PrintSubmission *submission)
 {
     PrintSubmission sent;
-    const PaintOutcome outcome = paintJob(printer, job, {}, sent);
+    const PaintOutcome outcome = sendParts(printer, title, parts, paintPart, sent);
     if (submission)
         *submission = sent;
     if (outcome == PaintOutcome::CouldNotBegin) {
@@ -173,23 +195,28 @@ PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedT
     return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
 }
 
-PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
-                                 const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
+PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
+                     const QString &documentName)
+{
+    return PrintJob{onePortraitPlan(pages), medium, PlanPortraits{{image}, {}}, frames, documentName};
+}
+
+PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
+{
+    return paintJob(printer, job, {}, failedTarget, submission);
+}
+
+PrintRunStatus runOnPrintCenterPrinter(QSettings &store, const QString &printerName, bool showDialog,
+                                       const QSizeF &pageSize,
+                                       const std::function<PrintRunStatus(QPrinter &, const std::function<void()> &)> &send)
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPrinterName(printerName);
-    // "Print now!" prints on the printer shown. The state of a run that went
-    // to a file, or that was saved with another printer, is not taken on
-    // trust: the system print dialog opens first, on the printer shown, as
-    // it does for a missing key.
-    const bool elsewhere = !showDialog && savedForElsewhere(store, printerName);
-    const bool complete = applyPrinterState(store, printer,
-                                            elsewhere ? PrinterStateParts::WithoutDestination
-                                                      : PrinterStateParts::WithDestination)
-                          && !elsewhere;
-    printer.setPageSize(QPageSize(QSizeF(job.medium.width, job.medium.height), QPageSize::Point,
-                                  QString(), QPageSize::FuzzyMatch));
-    if ((showDialog || !complete) && !execSystemPrintDialog(printer))
+    PrinterRequest request;
+    request.printerName = printerName;
+    request.pageSize = pageSize;
+    request.saved = PrinterRequest::SavedState::AsPrintCenter;
+    request.showDialog = showDialog;
+    if (!preparePrinter(printer, store, request))
         return PrintRunStatus::Cancelled;
 
     // The state is kept once the printer has taken the job, so a printer that
@@ -199,34 +226,44 @@ PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, b
         savePrinterState(store, printer);
         stateSaved = true;
     };
-    PrintSubmission sent;
-    const PaintOutcome outcome = paintJob(printer, job, saveState, sent);
-    if (submission)
-        *submission = sent;
-    if (outcome == PaintOutcome::CouldNotBegin) {
-        noteTarget(printer, failedTarget);
-        return PrintRunStatus::Failed;
-    }
-    if (!stateSaved)
+    const PrintRunStatus status = send(printer, saveState);
+    if (status != PrintRunStatus::Failed && !stateSaved)
         saveState();
-    return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
+    return status;
 }
 
-PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QString *failedTarget, PrintSubmission *submission)
+PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
+                                 const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
 {
-    QSettings store;
-    return runPrintCenterJob(store, printerName, showDialog, job, failedTarget, submission);
+    return runOnPrintCenterPrinter(store, printerName, showDialog, QSizeF(job.medium.width, job.medium.height),
+                                   [&](QPrinter &printer, const std::function<void()> &onBegun) {
+                                       return paintJob(printer, job, onBegun, failedTarget, submission);
+                                   });
 }
 
 } // namespace lf
 
+void PrintFailure::followAndTell(QWidget *parent, PrintJobWatcher *jobs, PrintRunStatus status,
+                                 const PrintSubmission &submission, const QString &failedTarget, const QString &order)
+{
+    // What went out before a refusal is followed all the same.
+    if (jobs)
+        jobs->follow(submission, order);
+    if (status == PrintRunStatus::Failed)
+        tell(parent, failedTarget);
+    else if (status == PrintRunStatus::Refused)
+        tellRefused(parent, submission);
+}
+
 void PrintFailure::tell(QWidget *parent, const QString &target)
 {
-    QMessageBox::warning(parent, tr("Printing failed"),
-                         target.isEmpty()
-                             ? tr("Printing could not start. Nothing was printed.")
-                             : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target));
+    QMessageBox::warning(parent, tr("Printing failed"), couldNotStart(target));
+}
+
+QString PrintFailure::couldNotStart(const QString &target)
+{
+    return target.isEmpty() ? tr("Printing could not start. Nothing was printed.")
+                            : tr("Printing on \"%1\" could not start. Nothing was printed.").arg(target);
 }
 
 void PrintFailure::tellRefused(QWidget *parent, const PrintSubmission &submission)

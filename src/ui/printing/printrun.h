@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/printing/printrenderer.h"
+#include "core/printing/printjobtitle.h"
+#include "core/printing/printplan.h"
 #include "ui/printing/printsubmission.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,15 @@ class QPrinter;
 class QSettings;
 class QWidget;
 
-// Everything a run prints: the planned pages on a medium, the portrait image
-// (the scene's croppedImage, taken once per run: the window's picture, not a
-// copy) and the cutting frames flag.
+// Everything a run prints, one portrait's or a batch's: the plan on a
+// medium, the pictures its cells show (each taken once per run: a single
+// portrait's is the scene's croppedImage, the window's picture, not a copy)
+// and the cutting frames flag.
 struct PrintJob
 {
-    PageList pages;
+    PrintPlan plan;
     PrintMedium medium;
-    QImage image;
+    PlanPortraits portraits;
     bool frames = false;
     QString documentName; // job title at the printer; empty: "Portrait"
 };
@@ -30,22 +32,25 @@ enum class PrintRunStatus {
                // printed, nothing saved (the submission says what went out)
 };
 
-// The titles of print jobs at the printer.
-class PrintJobTitle
-{
-    Q_DECLARE_TR_FUNCTIONS(PrintRun)
-
-public:
-    // A run's title when the dialog gives none.
-    static QString portrait();
-    // The title of one job of a run sent in several (pages of several sizes
-    // on a roll): "Portrait (part 2 of 3)".
-    static QString part(const QString &title, int part, int parts);
-};
-
 enum class PrinterStateParts {
     WithDestination,   // all five keys
     WithoutDestination // all but output_format and output_file_name
+};
+
+// How a run asks for its printer (preparePrinter).
+struct PrinterRequest
+{
+    enum class SavedState {
+        Ignored,     // the system print dialog's own defaults
+        AsPrintCenter, // all five keys; the dialog when one is missing, or
+                     // (without showDialog) when they are for elsewhere
+        SettingsOnly // colour, paper source and resolution only
+    };
+
+    QString printerName; // empty: the system's default printer
+    QSizeF pageSize;     // points; empty: the printer's own paper
+    SavedState saved = SavedState::Ignored;
+    bool showDialog = true; // the system print dialog whatever was saved
 };
 
 namespace lf {
@@ -72,6 +77,13 @@ bool execSystemPrintDialog(QPrinter &printer);
 // The printer's paper in whole points (paperRect in points, truncated).
 QSize paperSizePoints(const QPrinter &printer);
 
+// Makes a screen-resolution printer ready for a run as request says: the
+// printer named, the printer-state keys of store applied as asked, the page
+// size set, then the system print dialog (no parent, page size shown) when
+// request.showDialog or the saved state calls for it. False when that dialog
+// was cancelled: nothing is to be printed then.
+bool preparePrinter(QPrinter &printer, QSettings &store, const PrinterRequest &request);
+
 // Sends a run of parts on a prepared printer, the part-th (from 0) painted by
 // paintPart, which gives the pages it sent; each is titled as a part of
 // title when there are several. On a printer queue each part's job is looked
@@ -81,45 +93,64 @@ lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
                            const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                            PrintSubmission &submission);
 
+// sendParts with its outcome as a run's status: Failed when painting could
+// not begin (failedTarget, when given, receives the file or queue it was
+// going to; the caller tells the user, PrintFailure::tell), Refused when the
+// queue refused a part, else Printed. submission, when given, receives what
+// went out.
+PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
+                       const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
+                       QString *failedTarget, PrintSubmission *submission);
+
+// A single portrait's run: its pages, every cell showing image.
+PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
+                     const QString &documentName = QString());
+
 // Paints the job on a prepared printer, titled job.documentName or
 // "Portrait". On a printer queue the pages go as one job per run of pages of
 // one size ("... (part 2 of 3)" when several), so each keeps its size there;
-// into a PDF file as one document.
-// When painting cannot begin it returns Failed and, when failedTarget is
-// given, the file or queue it was going to; the caller tells the user
-// (PrintFailure::tell). On a queue each part's job is looked up once the
-// queue has it; when the queue refuses a part (or makes no job of it) the
-// rest is not sent and it returns Refused. submission, when given, receives
-// what went out.
+// into a PDF file as one document. Otherwise as sendRun.
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget = nullptr,
                         PrintSubmission *submission = nullptr);
 
-// The Print Center run: a screen-resolution printer named printerName, the
-// printer-state keys of the application's store applied, page size
-// medium.width x medium.height; the system print dialog when showDialog,
-// when a key is missing, or (for "Print now!") when the saved state is for a
-// file or for another printer than printerName (then the dialog opens on
-// printerName, not on the file); cancelled: returns Cancelled. Then the pages
-// painted and the printer-state keys written once painting has begun (or
-// when there is nothing to send). On Printed the caller saves the printer
-// profile and the counts; on Failed, as printJob.
-PrintRunStatus runPrintCenterJob(const QString &printerName, bool showDialog, const PrintJob &job,
-                                 QString *failedTarget = nullptr, PrintSubmission *submission = nullptr);
-// The same on a given store (tests).
+// The Print Center's way to run anything on its printer: a screen-resolution
+// printer named printerName, the printer-state keys of store applied, page
+// size pageSize; the system print dialog when showDialog, when a key is
+// missing, or (for "Print now!") when the saved state is for a file or for
+// another printer than printerName (then the dialog opens on printerName,
+// not on the file); cancelled: returns Cancelled. Then send runs with the
+// printer and a hook that writes the printer-state keys, which it calls once
+// painting has begun; they are written afterwards when it did not (nothing
+// to send), unless painting could not begin.
+PrintRunStatus runOnPrintCenterPrinter(QSettings &store, const QString &printerName, bool showDialog,
+                                       const QSizeF &pageSize,
+                                       const std::function<PrintRunStatus(QPrinter &, const std::function<void()> &)> &send);
+
+// The Print Center run of a plan on the medium's page size. On Printed the
+// caller saves the printer profile and the counts; on Failed, as printJob.
 PrintRunStatus runPrintCenterJob(QSettings &store, const QString &printerName, bool showDialog,
                                  const PrintJob &job, QString *failedTarget = nullptr,
                                  PrintSubmission *submission = nullptr);
 
 } // namespace lf
 
-// What both print dialogs say when a run could not begin.
+class PrintJobWatcher;
+
+// What every print dialog says when a run could not begin or was refused.
 class PrintFailure
 {
     Q_DECLARE_TR_FUNCTIONS(PrintRun)
 
 public:
+    // What a run ends with, the same for every run: what went out is
+    // followed in the main window's status bar (jobs, when there is one) as
+    // order; a failure or refusal is told over parent.
+    static void followAndTell(QWidget *parent, PrintJobWatcher *jobs, PrintRunStatus status,
+                              const PrintSubmission &submission, const QString &failedTarget, const QString &order);
     // A warning over parent naming target (a file or queue; empty: none known).
     static void tell(QWidget *parent, const QString &target);
+    // Its words.
+    static QString couldNotStart(const QString &target);
     // A warning over parent that the queue refused the run, in its words.
     static void tellRefused(QWidget *parent, const PrintSubmission &submission);
 };

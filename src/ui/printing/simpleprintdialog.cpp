@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QUrl>
 
 SimplePrintDialog::SimplePrintDialog(QWidget *parent)
@@ -32,8 +33,7 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
-    paper = page.sizePoints();
-    paperName = page.name();
+    paper = MediumChoice::centredSheets(page.name(), page.sizePoints());
     {
         QScopedValueRollback<bool> guard(fillingCounts, true);
         lf::showRecordCounts(countSpins(), mainWindow);
@@ -126,39 +126,34 @@ void SimplePrintDialog::on_print_btn_clicked()
         return;
 
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!lf::execSystemPrintDialog(printer))
+    {
+        QSettings store;
+        if (!lf::preparePrinter(printer, store, PrinterRequest()))
+            return;
+    }
+    paper = MediumChoice::centredSheets(printer.pageLayout().pageSize().name(), lf::paperSizePoints(printer));
+    if (!layoutPages(paper.width, paper.height))
         return;
-    paper = lf::paperSizePoints(printer);
-    paperName = printer.pageLayout().pageSize().name();
-    if (!layoutPages(paper.width(), paper.height()))
-        return;
-    ui->paper_used_lbl->setText(PaperUsage::describe(pages, paper.width(), paper.height(), false, paperName));
+    ui->paper_used_lbl->setText(PaperUsage::describe(pages, paper.width, paper.height, false, paper.sheetName()));
 
     // The printer is known once the system dialog has chosen it.
     PrintJobWatcher *jobs = mainWindow->printJobs;
-    const QString order = PrintJobWatcher::orderKey(mainWindow->currentPortraitPath(), lf::spinCounts(countSpins()));
+    const PortraitCounts counts = lf::spinCounts(countSpins());
+    const QString portrait = mainWindow->currentPortraitPath();
+    const QString order = PrintJobWatcher::orderKey(portrait, counts);
     if (jobs && printer.outputFormat() == QPrinter::NativeFormat && jobs->isPending(printer.printerName(), order)
         && !PrintJobWatcher::confirmReprint(this, printer.printerName()))
         return;
 
-    PrintJob job;
-    job.pages = pages;
-    job.medium = PrintMedium::centredSheets(paper);
-    job.image = image;
-    job.frames = mainWindow->print_frames;
     // The paper profile the Print Center keeps for the printer chosen.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
-    if (paperColour.managed())
-        job.image = lf::toPrinter(image, paperColour);
+    const PrintJob job = lf::portraitJob(pages, paper.medium(),
+                                         paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
-    if (jobs)
-        jobs->follow(submission, order);
-    if (status == PrintRunStatus::Failed)
-        PrintFailure::tell(this, target);
-    else if (status == PrintRunStatus::Refused)
-        PrintFailure::tellRefused(this, submission);
+    PrintFailure::followAndTell(this, jobs, status, submission, target, order);
 }
 
 void SimplePrintDialog::on_layout_combo_currentIndexChanged(int index)
@@ -206,8 +201,8 @@ void SimplePrintDialog::showPaperUsed()
     // dialog may still choose another.
     PortraitCounts counts = order;
     PageList planned;
-    if (lf::layOutPages(PrintLayout(layout), counts, paper.width(), paper.height(), false, planned))
-        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width(), paper.height(), false, paperName));
+    if (lf::layOutPages(PrintLayout(layout), counts, paper.width, paper.height, false, planned))
+        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width, paper.height, false, paper.sheetName()));
     else
-        ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paperName));
+        ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paper.sheetName()));
 }

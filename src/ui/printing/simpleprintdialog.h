@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printing/mediumchoice.h"
 #include "core/printing/pagelayoutplanner.h"
 
 #include "ui/printing/countspins.h"
@@ -38,10 +39,10 @@ public:
     QImage image;
     // 0 as described, 1 save paper (PrintLayout), kept with the printer profile.
     int layout = 0;
-    // The paper the next run is expected on: the default printer's until a
-    // run has taken the paper chosen in the system print dialog.
-    QSize paper;
-    QString paperName;
+    // The paper the next run is expected on, centred sheets of it: the
+    // default printer's until a run has taken the paper chosen in the system
+    // print dialog.
+    MediumChoice paper;
 
 protected:
     void changeEvent(QEvent *event) override;
