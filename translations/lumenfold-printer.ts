@@ -1677,7 +1677,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+344"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1967,8 +1967,8 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1984,6 +1984,11 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2587,17 +2592,22 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+54"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+65"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>
