@@ -597,8 +597,12 @@ void TestPrintDialog::printActionOpensChosenDialog()
 void TestPrintDialog::openedWhileThePictureIsRead_data()
 {
     QTest::addColumn<bool>("advanced");
-    QTest::newRow("Print Center") << true;
-    QTest::newRow("simple dialog") << false;
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("Print Center") << true << true;
+    QTest::newRow("simple dialog") << false << true;
+    // Read to its end and found damaged: nothing to print, said so.
+    QTest::newRow("Print Center, damaged picture") << true << false;
+    QTest::newRow("simple dialog, damaged picture") << false << false;
 }
 
 // The print command while the portrait's picture is still being read (held
@@ -608,9 +612,12 @@ void TestPrintDialog::openedWhileThePictureIsRead_data()
 void TestPrintDialog::openedWhileThePictureIsRead()
 {
     QFETCH(bool, advanced);
+    QFETCH(bool, readable);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Avery_1001_1.png"));
     QVERIFY(testPortrait().save(path));
+    if (!readable)
+        QVERIFY(QFile::resize(path, 200)); // the header, then the file ends
     struct Held
     {
         QString path;
@@ -674,6 +681,17 @@ void TestPrintDialog::openedWhileThePictureIsRead()
         held->gate.release();
         closing.released = true;
         QTRY_VERIFY(!window->isPicturePending());
+        if (!readable) {
+            const QString nothing =
+                QStringLiteral("There is no portrait to print. Choose a portrait in the main window first.");
+            QTRY_COMPARE(advanced ? child<QTextBrowser>(dialog, "errors_browser")->toPlainText()
+                                  : child<QLabel>(dialog, "label")->text(),
+                         nothing);
+            QVERIFY(!print->isEnabled());
+            QVERIFY(resolution->text().isEmpty());
+            filledIn = true;
+            return;
+        }
         QTRY_VERIFY(!resolution->text().isEmpty());
         QVERIFY(print->isEnabled());
         if (advanced) {
