@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -76,6 +77,35 @@ QByteArray contentHashOf(const QString &path)
     if (!hash.addData(&file))
         return QByteArray();
     return hash.result().toHex();
+}
+
+namespace {
+
+// "name_order_file.ext": the fields the service's names are made of.
+QStringList serviceNameFields(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    const QStringList fields = base.split(QLatin1Char('_'));
+    if (fields.size() < 3)
+        return {};
+    // The name itself may hold "_"; the last two fields are the order and
+    // the file's own number.
+    return {fields.mid(0, fields.size() - 2).join(QLatin1Char('_')), fields.at(fields.size() - 2),
+            fields.last()};
+}
+
+} // namespace
+
+QString orderIdOfFileName(const QString &fileName)
+{
+    const QStringList fields = serviceNameFields(fileName);
+    return fields.isEmpty() ? QString() : fields.at(1);
+}
+
+QString subjectOfFileName(const QString &fileName)
+{
+    const QStringList fields = serviceNameFields(fileName);
+    return fields.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.at(0);
 }
 
 QString LedgerTexts::countsText(const std::array<int, 4> &counts)

@@ -87,9 +87,10 @@ public:
     // Per portrait path (of paths, or every path when empty): its newest
     // completed print, and whether its newest finished run failed.
     QHash<QString, PrintedMark> marks(const QStringList &paths = {});
-    // The printedKey()s (content and order) of the completed runs, of uids
-    // or of all when empty.
-    QSet<QString> printedKeys(const QStringList &uids = {});
+    // The keys ("<content hash or path>\n<order>", see printedKey()) of what
+    // the completed runs printed, of uids or of all when empty.
+    enum class PrintedBy { Content, Path };
+    QSet<QString> printedKeys(const QStringList &uids = {}, PrintedBy by = PrintedBy::Content);
     // The portrait paths the runs printed.
     QStringList pathsOf(const QStringList &uids);
     // The newest completed run that printed this content for this order.

@@ -52,8 +52,13 @@ public:
         tellStatus();
     }
 
-    void record(const LedgerEntry &entry)
+    void record(LedgerEntry entry)
     {
+        // The content of each file, as it is now: hashed here, so that the
+        // press of Print never waits for a large file to be read.
+        for (LedgerPortrait &p : entry.portraits)
+            if (p.contentHash.isEmpty() && !p.file.isEmpty())
+                p.contentHash = contentHashOf(p.file);
         unwritten << entry;
         writeUnwritten();
         sync();
@@ -110,7 +115,8 @@ public:
 signals:
     void opened(const QString &problem);
     void changed();
-    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed);
+    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed,
+                       const QSet<QString> &printedPaths);
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusReady(const QString &status);
@@ -252,15 +258,17 @@ private:
         QHash<QString, PrintedMark> marks;
         QStringList paths;
         QSet<QString> keys;
-        if (whole) {
-            marks = store->marks();
-            keys = store->printedKeys();
-        } else {
+        QSet<QString> pathKeys;
+        const QStringList all = whole ? QStringList() : uids;
+        if (!whole) {
             paths = store->pathsOf(uids);
             if (!paths.isEmpty())
                 marks = store->marks(paths);
-            keys = store->printedKeys(uids);
+        } else {
+            marks = store->marks();
         }
+        keys = store->printedKeys(all);
+        pathKeys = store->printedKeys(all, LedgerStore::PrintedBy::Path);
         if (noteLost(store)) {
             wholeSnapshot = true;
             snapshot();
@@ -269,9 +277,12 @@ private:
         if (whole) {
             currentMarks = marks;
             currentKeys = keys;
+            currentPathKeys = pathKeys;
             // What this station printed but has not sent yet counts too.
-            if (store != local.get() && local)
+            if (store != local.get() && local) {
                 currentKeys.unite(local->printedKeys());
+                currentPathKeys.unite(local->printedKeys({}, LedgerStore::PrintedBy::Path));
+            }
         } else {
             for (const QString &path : paths) {
                 if (marks.contains(path))
@@ -280,13 +291,16 @@ private:
                     currentMarks.remove(path);
             }
             currentKeys.unite(keys);
-            if (store != local.get() && local)
+            currentPathKeys.unite(pathKeys);
+            if (store != local.get() && local) {
                 currentKeys.unite(local->printedKeys(uids));
+                currentPathKeys.unite(local->printedKeys(uids, LedgerStore::PrintedBy::Path));
+            }
         }
         snapshotStore = store;
         wholeSnapshot = false;
         dirtyUids.clear();
-        emit snapshotReady(currentMarks, currentKeys);
+        emit snapshotReady(currentMarks, currentKeys, currentPathKeys);
         emit changed();
     }
 
@@ -313,6 +327,7 @@ private:
     const LedgerStore *snapshotStore = nullptr;
     QHash<QString, PrintedMark> currentMarks;
     QSet<QString> currentKeys;
+    QSet<QString> currentPathKeys;
     int retryMs = 2000;
     QList<LedgerEntry> unwritten;
     bool toldUnwritten = false;
@@ -357,8 +372,11 @@ void PrintLedger::record(const LedgerEntry &entry)
 {
     // Counted at once: the question asked right after this run knows it.
     if (entry.state == LedgerState::Completed)
-        for (const LedgerPortrait &p : entry.portraits)
-            printedKeys.insert(printedKey(p.contentHash, p.orderId));
+        for (const LedgerPortrait &p : entry.portraits) {
+            if (!p.contentHash.isEmpty())
+                printedKeys.insert(printedKey(p.contentHash, p.orderId));
+            printedPathKeys.insert(p.path + QLatin1Char('\n') + p.orderId);
+        }
     QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
 }
 
@@ -395,10 +413,17 @@ void PrintLedger::flush()
     QCoreApplication::sendPostedEvents();
 }
 
-void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed)
+void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed,
+                               const QSet<QString> &printedPaths)
 {
     currentMarks = marks;
     printedKeys = printed;
+    printedPathKeys = printedPaths;
+}
+
+bool PrintLedger::mayHavePrinted(const QString &path, const QString &orderId) const
+{
+    return printedPathKeys.contains(path + QLatin1Char('\n') + orderId);
 }
 
 void PrintLedger::takeStatus(const QString &status)

@@ -55,6 +55,10 @@ public:
     // True when a completed run printed this content for this order, on this
     // station or (with a server) any other.
     bool printedBefore(const QByteArray &contentHash, const QString &orderId) const;
+    // True when a completed run printed the file of that path (relative to
+    // the portrait folder) for this order, whatever it held then: the quick
+    // look before its content is hashed for printedBefore.
+    bool mayHavePrinted(const QString &path, const QString &orderId) const;
     // "Print history offline: 3 entries waiting", or empty.
     QString status() const { return currentStatus; }
 
@@ -74,7 +78,8 @@ signals:
     void problem(const QString &text);
 
 private:
-    void takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed);
+    void takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed,
+                      const QSet<QString> &printedPaths);
     void takeStatus(const QString &status);
 
     QThread thread;
@@ -82,6 +87,7 @@ private:
     std::atomic<int> tickets{0};
     QHash<QString, PrintedMark> currentMarks;
     QSet<QString> printedKeys;
+    QSet<QString> printedPathKeys;
     QString currentStatus;
 };
 
