@@ -13,6 +13,16 @@ QString printedKey(const QByteArray &contentHash, const QString &orderId)
     return QString::fromLatin1(contentHash) + QLatin1Char('\n') + orderId;
 }
 
+namespace {
+
+// Drops the jobs of that entry; true when there were any.
+bool forgetQueueJobs(QHash<int, LedgerQueueJob> &jobs, const QString &uid)
+{
+    return jobs.removeIf([&uid](const QHash<int, LedgerQueueJob>::iterator &it) { return it->uid == uid; }) > 0;
+}
+
+} // namespace
+
 QString PrintLedgerTexts::offline(int waiting)
 {
     return tr("Print history offline: %n entries waiting", nullptr, waiting);
@@ -37,6 +47,12 @@ public:
             return;
         }
         emit opened(local->problem());
+        // Jobs of earlier sessions may still wait on a queue (held
+        // overnight, say): the file knows which runs they belong to.
+        QHash<int, LedgerQueueJob> earlier = local->unfinishedQueueJobs();
+        earlier.insert(queued); // recorded before the file was open
+        queued = earlier;
+        emit queueJobsReady(queued);
         if (server.isSet()) {
             // The server is asked after at every tick: a connection lost
             // while nothing was sent is found, and one that comes back is
@@ -54,6 +70,10 @@ public:
 
     void record(const LedgerEntry &entry)
     {
+        if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+            queued.insert(queueJobsOf(entry));
+            emit queueJobsReady(queued);
+        }
         unwritten << entry;
         writeUnwritten();
         sync();
@@ -63,6 +83,8 @@ public:
 
     void setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
     {
+        if (state == LedgerState::Completed && forgetQueueJobs(queued, uid))
+            emit queueJobsReady(queued);
         if (!local)
             return;
         writeUnwritten();
@@ -114,6 +136,7 @@ signals:
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusReady(const QString &status);
+    void queueJobsReady(const QHash<int, lf::LedgerQueueJob> &jobs);
     void problem(const QString &text);
 
 private:
@@ -318,6 +341,7 @@ private:
     bool toldUnwritten = false;
     QString lastServerProblem;
     QString lastStatus;
+    QHash<int, LedgerQueueJob> queued;
 };
 
 PrintLedger::PrintLedger(QObject *parent)
@@ -328,6 +352,7 @@ PrintLedger::PrintLedger(QObject *parent)
     qRegisterMetaType<QList<lf::LedgerEntry>>();
     qRegisterMetaType<QHash<QString, lf::PrintedMark>>();
     qRegisterMetaType<QSet<QString>>();
+    qRegisterMetaType<QHash<int, lf::LedgerQueueJob>>();
     thread.setObjectName(QStringLiteral("print history"));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -338,6 +363,7 @@ PrintLedger::PrintLedger(QObject *parent)
     connect(worker, &LedgerWorker::entryReady, this, &PrintLedger::entryReady);
     connect(worker, &LedgerWorker::statusReady, this, &PrintLedger::takeStatus);
     connect(worker, &LedgerWorker::problem, this, &PrintLedger::problem);
+    connect(worker, &LedgerWorker::queueJobsReady, this, &PrintLedger::takeQueueJobs);
     thread.start();
 }
 
@@ -359,11 +385,19 @@ void PrintLedger::record(const LedgerEntry &entry)
     if (entry.state == LedgerState::Completed)
         for (const LedgerPortrait &p : entry.portraits)
             printedKeys.insert(printedKey(p.contentHash, p.orderId));
+    // Known at once too: the print queue pane may look before the thread
+    // has written the run.
+    if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+        currentQueueJobs.insert(queueJobsOf(entry));
+        emit queueJobsChanged();
+    }
     QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
 }
 
 void PrintLedger::setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
 {
+    if (state == LedgerState::Completed && forgetQueueJobs(currentQueueJobs, uid))
+        emit queueJobsChanged();
     QMetaObject::invokeMethod(worker, [w = worker, uid, state, reason, at] { w->setState(uid, state, reason, at); });
 }
 
@@ -399,6 +433,14 @@ void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const Q
 {
     currentMarks = marks;
     printedKeys = printed;
+}
+
+void PrintLedger::takeQueueJobs(const QHash<int, LedgerQueueJob> &jobs)
+{
+    if (jobs == currentQueueJobs)
+        return;
+    currentQueueJobs = jobs;
+    emit queueJobsChanged();
 }
 
 void PrintLedger::takeStatus(const QString &status)

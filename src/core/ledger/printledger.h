@@ -55,6 +55,15 @@ public:
     // True when a completed run printed this content for this order, on this
     // station or (with a server) any other.
     bool printedBefore(const QByteArray &contentHash, const QString &orderId) const;
+    // The queue jobs of this station's runs not completed, by job id: runs
+    // recorded at once, those of earlier sessions once the file is open. A
+    // run leaves it once it is completed; one cancelled, aborted or refused
+    // stays, as its other parts may still be waiting. Which of these jobs
+    // are still on a queue only the print server knows.
+    QHash<int, LedgerQueueJob> queueJobs() const { return currentQueueJobs; }
+    // The entry a job on the queue belongs to; empty when none does.
+    QString entryOfQueueJob(int jobId) const { return currentQueueJobs.value(jobId).uid; }
+
     // "Print history offline: 3 entries waiting", or empty.
     QString status() const { return currentStatus; }
 
@@ -69,6 +78,8 @@ signals:
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusChanged(const QString &status);
+    // queueJobs() changed.
+    void queueJobsChanged();
     // Something the user should know of the history (a file set aside, a
     // full disk), in words.
     void problem(const QString &text);
@@ -76,6 +87,7 @@ signals:
 private:
     void takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed);
     void takeStatus(const QString &status);
+    void takeQueueJobs(const QHash<int, lf::LedgerQueueJob> &jobs);
 
     QThread thread;
     LedgerWorker *worker = nullptr;
@@ -83,6 +95,7 @@ private:
     QHash<QString, PrintedMark> currentMarks;
     QSet<QString> printedKeys;
     QString currentStatus;
+    QHash<int, LedgerQueueJob> currentQueueJobs;
 };
 
 // The key of a content printed for an order, as printedBefore looks it up.
