@@ -1041,7 +1041,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
         <source>%1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1095,36 +1095,36 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-437"/>
+        <location line="+528"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-479"/>
+        <location line="+415"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-366"/>
+        <location line="+378"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-329"/>
+        <location line="+357"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-313"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1135,18 +1135,18 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-131"/>
+        <location line="+195"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-151"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1161,18 +1161,18 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+121"/>
+        <location line="+135"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-115"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1189,6 +1189,21 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+14"/>
         <source>&amp;Import orders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1649,12 +1664,12 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2146,7 +2161,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
         <source>Print history offline: %n entries waiting</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2173,6 +2188,156 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+0"/>
         <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2408,7 +2573,47 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2433,28 +2638,29 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Open configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2474,7 +2680,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2615,7 +2821,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation type="unfinished"></translation>
     </message>

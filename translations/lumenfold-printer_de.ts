@@ -1063,7 +1063,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1117,36 +1117,36 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-437"/>
+        <location line="+528"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-479"/>
+        <location line="+415"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-366"/>
+        <location line="+378"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-329"/>
+        <location line="+357"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-313"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1157,18 +1157,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-131"/>
+        <location line="+195"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-151"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1183,18 +1183,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+121"/>
+        <location line="+135"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-115"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1212,6 +1212,21 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+14"/>
         <source>&amp;Import orders…</source>
         <translation>Aufträge &amp;importieren…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation>Druck&amp;warteschlange</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation>Die Druckaufträge in der Warteschlange zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
+        <translation>Ctrl+Shift+J</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1674,12 +1689,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation>er hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation>Das gespeicherte Passwort konnte mit dem Schlüssel in %1 nicht geöffnet werden.</translation>
     </message>
@@ -2172,7 +2187,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Druckverlauf offline: %n Eintrag wartet</numerusform>
@@ -2201,6 +2216,157 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+0"/>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation>Druckaufträge in der Warteschlange</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation>Die gewählten Aufträge in der Warteschlange halten, bis sie freigegeben werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation>Die gewählten angehaltenen Aufträge drucken lassen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation>Die gewählten Aufträge aus der Warteschlange nehmen: Sie werden nicht gedruckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation>Auftrag %1 auf %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation>Wird gedruckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation>Teil %1 von %2 wurde in der Druckwarteschlange abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation>In der Druckwarteschlange abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation>Der Druckserver antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation>Keine Druckaufträge dieses Programms warten.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation>Den Druckauftrag „%1“ auf %2 abbrechen? Er wird nicht gedruckt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation>
+            <numerusform>%n Druckauftrag abbrechen? Er wird nicht gedruckt.</numerusform>
+            <numerusform>%n Druckaufträge abbrechen? Sie werden nicht gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation>Druckaufträge abbrechen?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation>ohne Angabe von Gründen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation>„%1“ konnte nicht angehalten werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation>„%1“ konnte nicht freigegeben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
+        <translation>„%1“ konnte nicht abgebrochen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2436,7 +2602,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Schneidrahmen drucken</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation>Gemeinsamer Druckverlauf des Studios</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation>Ein PostgreSQL-Server, auf dem die Stationen des Studios einen gemeinsamen Druckverlauf führen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;ver:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation>Keiner: Diese Station führt ihren eigenen Verlauf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -2461,28 +2667,29 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation>Porträtordner auswählen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Kann nicht zum Lesen geöffnet werden: %1</translation>
     </message>
@@ -2502,7 +2709,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Konfiguration importiert</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation>Konfiguration speichern unter</translation>
     </message>
@@ -2643,7 +2850,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>Der Druckverlauf kann nicht geschrieben werden (%1); die Einträge werden aufbewahrt, bis es wieder geht.</translation>
     </message>

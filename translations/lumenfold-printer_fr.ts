@@ -1063,7 +1063,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1117,36 +1117,36 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-437"/>
+        <location line="+528"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-479"/>
+        <location line="+415"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-366"/>
+        <location line="+378"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-329"/>
+        <location line="+357"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-313"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1157,18 +1157,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-131"/>
+        <location line="+195"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-151"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -1183,18 +1183,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+121"/>
+        <location line="+135"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-115"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1212,6 +1212,21 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+14"/>
         <source>&amp;Import orders…</source>
         <translation>Importer des &amp;commandes…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation>Fi&amp;le d&apos;attente d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation>Afficher les travaux d&apos;impression en file d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
+        <translation>Ctrl+Shift+J</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1674,12 +1689,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation>il n’a pas répondu dans les %1 secondes</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation>Le mot de passe enregistré n’a pas pu être ouvert avec la clé de %1.</translation>
     </message>
@@ -2172,7 +2187,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Historique d’impression hors ligne : %n entrée en attente</numerusform>
@@ -2201,6 +2216,157 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+0"/>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation>File d&apos;attente d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation>Travaux d&apos;impression en file d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation>Retenir les travaux sélectionnés dans la file jusqu&apos;à ce qu&apos;ils soient libérés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation>Retenir</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation>Laisser s&apos;imprimer les travaux retenus sélectionnés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation>Retirer les travaux sélectionnés de la file : ils ne sont pas imprimés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation>Travail %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation>Retenu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation>La partie %1 sur %2 a été annulée dans la file d&apos;attente d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation>Annulé dans la file d&apos;attente d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation>Le serveur d&apos;impression ne répond pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation>Aucun travail d&apos;impression de ce programme n&apos;est en attente.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation>Annuler le travail d&apos;impression «&#xa0;%1&#xa0;» sur %2&#xa0;? Il ne sera pas imprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation>
+            <numerusform>Annuler %n travail d&apos;impression&#xa0;? Il ne sera pas imprimé.</numerusform>
+            <numerusform>Annuler %n travaux d&apos;impression&#xa0;? Ils ne seront pas imprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation>Annuler les travaux d&apos;impression&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être retenu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être libéré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être annulé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2436,7 +2602,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer les traits de coupe</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation>Historique d&apos;impression partagé du studio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation>Un serveur PostgreSQL sur lequel les postes du studio tiennent un même historique d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;veur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation>Aucun&#xa0;: ce poste tient son propre historique</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation>Mot &amp;de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -2461,28 +2667,29 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Impossible d&apos;ouvrir en lecture&#xa0;: %1</translation>
     </message>
@@ -2502,7 +2709,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Configuration importée</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation>Enregistrer la configuration sous</translation>
     </message>
@@ -2643,7 +2850,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
     </message>

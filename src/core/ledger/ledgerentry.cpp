@@ -59,6 +59,15 @@ bool LedgerEntry::operator==(const LedgerEntry &other) const
            && reason == other.reason && updatedAt == other.updatedAt && portraits == other.portraits;
 }
 
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry)
+{
+    QHash<int, LedgerQueueJob> jobs;
+    const int parts = int(entry.queueJobs.size());
+    for (int i = 0; i < parts; ++i)
+        jobs.insert(entry.queueJobs.at(i), LedgerQueueJob{entry.uid, entry.printer, i + 1, parts});
+    return jobs;
+}
+
 QString newLedgerUid(const QString &station)
 {
     const quint64 random = QRandomGenerator::system()->generate64();

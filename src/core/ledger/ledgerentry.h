@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -63,6 +64,24 @@ struct LedgerEntry
 
     bool operator==(const LedgerEntry &other) const;
 };
+
+// A queue job of a run not finished yet: the entry it belongs to, the
+// printer it was sent to, and which of the run's parts it is (from 1).
+struct LedgerQueueJob
+{
+    QString uid;
+    QString printer;
+    int part = 1;
+    int parts = 1;
+
+    bool operator==(const LedgerQueueJob &other) const
+    {
+        return uid == other.uid && printer == other.printer && part == other.part && parts == other.parts;
+    }
+};
+
+// The queue jobs of an entry, by job id.
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry);
 
 // Which entries the history shows: text found in a portrait's name, order or
 // file, the printer or the title; days recorded (local dates, both ends

@@ -767,6 +767,27 @@ std::optional<LedgerEntry> LedgerStore::completedPrintOf(const QByteArray &conte
     return entries.first();
 }
 
+QHash<int, LedgerQueueJob> LedgerStore::unfinishedQueueJobs()
+{
+    QHash<int, LedgerQueueJob> jobs;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT uid, printer, queue_jobs FROM print_jobs WHERE state <> ? AND queue_jobs <> ''"));
+    query.addBindValue(ledgerStateKey(LedgerState::Completed));
+    if (!query.exec()) {
+        fail(query);
+        return jobs;
+    }
+    while (query.next()) {
+        LedgerEntry e;
+        e.uid = query.value(0).toString();
+        e.printer = query.value(1).toString();
+        e.queueJobs = jobsOf(query.value(2).toString());
+        jobs.insert(queueJobsOf(e));
+    }
+    return jobs;
+}
+
 bool LedgerStore::queueForServer(const QString &uid)
 {
     QSqlQuery query(database());

@@ -96,6 +96,13 @@ public:
     // The newest completed run that printed this content for this order.
     std::optional<LedgerEntry> completedPrintOf(const QByteArray &contentHash, const QString &orderId);
 
+    // The queue jobs of the entries not completed, by job id: which run a
+    // job still on a print queue belongs to (a run cancelled, aborted or
+    // refused in one part may have others still waiting). Meant for the
+    // station's own file, whose entries are all this station's: job ids are
+    // the station's print server's own.
+    QHash<int, LedgerQueueJob> unfinishedQueueJobs();
+
     // The entries still to be sent to the server, in the order they were
     // first queued; an entry queued again keeps its place.
     bool queueForServer(const QString &uid);

@@ -13,6 +13,16 @@ QString printedKey(const QByteArray &contentHash, const QString &orderId)
     return QString::fromLatin1(contentHash) + QLatin1Char('\n') + orderId;
 }
 
+namespace {
+
+// Drops the jobs of that entry; true when there were any.
+bool forgetQueueJobs(QHash<int, LedgerQueueJob> &jobs, const QString &uid)
+{
+    return jobs.removeIf([&uid](const QHash<int, LedgerQueueJob>::iterator &it) { return it->uid == uid; }) > 0;
+}
+
+} // namespace
+
 QString PrintLedgerTexts::offline(int waiting)
 {
     return tr("Print history offline: %n entries waiting", nullptr, waiting);
@@ -37,6 +47,12 @@ public:
             return;
         }
         emit opened(local->problem());
+        // Jobs of earlier sessions may still wait on a queue (held
+        // overnight, say): the file knows which runs they belong to.
+        QHash<int, LedgerQueueJob> earlier = local->unfinishedQueueJobs();
+        earlier.insert(queued); // recorded before the file was open
+        queued = earlier;
+        emit queueJobsReady(queued);
         if (server.isSet()) {
             // The server is asked after at every tick: a connection lost
             // while nothing was sent is found, and one that comes back is
@@ -59,6 +75,10 @@ public:
         for (LedgerPortrait &p : entry.portraits)
             if (p.contentHash.isEmpty() && !p.file.isEmpty())
                 p.contentHash = contentHashOf(p.file);
+        if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+            queued.insert(queueJobsOf(entry));
+            emit queueJobsReady(queued);
+        }
         unwritten << entry;
         writeUnwritten();
         sync();
@@ -68,6 +88,8 @@ public:
 
     void setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
     {
+        if (state == LedgerState::Completed && forgetQueueJobs(queued, uid))
+            emit queueJobsReady(queued);
         if (!local)
             return;
         writeUnwritten();
@@ -120,6 +142,7 @@ signals:
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusReady(const QString &status);
+    void queueJobsReady(const QHash<int, lf::LedgerQueueJob> &jobs);
     void problem(const QString &text);
 
 private:
@@ -333,6 +356,7 @@ private:
     bool toldUnwritten = false;
     QString lastServerProblem;
     QString lastStatus;
+    QHash<int, LedgerQueueJob> queued;
 };
 
 PrintLedger::PrintLedger(QObject *parent)
@@ -343,6 +367,7 @@ PrintLedger::PrintLedger(QObject *parent)
     qRegisterMetaType<QList<lf::LedgerEntry>>();
     qRegisterMetaType<QHash<QString, lf::PrintedMark>>();
     qRegisterMetaType<QSet<QString>>();
+    qRegisterMetaType<QHash<int, lf::LedgerQueueJob>>();
     thread.setObjectName(QStringLiteral("print history"));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -353,6 +378,7 @@ PrintLedger::PrintLedger(QObject *parent)
     connect(worker, &LedgerWorker::entryReady, this, &PrintLedger::entryReady);
     connect(worker, &LedgerWorker::statusReady, this, &PrintLedger::takeStatus);
     connect(worker, &LedgerWorker::problem, this, &PrintLedger::problem);
+    connect(worker, &LedgerWorker::queueJobsReady, this, &PrintLedger::takeQueueJobs);
     thread.start();
 }
 
@@ -377,11 +403,19 @@ void PrintLedger::record(const LedgerEntry &entry)
                 printedKeys.insert(printedKey(p.contentHash, p.orderId));
             printedPathKeys.insert(p.path + QLatin1Char('\n') + p.orderId);
         }
+    // Known at once too: the print queue pane may look before the thread
+    // has written the run.
+    if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+        currentQueueJobs.insert(queueJobsOf(entry));
+        emit queueJobsChanged();
+    }
     QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
 }
 
 void PrintLedger::setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
 {
+    if (state == LedgerState::Completed && forgetQueueJobs(currentQueueJobs, uid))
+        emit queueJobsChanged();
     QMetaObject::invokeMethod(worker, [w = worker, uid, state, reason, at] { w->setState(uid, state, reason, at); });
 }
 
@@ -424,6 +458,14 @@ void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const Q
 bool PrintLedger::mayHavePrinted(const QString &path, const QString &orderId) const
 {
     return printedPathKeys.contains(path + QLatin1Char('\n') + orderId);
+}
+
+void PrintLedger::takeQueueJobs(const QHash<int, LedgerQueueJob> &jobs)
+{
+    if (jobs == currentQueueJobs)
+        return;
+    currentQueueJobs = jobs;
+    emit queueJobsChanged();
 }
 
 void PrintLedger::takeStatus(const QString &status)

@@ -17,6 +17,7 @@
 #include <utility>
 
 class PrintJobWatcher;
+class PrintQueuePane;
 class QLabel;
 class QTimer;
 class QListWidgetItem;
@@ -58,6 +59,8 @@ public:
     QPixmap pixmap; // the picture last loaded for the preview; null: nothing to print
     // Follows the print jobs of the dialogs in this window's status bar.
     PrintJobWatcher *printJobs = nullptr;
+    // The print queue pane, made when first shown (File > Print queue).
+    PrintQueuePane *printQueue = nullptr;
 
     // Rebuilds the portrait list from the portrait directory, keeping its
     // place: the same file current when it is still there (else the row
@@ -107,6 +110,7 @@ private slots:
     void on_print_batch_btn_clicked();
     void on_action_print_batch_triggered();
     void on_action_import_orders_triggered();
+    void on_action_print_queue_triggered(bool checked);
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();

@@ -6,6 +6,7 @@
 #include "ui/download/downloaddialog.h"
 #include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/printqueuepane.h"
 #include "ui/printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
 
@@ -81,6 +82,19 @@ void MainWindow::on_action_import_orders_triggered()
     BatchPrintDialog dialog(this);
     if (dialog.importOrders(path))
         dialog.exec();
+}
+
+void MainWindow::on_action_print_queue_triggered(bool checked)
+{
+    // Made when first asked for: most sessions never look at the queue.
+    if (!printQueue) {
+        printQueue = new PrintQueuePane(this);
+        addDockWidget(Qt::BottomDockWidgetArea, printQueue);
+        connect(printQueue, &QDockWidget::visibilityChanged, ui->action_print_queue, &QAction::setChecked);
+    }
+    printQueue->setVisible(checked);
+    if (checked)
+        printQueue->raise();
 }
 
 void MainWindow::on_action_print_triggered()
