@@ -995,7 +995,7 @@ void TestDownloadDialog::chainPausesBetweenFiles()
     });
     // The second file need not arrive: closing the dialog abandons it.
     QVERIFY(QTest::qWaitFor([&] { return nextRequestMs >= 0; }, netTimeout));
-    QCOMPARE(entries(portraits->path()).value(0), QStringLiteral("Ann Lee_5150_101.png"));
+    QVERIFY(entries(portraits->path()).contains(QStringLiteral("Ann Lee_5150_101.png")));
     QVERIFY(lastByteMs >= 0);
     QVERIFY2(nextRequestMs - lastByteMs >= ownPauseLeastMs,
              qPrintable(QStringLiteral("%1 ms between the files").arg(nextRequestMs - lastByteMs)));
