@@ -24,11 +24,13 @@ namespace {
 // The pieces the bytes are queued and written in: large enough that a
 // write costs few calls, small enough that the queue moves evenly.
 constexpr qsizetype pieceBytes = 1024 * 1024;
-// The written bytes are sent to the disk in steps of this size, and the
-// writer waits for the step before the last one: the data not yet on disk
-// stays below two steps, so the system never holds a writer back for its
-// dirty pages and the durable save at the end has little left to do.
+// The written bytes are sent to the disk in steps of this size as they are
+// written, and the writer waits for the step that lies syncLagSteps behind:
+// the disk works while the file arrives, the data not yet on disk stays
+// bounded, and the durable save at the end has little left to wait for. The
+// lag is long enough that a disk that keeps up never makes the writer wait.
 constexpr qint64 syncStepBytes = 8 * 1024 * 1024;
+constexpr qint64 syncLagSteps = 8;
 
 bool writeAll(int fd, const char *data, qsizetype size)
 {
@@ -128,7 +130,9 @@ void DurableFileWriter::Worker::run()
             spare.push_back(std::move(piece));
             const bool newlyFailed = !ok && !failed;
             failed = failed || !ok;
-            const bool room = full && int(queue.size()) <= queueLimit / 2;
+            // Room for two pieces: soon enough that a caller holding bytes
+            // back is never the reason the disk runs dry.
+            const bool room = full && int(queue.size()) <= queueLimit - 2;
             full = full && !room;
             changed.notify_all();
             if (newlyFailed || room) {
@@ -158,22 +162,21 @@ void DurableFileWriter::Worker::syncRanges()
 #ifdef Q_OS_LINUX
     if (written - startedTo < syncStepBytes)
         return;
-    // Starts the write-out of the new step without waiting for it, then
-    // waits for the one before, which has had a step's time to go out.
+    // Starts the write-out of the new step without waiting for it.
     ::sync_file_range(fd, startedTo, written - startedTo, SYNC_FILE_RANGE_WRITE);
-    const qint64 previous = startedTo;
     startedTo = written;
-    if (previous > waitedTo) {
-        ::sync_file_range(fd, waitedTo, previous - waitedTo,
+    const qint64 waitTo = startedTo - syncLagSteps * syncStepBytes;
+    if (waitTo > waitedTo) {
+        ::sync_file_range(fd, waitedTo, waitTo - waitedTo,
                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        waitedTo = previous;
+        waitedTo = waitTo;
     }
 #endif
 }
 
 DurableFileWriter::DurableFileWriter(qint64 queueBytes, QObject *parent)
     : QObject(parent)
-    , worker(std::make_unique<Worker>(this, int(qMax<qint64>(2, queueBytes / pieceBytes))))
+    , worker(std::make_unique<Worker>(this, int(qMax<qint64>(3, queueBytes / pieceBytes))))
 {
 }
 

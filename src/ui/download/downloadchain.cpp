@@ -19,10 +19,13 @@
 
 namespace {
 
-// What a file transfer may hold in memory before it is handed to the
-// writer: the network thread stops reading the socket while this much is
-// unread, so a file larger than memory streams through bounded buffers.
-constexpr qint64 fileReadBufferBytes = 8 * 1024 * 1024;
+// What a file transfer may hold in memory beyond the writer's queue while
+// the writer has no room: the network thread then stops reading the socket,
+// so a file larger than memory streams through bounded buffers. While the
+// writer takes every byte, the reply is left unbounded instead: with a bound
+// the network thread reads the socket only a piece at a time and waits for
+// the dialog's thread in between, which holds a fast link well below its pace.
+constexpr qint64 heldBackBytes = 2 * 1024 * 1024;
 
 // The fewest bytes a file listed with this size can have: the listed
 // megabytes less one unit of their last digit, which covers a size rounded
@@ -235,7 +238,8 @@ void DownloadChain::downloadNext()
     QNetworkRequest request(url);
     request.setSslConfiguration(sslConfiguration);
     reply = networkManager->get(request);
-    reply->setReadBufferSize(fileReadBufferBytes);
+    reply->setReadBufferSize(0);
+    heldBack = false;
     followReply();
     const int number = chainDone + chainFailures + 1;
     emit fileStarted(index, name, number, number + waitingCount());
@@ -251,8 +255,17 @@ void DownloadChain::onReadyRead()
     }
     if (!writer.isOpen())
         return;
-    if (writer.writeFrom(reply) < 0)
+    if (writer.writeFrom(reply) < 0) {
         stopForWriteError();
+        return;
+    }
+    // The reply's own flow control only while the writer is full; its
+    // roomAgain() comes back here.
+    const bool full = !writer.hasRoom();
+    if (full != heldBack) {
+        reply->setReadBufferSize(full ? heldBackBytes : 0);
+        heldBack = full;
+    }
 }
 
 void DownloadChain::onWriteFailed()

@@ -147,6 +147,7 @@ private:
     QNetworkReply *reply = nullptr;
     QByteArray responseData;
     bool listing = false;
+    bool heldBack = false;    // the reply's read buffer is bounded while the writer is full
     bool busy = false;
     int current = -1;
     qint64 fileBytes = 0;     // received of the current file
