@@ -58,6 +58,7 @@ void TestDurableFileWriter::wholeFileThroughASmallQueue()
     QVERIFY(source.open(QIODevice::ReadOnly));
     DurableFileWriter writer(3 * 1024 * 1024);
     QSignalSpy room(&writer, &DurableFileWriter::roomAgain);
+    QSignalSpy saved(&writer, &DurableFileWriter::saved);
     QCOMPARE(writer.open(dir.path(), QStringLiteral("Big.jpg")), DurableFileWriter::Opened::Opened);
     int stops = 0;
     while (!source.atEnd()) {
@@ -71,7 +72,9 @@ void TestDurableFileWriter::wholeFileThroughASmallQueue()
     QVERIFY(QTest::qWaitFor([&] { return !room.isEmpty(); }, 10000));
     QCOMPARE(writer.size(), data.size());
     QVERIFY(writer.commit());
-    QVERIFY(!writer.isOpen());
+    QVERIFY(!writer.isOpen() && !writer.isSaving());
+    QTRY_COMPARE(saved.size(), 1); // from the writing thread, after commit() has its answer
+    QCOMPARE(saved.at(0).at(0).toBool(), true);
     QCOMPARE(entries(dir.path()), QStringList{"Big.jpg"});
     QCOMPARE(readAll(dir.filePath(QStringLiteral("Big.jpg"))), data);
 }

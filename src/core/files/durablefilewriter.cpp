@@ -75,10 +75,20 @@ struct DurableFileWriter::Worker
 
     void run();
     void syncRanges();
-    // Waits until the thread writes nothing; the lock held.
+    // Saves the file written: durable, moved over its name, the folder's
+    // entry durable too. Without the lock; the thread's own.
+    bool save();
+    // Waits until the thread writes nothing and no save is pending; the
+    // lock held.
     void waitIdle(std::unique_lock<std::mutex> &lock)
     {
-        changed.wait(lock, [this] { return queue.empty() && !writing; });
+        changed.wait(lock, [this] { return queue.empty() && !writing && !saveWanted; });
+    }
+    void closeFolder()
+    {
+        if (folderFd >= 0)
+            ::close(folderFd);
+        folderFd = -1;
     }
 
     DurableFileWriter *owner;
@@ -92,10 +102,13 @@ struct DurableFileWriter::Worker
     bool writing = false;
     bool full = false; // the caller found no room; roomAgain() is owed
     bool failed = false;
-    bool syncWanted = false;
-    bool synced = false;
+    bool saveWanted = false; // once the queue is written
+    bool saved = false;      // the last save's outcome
     bool stopping = false;
-    int fd = -1;
+    int fd = -1;       // the temporary file, -1 when none is open
+    int folderFd = -1; // the folder it is in
+    QByteArray temporaryName;
+    QByteArray finalName;
     // The thread's own: how far the file is written, its write-out started
     // and known to be finished.
     qint64 written = 0;
@@ -110,7 +123,7 @@ void DurableFileWriter::Worker::run()
 {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return stopping || !queue.empty() || syncWanted; });
+        wake.wait(lock, [this] { return stopping || !queue.empty() || saveWanted; });
         if (stopping)
             return;
         if (!queue.empty()) {
@@ -145,16 +158,33 @@ void DurableFileWriter::Worker::run()
             }
             continue;
         }
-        // Everything queued is written: make it durable.
-        syncWanted = false;
-        const bool skip = failed;
+        // Everything queued is written: save it.
         lock.unlock();
-        const bool ok = !skip && ::fdatasync(fd) == 0;
+        const bool ok = save();
         lock.lock();
-        failed = failed || !ok;
-        synced = true;
+        ::close(fd);
+        fd = -1;
+        closeFolder();
+        saveWanted = false;
+        saved = ok;
         changed.notify_all();
+        lock.unlock();
+        emit owner->saved(ok);
+        lock.lock();
     }
+}
+
+bool DurableFileWriter::Worker::save()
+{
+    bool ok = !failed && ::fdatasync(fd) == 0;
+    // rename() replaces the directory entry itself, whatever it is now: a
+    // link put there meanwhile is replaced, never written through.
+    ok = ok && ::renameat(folderFd, temporaryName.constData(), folderFd, finalName.constData()) == 0;
+    if (ok)
+        ::fsync(folderFd); // the new entry; a folder that cannot be synced has nothing more to do
+    else
+        ::unlinkat(folderFd, temporaryName.constData(), 0);
+    return ok;
 }
 
 void DurableFileWriter::Worker::syncRanges()
@@ -188,7 +218,14 @@ DurableFileWriter::~DurableFileWriter()
 
 bool DurableFileWriter::isOpen() const
 {
-    return worker->fd >= 0;
+    const std::lock_guard<std::mutex> lock(worker->mutex);
+    return worker->fd >= 0 && !worker->saveWanted;
+}
+
+bool DurableFileWriter::isSaving() const
+{
+    const std::lock_guard<std::mutex> lock(worker->mutex);
+    return worker->saveWanted;
 }
 
 DurableFileWriter::Opened DurableFileWriter::open(const QString &folder, const QString &name)
@@ -198,15 +235,16 @@ DurableFileWriter::Opened DurableFileWriter::open(const QString &folder, const Q
     const QByteArray nativeName = nativePath(name);
     if (!singleComponent(nativeName))
         return Opened::Failed;
-    folderFd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
         return Opened::Failed;
     struct stat st;
     if (::fstatat(folderFd, nativeName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
-        closeFolder();
+        ::close(folderFd);
         return Opened::NotAFile;
     }
     static thread_local std::mt19937_64 random{std::random_device{}()};
+    QByteArray temporaryName;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         // Hidden, so a listing of the folder does not show a half file, and
@@ -220,13 +258,15 @@ DurableFileWriter::Opened DurableFileWriter::open(const QString &folder, const Q
             break;
     }
     if (fd < 0) {
-        closeFolder();
+        ::close(folderFd);
         return Opened::Failed;
     }
     const std::lock_guard<std::mutex> lock(worker->mutex);
     worker->fd = fd;
+    worker->folderFd = folderFd;
+    worker->temporaryName = temporaryName;
+    worker->finalName = nativeName;
     worker->failed = false;
-    worker->synced = false;
     worker->full = false;
     worker->written = worker->startedTo = worker->waitedTo = 0;
     queuedBytes = 0;
@@ -254,7 +294,7 @@ qint64 DurableFileWriter::writeFrom(QIODevice *source, WhenFull whenFull)
             std::unique_lock<std::mutex> lock(w.mutex);
             if (whenFull == WhenFull::Wait)
                 w.changed.wait(lock, [&w] { return w.failed || int(w.queue.size()) < w.queueLimit; });
-            if (w.failed || w.fd < 0)
+            if (w.failed || w.fd < 0 || w.saveWanted)
                 return -1;
             if (int(w.queue.size()) >= w.queueLimit) {
                 w.full = true;
@@ -290,61 +330,55 @@ qint64 DurableFileWriter::writeFrom(QIODevice *source, WhenFull whenFull)
     }
 }
 
-bool DurableFileWriter::commit()
+void DurableFileWriter::save()
 {
     Worker &w = *worker;
-    if (w.fd < 0)
-        return false;
-    bool ok;
     {
-        std::unique_lock<std::mutex> lock(w.mutex);
+        const std::lock_guard<std::mutex> lock(w.mutex);
+        if (w.fd < 0 || w.saveWanted)
+            return;
         if (!w.filling.isEmpty())
             w.queue.push_back(std::move(w.filling));
         w.filling = QByteArray();
-        w.syncWanted = true;
-        w.wake.notify_one();
-        w.changed.wait(lock, [&w] { return w.synced && w.queue.empty() && !w.writing; });
-        ok = !w.failed;
-        ok = ::close(w.fd) == 0 && ok;
-        w.fd = -1;
+        w.saveWanted = true;
     }
-    const QByteArray name = nativePath(QFileInfo(path).fileName());
-    // rename() replaces the directory entry itself, whatever it is now.
-    ok = ok && ::renameat(folderFd, temporaryName.constData(), folderFd, name.constData()) == 0;
-    if (ok)
-        ::fsync(folderFd); // the new entry; a folder that cannot be synced has nothing more to do
-    else
-        ::unlinkat(folderFd, temporaryName.constData(), 0);
-    closeFolder();
-    return ok;
+    w.wake.notify_one();
+}
+
+bool DurableFileWriter::commit()
+{
+    Worker &w = *worker;
+    std::unique_lock<std::mutex> lock(w.mutex);
+    if (w.fd < 0)
+        return false;
+    lock.unlock();
+    save();
+    lock.lock();
+    w.waitIdle(lock);
+    return w.saved;
 }
 
 void DurableFileWriter::cancel()
 {
     Worker &w = *worker;
-    {
-        std::unique_lock<std::mutex> lock(w.mutex);
+    std::unique_lock<std::mutex> lock(w.mutex);
+    // A save asked for goes through: its bytes are all queued, and the file
+    // it makes is whole.
+    if (!w.saveWanted) {
         for (QByteArray &piece : w.queue) {
             piece.resize(0);
             w.spare.push_back(std::move(piece));
         }
         w.queue.clear();
-        w.waitIdle(lock);
-        if (w.fd >= 0) {
-            ::close(w.fd);
-            w.fd = -1;
-            ::unlinkat(folderFd, temporaryName.constData(), 0);
-        }
-        w.filling.resize(0);
     }
-    closeFolder();
-}
-
-void DurableFileWriter::closeFolder()
-{
-    if (folderFd >= 0)
-        ::close(folderFd);
-    folderFd = -1;
+    w.waitIdle(lock);
+    if (w.fd >= 0) {
+        ::close(w.fd);
+        w.fd = -1;
+        ::unlinkat(w.folderFd, w.temporaryName.constData(), 0);
+    }
+    w.closeFolder();
+    w.filling.resize(0);
 }
 
 } // namespace lf

@@ -38,6 +38,7 @@ public:
     // replaces the directory entry itself when committed. A file already
     // open is discarded first.
     Opened open(const QString &folder, const QString &name);
+    // A file is open and takes bytes (not yet given to save()).
     bool isOpen() const;
     // folder/name of the file open last.
     QString fileName() const { return path; }
@@ -57,11 +58,17 @@ public:
     // The bytes queued for the file open (written or not).
     qint64 size() const { return queuedBytes; }
 
-    // Waits for the queue, makes the file's data durable, moves it over name
-    // and makes that durable too. False when any of it failed: name then
+    // Saves the file once the queue is written, on the writing thread: makes
+    // its data durable, moves it over name and makes that durable too;
+    // saved() tells how it went. Nothing more may be written to it.
+    void save();
+    // A save asked for has not finished yet.
+    bool isSaving() const;
+    // save() and waits for it; false when any of it failed, when name
     // still holds whatever it held before.
     bool commit();
-    // Drops the file open, its queue and its temporary file.
+    // Drops the file open, its queue and its temporary file. A save asked
+    // for is waited for instead: its file is whole.
     void cancel();
 
     static constexpr qint64 defaultQueueBytes = 16 * 1024 * 1024;
@@ -71,15 +78,15 @@ signals:
     void roomAgain();
     // From the writing thread: a write failed (full disk, size limit).
     void writeFailed();
+    // From the writing thread: the save asked for is done (ok) or failed,
+    // and then nothing changed under the name.
+    void saved(bool ok);
 
 private:
     struct Worker;
-    void closeFolder();
 
     std::unique_ptr<Worker> worker;
     QString path;
-    QByteArray temporaryName;
-    int folderFd = -1;
     qint64 queuedBytes = 0;
 };
 

@@ -26,6 +26,9 @@ namespace {
 // the network thread reads the socket only a piece at a time and waits for
 // the dialog's thread in between, which holds a fast link well below its pace.
 constexpr qint64 heldBackBytes = 2 * 1024 * 1024;
+// Unread bytes past which the reply is bounded as well: the bytes the
+// network thread hands over and this thread has not yet taken.
+constexpr qint64 lagBytes = 4 * 1024 * 1024;
 
 // The fewest bytes a file listed with this size can have: the listed
 // megabytes less one unit of their last digit, which covers a size rounded
@@ -57,17 +60,26 @@ DownloadChain::DownloadChain(std::chrono::milliseconds pause, Clock clock, QObje
     pauseTimer->setSingleShot(true);
     pauseTimer->setTimerType(Qt::CoarseTimer);
     pauseTimer->setInterval(pause);
-    connect(pauseTimer, &QTimer::timeout, this, &DownloadChain::downloadNext);
+    connect(pauseTimer, &QTimer::timeout, this, [this] {
+        // The next file waits for the save of the last one, however long
+        // the disk takes; the pause has run meanwhile.
+        if (saving)
+            stepWhenSaved = true;
+        else
+            downloadNext();
+    });
     // From the writer's thread, so queued: the chain reads on when the disk
     // has taken part of the queue, and stops at a failed write.
     connect(&writer, &lf::DurableFileWriter::roomAgain, this, &DownloadChain::onReadyRead, Qt::QueuedConnection);
     connect(&writer, &lf::DurableFileWriter::writeFailed, this, &DownloadChain::onWriteFailed, Qt::QueuedConnection);
+    connect(&writer, &lf::DurableFileWriter::saved, this, &DownloadChain::onSaved, Qt::QueuedConnection);
 }
 
 DownloadChain::~DownloadChain()
 {
     // A running transfer is abandoned without calling back, and its
-    // unfinished file discarded (an earlier copy, if any, stays).
+    // unfinished file discarded (an earlier copy, if any, stays); a file
+    // that arrived whole is still saved.
     dropReply();
     writer.cancel();
 }
@@ -125,7 +137,7 @@ void DownloadChain::setWanted(int index, bool wanted)
 
 bool DownloadChain::isBusy() const
 {
-    return reply || pauseTimer->isActive();
+    return reply || pauseTimer->isActive() || saving;
 }
 
 void DownloadChain::followReply()
@@ -176,7 +188,7 @@ lf::ChainProgress DownloadChain::progress() const
     lf::ChainProgress p;
     if (!chainRunning)
         return p;
-    const bool fetching = current >= 0 && reply;
+    const bool fetching = current >= 0 && (reply || saving);
     p.bytesReceived = earlierBytes + (fetching ? fileBytes : 0);
     // A file past its expected size counts as what it brought.
     p.bytesExpected = p.bytesReceived + waitingBytes() + (fetching ? qMax<qint64>(0, fileTotal - fileBytes) : 0);
@@ -255,13 +267,15 @@ void DownloadChain::onReadyRead()
     }
     if (!writer.isOpen())
         return;
+    // Much waiting here tells that this thread falls behind the network's.
+    const bool behind = reply->bytesAvailable() > lagBytes;
     if (writer.writeFrom(reply) < 0) {
         stopForWriteError();
         return;
     }
-    // The reply's own flow control only while the writer is full; its
-    // roomAgain() comes back here.
-    const bool full = !writer.hasRoom();
+    // The reply's own flow control only while the writer is full (its
+    // roomAgain() comes back here) or this thread is behind.
+    const bool full = !writer.hasRoom() || behind;
     if (full != heldBack) {
         reply->setReadBufferSize(full ? heldBackBytes : 0);
         heldBack = full;
@@ -365,10 +379,21 @@ void DownloadChain::onFinish()
         return;
     }
 
-    // The pause runs from the last byte, whatever the save takes.
+    // The pause runs from the last byte, whatever the save takes; the save
+    // runs on the writer's thread, so the window never waits for the disk.
     pauseTimer->start();
-    if (!writer.commit()) {
+    saving = true;
+    writer.save();
+}
+
+void DownloadChain::onSaved(bool ok)
+{
+    if (!saving)
+        return;
+    saving = false;
+    if (!ok) {
         pauseTimer->stop();
+        stepWhenSaved = false;
         emit writeFailed(current, writer.fileName());
         chainFailed();
         return;
@@ -377,4 +402,8 @@ void DownloadChain::onFinish()
     earlierBytes += fileBytes;
     fileBytes = 0;
     emit fileSaved(current);
+    if (stepWhenSaved) {
+        stepWhenSaved = false;
+        downloadNext();
+    }
 }

@@ -116,6 +116,7 @@ private slots:
     void onReadyRead();
     void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void onWriteFailed();
+    void onSaved(bool ok);
 
 private:
     struct Listed
@@ -147,7 +148,9 @@ private:
     QNetworkReply *reply = nullptr;
     QByteArray responseData;
     bool listing = false;
-    bool heldBack = false;    // the reply's read buffer is bounded while the writer is full
+    bool heldBack = false;
+    bool saving = false;        // the last file's save runs on the writer's thread
+    bool stepWhenSaved = false; // the pause ended during it    // the reply's read buffer is bounded while the writer is full
     bool busy = false;
     int current = -1;
     qint64 fileBytes = 0;     // received of the current file
