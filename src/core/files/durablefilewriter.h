@@ -35,7 +35,7 @@ public:
     // Starts a file that will be saved as name in folder. name must be a
     // single file-name component; nothing is ever written outside folder nor
     // through a link: the bytes go to a new hidden file beside name, which
-    // replaces the directory entry itself when committed. A file already
+    // replaces the directory entry itself when saved. A file already
     // open is discarded first.
     Opened open(const QString &folder, const QString &name);
     // A file is open and takes bytes (not yet given to save()).
@@ -48,7 +48,7 @@ public:
     // the queue has room (WhenFull::Return) or waiting for room as the disk
     // takes the queue (WhenFull::Wait, for the last bytes of a file). The
     // bytes read, or -1 once a write has failed (the file is then lost:
-    // commit() fails).
+    // its save fails).
     qint64 writeFrom(QIODevice *source, WhenFull whenFull = WhenFull::Return);
     // Whether the writer takes more bytes now. While it does not,
     // roomAgain() follows once it has written part of its queue.
@@ -71,7 +71,7 @@ public:
     // for is waited for instead: its file is whole.
     void cancel();
 
-    static constexpr qint64 defaultQueueBytes = 16 * 1024 * 1024;
+    static constexpr qint64 defaultQueueBytes = 12 * 1024 * 1024;
 
 signals:
     // From the writing thread: the queue has room again.

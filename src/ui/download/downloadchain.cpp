@@ -28,7 +28,7 @@ namespace {
 constexpr qint64 heldBackBytes = 2 * 1024 * 1024;
 // Unread bytes past which the reply is bounded as well: the bytes the
 // network thread hands over and this thread has not yet taken.
-constexpr qint64 lagBytes = 4 * 1024 * 1024;
+constexpr qint64 lagBytes = 2 * 1024 * 1024;
 
 // The fewest bytes a file listed with this size can have: the listed
 // megabytes less one unit of their last digit, which covers a size rounded
