@@ -447,7 +447,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -474,7 +484,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -493,7 +503,7 @@ Please contact technical support.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -501,24 +511,33 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,53 +561,110 @@ Open the Settings dialog and select an existing directory.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>

@@ -452,7 +452,17 @@
         <translation>Fortschritt der aktuellen Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation>Fortschritt aller Dateien</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation>Dateien, Bytes und verbleibende Zeit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -481,7 +491,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -504,7 +514,7 @@ Bitte wenden Sie sich an den technischen Support.
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -515,25 +525,34 @@ existiert nicht oder ist nicht zugänglich.
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation>Die Dienstadresse %1 ist keine https-Adresse, daher wird die Anmeldung nicht gesendet.
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation>Liste der verfügbaren Dateien wird angefordert...</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation>Fehler beim Schreiben der Datei: </translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation>Es gibt keine Dateien zum Herunterladen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation>Keine Datei ist ausgewählt: Wählen Sie die herunterzuladenden Dateien aus und drücken Sie dann „Herunterladen“.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation>1 Datei heruntergeladen.</translation>
     </message>
@@ -559,53 +578,113 @@ existiert nicht oder ist nicht zugänglich.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation>Datei %1 von %2 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation>Empfangen... 100%</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation>Die Übertragung von %1 endete nach %2 Bytes, die Dateiliste nennt aber eine Größe von %3 (mindestens %4 Bytes). Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation>Fehler beim Öffnen der Datei zum Schreiben: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation>Datei 1 von 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation>verbleibende Zeit wird ermittelt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation>noch etwa 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation>noch etwa 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>

@@ -452,7 +452,17 @@
         <translation>Progression du fichier en cours</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation>Progression de tous les fichiers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation>Fichiers, octets et temps restant</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -481,7 +491,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -504,7 +514,7 @@ Veuillez contacter l&apos;assistance technique.
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -515,25 +525,34 @@ Ouvrez les paramètres et choisissez un dossier existant.
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation>L&apos;adresse du service %1 n&apos;est pas une adresse https, l&apos;identification n&apos;est donc pas envoyée.
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation>Demande de la liste des fichiers disponibles...</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation>Erreur d&apos;écriture du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation>Il n’y a aucun fichier à télécharger.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation>Aucun fichier n’est coché : cochez les fichiers à télécharger, puis appuyez sur Télécharger.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation>1 fichier téléchargé.</translation>
     </message>
@@ -559,53 +578,113 @@ Ouvrez les paramètres et choisissez un dossier existant.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation>Téléchargement du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation>Reçu... 100&#xa0;%</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation>Le transfert de %1 s’est arrêté après %2 octets, mais la liste des fichiers indique une taille de %3 (au moins %4 octets). Le fichier n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation>Maintenant</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation>Erreur à l&apos;ouverture du fichier en écriture&#xa0;: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation>fichier 1 sur 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation>fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation>calcul du temps restant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation>environ 1 seconde restante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation>environ 1 minute restante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation>
+            <numerusform>environ %n heure restante</numerusform>
+            <numerusform>environ %n heures restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation>%1 Mo</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
