@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1196,36 +1196,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+486"/>
+        <location line="+536"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-437"/>
-        <location line="+528"/>
+        <location line="-487"/>
+        <location line="+589"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-479"/>
-        <location line="+415"/>
+        <location line="-540"/>
+        <location line="+465"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+378"/>
+        <location line="-416"/>
+        <location line="+428"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-329"/>
-        <location line="+357"/>
+        <location line="-379"/>
+        <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
+        <translation>Jeder Druck verzeichnet, mit erneutem Druck (Strg+Umschalt+H)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+400"/>
+        <source>Print his&amp;tory…</source>
+        <translation>Druck&amp;verlauf…</translation>
+    </message>
+    <message>
+        <location line="-354"/>
+        <location line="+369"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-325"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1236,18 +1247,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+195"/>
+        <location line="-132"/>
+        <location line="+207"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-163"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1262,18 +1273,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+135"/>
+        <location line="+146"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-126"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1306,6 +1317,16 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+3"/>
         <source>Ctrl+Shift+J</source>
         <translation>Ctrl+Shift+J</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Every print on record, with reprint</source>
+        <translation>Jeder Druck verzeichnet, mit erneutem Druck</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1437,7 +1458,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1445,6 +1466,41 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+3"/>
         <source>No portraits yet</source>
         <translation>Noch keine Porträts</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location line="+15"/>
+        <source>Reprint</source>
+        <translation>Erneut drucken</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>None of the portraits of this print is in the portrait folder any more: %1</source>
+        <translation>Keines der Porträts dieses Drucks ist mehr im Porträtordner: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No longer in the portrait folder, left out: %1.</source>
+        <translation>Nicht mehr im Porträtordner, ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since they were printed (the new pictures print): %1.</source>
+        <translation>Seit dem Druck geändert (gedruckt werden die neuen Bilder): %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 it was printed on is not installed any more; choose another one.</source>
+        <translation>Der Drucker %1, auf dem gedruckt wurde, ist nicht mehr installiert; wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
+
+Reprint anyway?</source>
+        <translation>%1
+
+Trotzdem erneut drucken?</translation>
     </message>
 </context>
 <context>
@@ -2086,7 +2142,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
@@ -2132,7 +2188,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+121"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2248,17 +2304,27 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+35"/>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+268"/>
+        <location line="+9"/>
         <source>Print again?</source>
         <translation>Erneut drucken?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <source>This picture was printed for this order before:
+%1
+Print it again?</source>
+        <translation>Dieses Bild wurde für diesen Auftrag schon gedruckt:
+%1
+Erneut drucken?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Dieser Auftrag wird noch auf %1 gedruckt. Erneut drucken?</translation>
     </message>
@@ -2512,7 +2578,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+282"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -2901,7 +2967,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -2921,7 +2987,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>
