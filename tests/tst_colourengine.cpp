@@ -8,7 +8,7 @@
 #include "support/testmain.h"
 
 #include "core/colour/colourengine.h"
-#include "core/picture/embeddedcolour.h"
+#include "core/picture/pictureheader.h"
 #include "core/picture/picturereader.h"
 #include "ui/browser/mainwindow.h"
 
@@ -273,6 +273,11 @@ void TestColourEngine::pngProfileInflatedWithinBound_data()
     // 64 MiB and a byte of zeros, packed into 64 KB: no profile is that
     // large, and a chunk like it can as well unpack to gigabytes.
     QTest::newRow("more than a profile holds") << QByteArray((64 << 20) + 1, '\0') << false;
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) & 0xFF);
+    QTest::newRow("noise") << noise << false;
+    QTest::newRow("truncated LUT profile") << lutRgbOutputProfile(4).left(200) << false;
 }
 
 void TestColourEngine::pngProfileInflatedWithinBound()
@@ -281,8 +286,15 @@ void TestColourEngine::pngProfileInflatedWithinBound()
     QFETCH(bool, kept);
     const QString path = dir.filePath(QStringLiteral("profile.png"));
     QVERIFY(writeFile(path, pngWithProfile(plain(QSize(8, 8), skin), icc)));
-    QCOMPARE(lf::embeddedColour(path, "png").icc, kept ? icc : QByteArray());
-    QCOMPARE(PictureReader::read(path).failure, PictureFailure::None);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const lf::PictureHeader header = lf::readPictureHeader(&file);
+    QCOMPARE(header.colour.icc, kept ? icc : QByteArray());
+    QCOMPARE(header.profileDamaged, !kept);
+    // A profile refused is said as any damaged one, and the picture shown.
+    const PictureRead read = PictureReader::read(path);
+    QCOMPARE(read.failure, PictureFailure::None);
+    QCOMPARE(read.profileIgnored, !kept);
 }
 
 void TestColourEngine::printerNumbers_data()

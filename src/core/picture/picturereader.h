@@ -7,8 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-class QImageReader;
 #include <functional>
+
+class QImageReader;
+namespace lf {
+struct PictureHeader;
+}
 
 // Why a picture could not be read.
 enum class PictureFailure {
@@ -48,10 +52,10 @@ public:
     static PictureRead read(const QString &path, const QSize &fitInto = QSize(),
                             const std::function<bool()> &cancelled = {});
 
-    // How the picture being read by reader (opened on path) is to be turned
-    // upright: what its Qt reader reports, or for PNG and WebP the EXIF
-    // chunk of the file.
-    static QImageIOHandler::Transformations orientation(QImageReader &reader, const QString &path);
+    // How the picture being read by reader is to be turned upright: what its
+    // Qt reader reports, or for PNG and WebP the EXIF chunk that the file's
+    // header gave.
+    static QImageIOHandler::Transformations orientation(QImageReader &reader, const lf::PictureHeader &header);
 
     // Why, in a few words, for the user: "not a picture", ...
     static QString failureText(PictureFailure failure);
