@@ -1,28 +1,16 @@
 #pragma once
 
-// What a picture file says of its colour, as its header reader found it
-// (pictureheader.h): Qt keeps only the profiles it understands (RGB matrix
-// ones), and decodes CMYK by a naive formula. CMYK JPEGs and TIFFs are
-// decoded here instead, so their ink values reach the colour engine.
+// Pictures decoded in the colours their header (pictureheader.h) gives: Qt
+// keeps only the profiles it understands (RGB matrix ones), and decodes CMYK
+// by a naive formula. CMYK JPEGs and TIFFs are decoded here instead, so
+// their ink values reach the colour engine.
 
-#include <QByteArray>
+#include "core/picture/pictureheader.h"
+
 #include <QImage>
 #include <QSize>
 
-#include <memory>
-
 namespace lf {
-
-struct OpenedPicture; // openedpicture.h
-
-struct EmbeddedColour
-{
-    QByteArray icc;     // the embedded ICC profile, empty when none
-    bool cmyk = false;  // the samples are CMYK (JPEG or TIFF, 8 bits each)
-    // A JPEG's or TIFF's decoder past the header that told the above; null
-    // for other formats.
-    std::shared_ptr<OpenedPicture> opened;
-};
 
 // The CMYK picture whose header gave colour decoded and converted into sRGB
 // through its profile (a CMYK one), scaled down to fit fitInto when valid;

@@ -5,11 +5,25 @@
 // libjpeg for JPEG and libtiff for TIFF. The reader's orientation and colour
 // paths and the thumbnails' checks all take it from here.
 
-#include "core/picture/embeddedcolour.h"
+#include <QByteArray>
+
+#include <memory>
 
 class QIODevice;
 
 namespace lf {
+
+struct OpenedPicture; // openedpicture.h
+
+// What a picture file says of its colour.
+struct EmbeddedColour
+{
+    QByteArray icc;     // the embedded ICC profile, empty when none
+    bool cmyk = false;  // the samples are CMYK (JPEG or TIFF, 8 bits each)
+    // A JPEG's or TIFF's decoder past the header that told the above, to
+    // decode from there (embeddedcolour.h); null for other formats.
+    std::shared_ptr<OpenedPicture> opened;
+};
 
 struct PictureHeader
 {
