@@ -129,6 +129,10 @@ QImage jpegPicture(const EmbeddedColour &colour, const ColourProfile &profile, c
     const bool decoded = decodeJpeg(decoder, jpegScaleFor(decoder.info, fitInto), profile, image, samples, converter);
     if (converter)
         converter->finish();
+    // The file's pages, all read by now, leave memory before the picture
+    // is turned upright beside a copy of itself.
+    opened->jpeg.reset();
+    opened->bytes.reset();
     if (!decoded)
         return QImage();
     image.setColorSpace(QColorSpace::SRgb);
@@ -164,6 +168,9 @@ QImage tiffCmykPicture(const EmbeddedColour &colour, const QSize &fitInto)
     for (uint32_t row = 0; row < height; ++row)
         if (TIFFReadScanline(tiff.get(), samples.data() + row * stride, row, 0) < 0)
             return QImage();
+    opened->tiff.reset();
+    opened->tiffStream.reset();
+    opened->bytes.reset();
     return fitted(cmykToSRgb(samples.data(), int(width), int(height), qsizetype(stride), false, profile), fitInto);
 }
 

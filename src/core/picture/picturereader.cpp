@@ -256,7 +256,7 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     // Its header (orientation, colour, damage) read once, from the bytes of
     // the file opened: the format is told by the bytes alone, as the name's
     // extension would tell it anyway for every format read here.
-    const lf::PictureHeader header = lf::readPictureHeader(&file);
+    lf::PictureHeader header = lf::readPictureHeader(&file);
     if (header.damaged) {
         result.failure = PictureFailure::Unreadable;
         return result;
@@ -308,6 +308,9 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         if (profile.isValid())
             image = lf::readJpegInSRgb(embedded, profile, box);
     }
+    // A decoder kept past the header, and the file's mapped pages with it,
+    // are not needed by Qt's reader, nor while the picture is turned.
+    header.colour.opened.reset();
     const bool converted = !image.isNull();
     if (!converted)
         image = reader.read();
