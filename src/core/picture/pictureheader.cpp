@@ -62,8 +62,15 @@ void readPng(png_structp png, png_bytep out, size_t length)
             in->overruns = true;
             png_error(png, "a chunk claims more than the file holds");
         }
-        if (type == "iCCP")
+        // libpng allocates a profile's inflated size as its header inside the
+        // stream declares it; deflate packs at most 1032 bytes into one, so
+        // a larger claim is a lie, and is refused before any memory is asked.
+        png_alloc_size_t bound = kLargestProfile;
+        if (type == "iCCP") {
             in->sawProfile = true;
+            bound = std::min<png_alloc_size_t>(kLargestProfile, 1032 * png_alloc_size_t(end - in->pos) + 1024);
+        }
+        png_set_chunk_malloc_max(png, bound);
         in->nextChunk = end;
     }
     std::memcpy(out, at, length);
