@@ -1822,7 +1822,7 @@ Reprint anyway?</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1852,7 +1852,7 @@ Trotzdem erneut drucken?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>

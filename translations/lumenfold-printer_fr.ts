@@ -1852,7 +1852,7 @@ Réimprimer quand même ?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
