@@ -117,6 +117,16 @@ QString subjectOfFileName(const QString &fileName)
     return fields.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.at(0);
 }
 
+QString PrintedMark::text() const
+{
+    QStringList lines;
+    if (printed)
+        lines << LedgerTexts::printedText(printedRun.counts, printedRun.printer, printedRun.when);
+    if (failed)
+        lines << LedgerTexts::failedText(failedRun.counts, failedRun.printer, failedRun.when, failedRun.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString LedgerTexts::countsText(const std::array<int, 4> &counts)
 {
     QStringList parts;

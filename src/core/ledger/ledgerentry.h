@@ -95,12 +95,26 @@ struct LedgerFilter
 };
 
 // What the list says of a portrait's last print: the newest completed run
-// and whether the newest finished run failed.
+// and whether the newest finished run failed. The facts alone are kept (a
+// folder's worth of marks is read at every start); the words are made when
+// they are shown.
 struct PrintedMark
 {
+    struct Run
+    {
+        std::array<int, 4> counts{};
+        QString printer;
+        QDateTime when;
+        QString reason;
+    };
     bool printed = false;
     bool failed = false;
-    QString text; // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02"
+    Run printedRun; // when printed
+    Run failedRun;  // when failed
+
+    // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02", and a failure
+    // after it on a line of its own; empty for no mark.
+    QString text() const;
 };
 
 // A new entry's uid: the station, the time and random bits, unique across

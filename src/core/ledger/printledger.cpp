@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace lf {
@@ -125,6 +126,21 @@ public:
         if (!found && store == remote.get() && local)
             found = local->entry(uid); // not sent yet
         emit entryReady(ticket, found.value_or(LedgerEntry()), found.has_value());
+    }
+
+    // The marks of these paths from now on, as they are and as they change.
+    void askMarks(const QStringList &paths)
+    {
+        LedgerStore *store = reading();
+        for (const QString &path : paths)
+            askedPaths.insert(path);
+        if (!store || snapshotStore != store)
+            return; // the next whole look reads them
+        const QHash<QString, PrintedMark> marks = store->marks(paths);
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            currentMarks.insert(it.key(), it.value());
+        emit snapshotReady(currentMarks, currentKeys, currentPathKeys);
+        emit changed();
     }
 
     // Runs what waits to be done now (a flush).
@@ -282,43 +298,43 @@ private:
         QStringList paths;
         QSet<QString> keys;
         QSet<QString> pathKeys;
-        const QStringList all = whole ? QStringList() : uids;
+        // Marks only of the portraits the window asked for (the rows it
+        // shows): a folder of thousands starts with a few dozen.
         if (!whole) {
             paths = store->pathsOf(uids);
-            if (!paths.isEmpty())
-                marks = store->marks(paths);
+            paths.erase(std::remove_if(paths.begin(), paths.end(),
+                                       [this](const QString &path) { return !askedPaths.contains(path); }),
+                        paths.end());
+            store->printedKeys(uids, &keys, &pathKeys);
         } else {
-            marks = store->marks();
+            paths = QStringList(askedPaths.cbegin(), askedPaths.cend());
+            store->printedKeys({}, &keys, &pathKeys);
         }
-        keys = store->printedKeys(all);
-        pathKeys = store->printedKeys(all, LedgerStore::PrintedBy::Path);
+        if (!paths.isEmpty())
+            marks = store->marks(paths);
         if (noteLost(store)) {
             wholeSnapshot = true;
             snapshot();
             return;
         }
         if (whole) {
-            currentMarks = marks;
+            currentMarks.clear();
             currentKeys = keys;
             currentPathKeys = pathKeys;
             // What this station printed but has not sent yet counts too.
-            if (store != local.get() && local) {
-                currentKeys.unite(local->printedKeys());
-                currentPathKeys.unite(local->printedKeys({}, LedgerStore::PrintedBy::Path));
-            }
+            if (store != local.get() && local)
+                local->printedKeys({}, &currentKeys, &currentPathKeys);
         } else {
-            for (const QString &path : paths) {
-                if (marks.contains(path))
-                    currentMarks.insert(path, marks.value(path));
-                else
-                    currentMarks.remove(path);
-            }
             currentKeys.unite(keys);
             currentPathKeys.unite(pathKeys);
-            if (store != local.get() && local) {
-                currentKeys.unite(local->printedKeys(uids));
-                currentPathKeys.unite(local->printedKeys(uids, LedgerStore::PrintedBy::Path));
-            }
+            if (store != local.get() && local)
+                local->printedKeys(uids, &currentKeys, &currentPathKeys);
+        }
+        for (const QString &path : paths) {
+            if (marks.contains(path))
+                currentMarks.insert(path, marks.value(path));
+            else
+                currentMarks.remove(path);
         }
         snapshotStore = store;
         wholeSnapshot = false;
@@ -349,6 +365,7 @@ private:
     QSet<QString> dirtyUids;
     const LedgerStore *snapshotStore = nullptr;
     QHash<QString, PrintedMark> currentMarks;
+    QSet<QString> askedPaths;
     QSet<QString> currentKeys;
     QSet<QString> currentPathKeys;
     int retryMs = 2000;
@@ -453,6 +470,26 @@ void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const Q
     currentMarks = marks;
     printedKeys = printed;
     printedPathKeys = printedPaths;
+}
+
+PrintedMark PrintLedger::mark(const QString &path) const
+{
+    if (const auto it = currentMarks.constFind(path); it != currentMarks.cend())
+        return *it;
+    if (!askedPaths.contains(path)) {
+        askedPaths.insert(path);
+        // The rows painted together are asked for together.
+        if (wantedPaths.isEmpty())
+            QMetaObject::invokeMethod(
+                const_cast<PrintLedger *>(this),
+                [this] {
+                    QMetaObject::invokeMethod(worker, [w = worker, paths = wantedPaths] { w->askMarks(paths); });
+                    wantedPaths.clear();
+                },
+                Qt::QueuedConnection);
+        wantedPaths << path;
+    }
+    return PrintedMark();
 }
 
 bool PrintLedger::mayHavePrinted(const QString &path, const QString &orderId) const

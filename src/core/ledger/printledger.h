@@ -50,7 +50,11 @@ public:
     // Asks for one entry; the answer is entryReady.
     int requestEntry(const QString &uid);
 
-    // The marks of the portraits' paths, as of the last change seen.
+    // The mark of the portrait at path (relative to the portrait folder):
+    // what the list shows. Asked of the ledger the first time and told by
+    // changed(), none until then; current from then on.
+    PrintedMark mark(const QString &path) const;
+    // The marks known, of the paths asked for.
     QHash<QString, PrintedMark> marks() const { return currentMarks; }
     // True when a completed run printed this content for this order, on this
     // station or (with a server) any other.
@@ -98,6 +102,8 @@ private:
     LedgerWorker *worker = nullptr;
     std::atomic<int> tickets{0};
     QHash<QString, PrintedMark> currentMarks;
+    mutable QSet<QString> askedPaths;
+    mutable QStringList wantedPaths;
     QSet<QString> printedKeys;
     QSet<QString> printedPathKeys;
     QString currentStatus;

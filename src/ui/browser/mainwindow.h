@@ -227,7 +227,9 @@ private:
     // (a studio's server password is there), runs recorded as the job
     // watcher sees them, its status in the status bar.
     void setUpPrintHistory();
-    void openPrintHistoryStores();
+    // Opens the history on the station's file and the studio's server the
+    // settings name; without one, only when always (the file is open).
+    void openPrintHistoryStores(bool always);
     void reprint(const lf::LedgerEntry &entry);
     PrintHistoryWindow *history = nullptr;
     QLabel *historyStatus = nullptr;

@@ -22,7 +22,7 @@ void MainWindow::on_action_settings_triggered()
     }
     // The studio's history named anew: this station records there from now on.
     if (ledgerChanged)
-        openPrintHistoryStores();
+        openPrintHistoryStores(true);
     // Cancel can change the record too (an import), so the flow runs either way.
     ui->menubar->setVisible(show_menu);
     if (portrait_dir != previousDir) {

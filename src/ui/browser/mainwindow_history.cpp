@@ -57,23 +57,26 @@ void MainWindow::setUpPrintHistory()
     // The list's marks follow what is printed, here or on another station.
     connect(printLedger, &lf::PrintLedger::changed, this, [this] { ui->job_list->viewport()->update(); });
     ui->job_list->setItemDelegate(new PrintedMarkDelegate(ui->job_list));
-    // The studio's server password comes from the keyring, read once the
-    // window is up.
-    firstPaint->runAfterFirstPaint([this] { openPrintHistoryStores(); });
+    // The station's own file at once, on the ledger's thread beside the
+    // listing, so the marks come with the rows; a studio's server once the
+    // window is up, as its password comes from the keyring.
+    printLedger->open(printHistoryFile());
+    firstPaint->runAfterFirstPaint([this] { openPrintHistoryStores(false); });
 }
 
-void MainWindow::openPrintHistoryStores()
+void MainWindow::openPrintHistoryStores(bool always)
 {
     QString problem;
     const lf::LedgerStore::Server server = lf::ledgerServerFromSettings(&problem);
     if (!problem.isEmpty())
         statusBar()->showMessage(problem, lf::statusMessageMs(10000));
-    printLedger->open(printHistoryFile(), server);
+    if (always || server.isSet())
+        printLedger->open(printHistoryFile(), server);
 }
 
 lf::PrintedMark MainWindow::printedMark(const QString &name) const
 {
-    return printLedger ? printLedger->marks().value(name) : lf::PrintedMark();
+    return printLedger ? printLedger->mark(name) : lf::PrintedMark();
 }
 
 lf::LedgerPortrait MainWindow::ledgerPortrait(const QString &path, const PortraitCounts &counts,

@@ -30,8 +30,8 @@ QVariant PortraitItem::data(int role) const
         const lf::PrintedMark mark = window ? window->printedMark(m_name) : lf::PrintedMark();
         if (role == PrintedMarkRole)
             return (mark.printed ? 1 : 0) | (mark.failed ? 2 : 0);
-        if (!mark.text.isEmpty())
-            return mark.text;
+        if (mark.printed || mark.failed)
+            return mark.text();
         return QListWidgetItem::data(role);
     }
     default:

@@ -591,7 +591,7 @@ void PrintDialog::printPages(bool showDialog)
             return;
     } else if (mainWindow->printedBefore(portrait)
                && !PrintJobWatcher::confirmPrintedBefore(
-                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text)) {
+                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text())) {
         return;
     }
     // Into the paper's numbers once, before the print run cuts its regions

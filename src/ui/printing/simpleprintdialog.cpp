@@ -147,7 +147,7 @@ void SimplePrintDialog::on_print_btn_clicked()
             return;
     } else if (printer.outputFormat() == QPrinter::NativeFormat && mainWindow->printedBefore(portrait)
                && !PrintJobWatcher::confirmPrintedBefore(
-                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text)) {
+                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text())) {
         return;
     }
 
