@@ -87,7 +87,9 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
-    const QString name = QStringLiteral("Avery Quinn_5150_101.png");
+    // A name no other suite prints: they share the queue, and its files are
+    // named after the jobs.
+    const QString name = QStringLiteral("Bo Lindqvist_7070_9.png");
 };
 
 void TestPrintHistory::init()
@@ -154,7 +156,8 @@ void TestPrintHistory::printIsOnRecordAndMarked()
     const QSet<QString> pdfsBefore = pdfFiles();
     printNow();
     QVERIFY2(printed(), qPrintable(window->printJobs->statusText()));
-    const PdfDocument first = waitForPdf(pdfsBefore, [](const PdfDocument &doc) { return doc.pages > 0; });
+    const PdfDocument first = waitForPdf(
+        pdfsBefore, [](const PdfDocument &doc) { return doc.pages > 0 && doc.path.contains(QLatin1String("Lindqvist")); });
     QVERIFY(!first.path.isEmpty());
 
     // On record: the portrait by its name in the folder, its subject and
@@ -167,12 +170,12 @@ void TestPrintHistory::printIsOnRecordAndMarked()
     const lf::LedgerEntry entry = *newestEntry();
     QCOMPARE(entry.printer, cupsQueue());
     QVERIFY(!entry.queueJobs.isEmpty());
-    QCOMPARE(entry.title, QStringLiteral("Avery Quinn_5150_101: 1 x 8x10, 2 x 5x7"));
+    QCOMPARE(entry.title, QStringLiteral("Bo Lindqvist_7070_9: 1 x 8x10, 2 x 5x7"));
     QCOMPARE(entry.portraits.size(), 1);
     const lf::LedgerPortrait &p = entry.portraits.first();
     QCOMPARE(p.path, name);
-    QCOMPARE(p.name, QStringLiteral("Avery Quinn"));
-    QCOMPARE(p.orderId, QStringLiteral("5150"));
+    QCOMPARE(p.name, QStringLiteral("Bo Lindqvist"));
+    QCOMPARE(p.orderId, QStringLiteral("7070"));
     QCOMPARE(p.contentHash, lf::contentHashOf(folder.filePath(name)));
     QCOMPARE(p.frame, crop);
     QCOMPARE(p.counts, (std::array<int, 4>{0, 0, 1, 2}));
@@ -222,11 +225,17 @@ void TestPrintHistory::printIsOnRecordAndMarked()
     });
     QTest::mouseClick(history->findChild<QPushButton *>(QStringLiteral("reprint_btn")), Qt::LeftButton);
     QCOMPARE(filled, QList<PortraitCounts>{PortraitCounts({0, 0, 1, 2})});
-    const PdfDocument again = waitForPdf(pdfsBeforeReprint, [](const PdfDocument &doc) { return doc.pages > 0; });
-    QVERIFY(!again.path.isEmpty());
+    // The reprint's file: the batch's, with as many pictures as the first
+    // (other suites' batches may come meanwhile).
     const QList<QImage> before = embeddedImages(first.path);
-    const QList<QImage> after = embeddedImages(again.path);
     QVERIFY(!before.isEmpty());
+    const PdfDocument again = waitForPdf(pdfsBeforeReprint, [&](const PdfDocument &doc) {
+        return doc.pages > 0 && doc.path.contains(QLatin1String("Batch"))
+               && embeddedImages(doc.path).size() == before.size()
+               && embeddedImages(doc.path).first().size() == before.first().size();
+    });
+    QVERIFY(!again.path.isEmpty());
+    const QList<QImage> after = embeddedImages(again.path);
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i), before.at(i));
