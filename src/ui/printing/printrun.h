@@ -102,6 +102,11 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
                        const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                        QString *failedTarget, PrintSubmission *submission);
 
+// How a run's cells are made for printer: its queue's resolution brought to
+// the output resolution (a PDF file's as a common photo printer's) with the
+// high detail and sharpening kept for it.
+lf::CellRendering cellRenderingFor(const QPrinter &printer);
+
 // A single portrait's run: its pages, every cell showing image.
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
                      const QString &documentName = QString());
