@@ -48,15 +48,46 @@ int hundredthsOfMm(int points)
     return int(std::lround(points * 2540.0 / 72.0));
 }
 
-} // namespace
+int dotsPerInch(ipp_attribute_t *attribute);
 
-int printerResolution(const QString &queue)
+// A driverless queue's own PPD names the lowest resolution its printer
+// offers; the printer itself says what it prints at. Asked at the queue's
+// IPP address for at most two seconds; 0 when it is no IPP printer or does
+// not answer.
+int deviceResolution(const cups_dest_t *dest)
 {
-    const Destination d = destination(queue);
-    if (!d)
+    const char *device = cupsGetOption("device-uri", dest->num_options, dest->options);
+    if (!device)
         return 0;
-    ipp_attribute_t *attribute =
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest.get(), d.info.get(), "printer-resolution");
+    char scheme[32], userPass[256], host[256], resource[1024];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, device, scheme, sizeof scheme, userPass, sizeof userPass, host,
+                        sizeof host, &port, resource, sizeof resource)
+        < HTTP_URI_STATUS_OK)
+        return 0;
+    const QByteArray kind(scheme);
+    if ((kind != "ipp" && kind != "ipps") || host[0] == '\0' || host[0] == '/')
+        return 0;
+    http_t *http = httpConnect2(host, port, nullptr, AF_UNSPEC,
+                                kind == "ipps" ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED, 1, 2000,
+                                nullptr);
+    if (!http)
+        return 0;
+    httpSetTimeout(http, 2.0, nullptr, nullptr);
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, device);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-resolution-default");
+    ipp_t *response = cupsDoRequest(http, request, resource[0] ? resource : "/");
+    const int dpi =
+        response ? dotsPerInch(ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) : 0;
+    ippDelete(response);
+    httpClose(http);
+    return dpi;
+}
+
+int dotsPerInch(ipp_attribute_t *attribute)
+{
     if (!attribute || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION)
         return 0;
     int yres = 0;
@@ -65,6 +96,18 @@ int printerResolution(const QString &queue)
     // The finer direction is what the printer places dots at.
     const int dpi = qMax(xres, yres);
     return units == IPP_RES_PER_CM ? int(std::lround(dpi * 2.54)) : dpi;
+}
+
+} // namespace
+
+int printerResolution(const QString &queue)
+{
+    const Destination d = destination(queue);
+    if (!d)
+        return 0;
+    if (const int own = deviceResolution(d.dest.get()); own > 0)
+        return own;
+    return dotsPerInch(cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest.get(), d.info.get(), "printer-resolution"));
 }
 
 MediumMargins mediumMargins(const QString &queue, const QSize &size)

@@ -10,9 +10,10 @@
 // to the print server.
 namespace lf::cups {
 
-// The queue's default resolution in dots per inch (printer-resolution-default,
-// from its PPD's DefaultResolution on a PPD queue); 0 when it names none or
-// the queue is unknown.
+// The queue's default resolution in dots per inch: a driverless queue's
+// printer's own printer-resolution-default, else the queue's (from its PPD's
+// DefaultResolution on a PPD queue); 0 when it names none or the queue is
+// unknown.
 int printerResolution(const QString &queue);
 
 // The margins (in whole points, rounded up so nothing is planned where the
