@@ -696,7 +696,7 @@ QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
     return marks;
 }
 
-QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
+QSet<QString> LedgerStore::printedKeys(const QStringList &uids, PrintedBy by)
 {
     QSet<QString> keys;
     QString only;
@@ -706,11 +706,12 @@ QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
             places << QStringLiteral("?");
         only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
     }
+    const QString what = by == PrintedBy::Content ? QStringLiteral("i.content_hash") : QStringLiteral("i.path");
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
-                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%1")
-                      .arg(only));
+    query.prepare(QStringLiteral("SELECT DISTINCT %1, i.order_id FROM print_items i"
+                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%2")
+                      .arg(what, only));
     for (const QString &uid : uids)
         query.addBindValue(text(uid));
     if (!query.exec()) {
@@ -764,6 +765,27 @@ std::optional<LedgerEntry> LedgerStore::completedPrintOf(const QByteArray &conte
         return std::nullopt;
     readPortraits(entries);
     return entries.first();
+}
+
+QHash<int, LedgerQueueJob> LedgerStore::unfinishedQueueJobs()
+{
+    QHash<int, LedgerQueueJob> jobs;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT uid, printer, queue_jobs FROM print_jobs WHERE state <> ? AND queue_jobs <> ''"));
+    query.addBindValue(ledgerStateKey(LedgerState::Completed));
+    if (!query.exec()) {
+        fail(query);
+        return jobs;
+    }
+    while (query.next()) {
+        LedgerEntry e;
+        e.uid = query.value(0).toString();
+        e.printer = query.value(1).toString();
+        e.queueJobs = jobsOf(query.value(2).toString());
+        jobs.insert(queueJobsOf(e));
+    }
+    return jobs;
 }
 
 bool LedgerStore::queueForServer(const QString &uid)

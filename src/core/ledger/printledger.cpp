@@ -13,6 +13,16 @@ QString printedKey(const QByteArray &contentHash, const QString &orderId)
     return QString::fromLatin1(contentHash) + QLatin1Char('\n') + orderId;
 }
 
+namespace {
+
+// Drops the jobs of that entry; true when there were any.
+bool forgetQueueJobs(QHash<int, LedgerQueueJob> &jobs, const QString &uid)
+{
+    return jobs.removeIf([&uid](const QHash<int, LedgerQueueJob>::iterator &it) { return it->uid == uid; }) > 0;
+}
+
+} // namespace
+
 QString PrintLedgerTexts::offline(int waiting)
 {
     return tr("Print history offline: %n entries waiting", nullptr, waiting);
@@ -37,6 +47,12 @@ public:
             return;
         }
         emit opened(local->problem());
+        // Jobs of earlier sessions may still wait on a queue (held
+        // overnight, say): the file knows which runs they belong to.
+        QHash<int, LedgerQueueJob> earlier = local->unfinishedQueueJobs();
+        earlier.insert(queued); // recorded before the file was open
+        queued = earlier;
+        emit queueJobsReady(queued);
         if (server.isSet()) {
             // The server is asked after at every tick: a connection lost
             // while nothing was sent is found, and one that comes back is
@@ -52,8 +68,17 @@ public:
         tellStatus();
     }
 
-    void record(const LedgerEntry &entry)
+    void record(LedgerEntry entry)
     {
+        // The content of each file, as it is now: hashed here, so that the
+        // press of Print never waits for a large file to be read.
+        for (LedgerPortrait &p : entry.portraits)
+            if (p.contentHash.isEmpty() && !p.file.isEmpty())
+                p.contentHash = contentHashOf(p.file);
+        if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+            queued.insert(queueJobsOf(entry));
+            emit queueJobsReady(queued);
+        }
         unwritten << entry;
         writeUnwritten();
         sync();
@@ -63,6 +88,8 @@ public:
 
     void setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
     {
+        if (state == LedgerState::Completed && forgetQueueJobs(queued, uid))
+            emit queueJobsReady(queued);
         if (!local)
             return;
         writeUnwritten();
@@ -110,10 +137,12 @@ public:
 signals:
     void opened(const QString &problem);
     void changed();
-    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed);
+    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed,
+                       const QSet<QString> &printedPaths);
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusReady(const QString &status);
+    void queueJobsReady(const QHash<int, lf::LedgerQueueJob> &jobs);
     void problem(const QString &text);
 
 private:
@@ -252,15 +281,17 @@ private:
         QHash<QString, PrintedMark> marks;
         QStringList paths;
         QSet<QString> keys;
-        if (whole) {
-            marks = store->marks();
-            keys = store->printedKeys();
-        } else {
+        QSet<QString> pathKeys;
+        const QStringList all = whole ? QStringList() : uids;
+        if (!whole) {
             paths = store->pathsOf(uids);
             if (!paths.isEmpty())
                 marks = store->marks(paths);
-            keys = store->printedKeys(uids);
+        } else {
+            marks = store->marks();
         }
+        keys = store->printedKeys(all);
+        pathKeys = store->printedKeys(all, LedgerStore::PrintedBy::Path);
         if (noteLost(store)) {
             wholeSnapshot = true;
             snapshot();
@@ -269,9 +300,12 @@ private:
         if (whole) {
             currentMarks = marks;
             currentKeys = keys;
+            currentPathKeys = pathKeys;
             // What this station printed but has not sent yet counts too.
-            if (store != local.get() && local)
+            if (store != local.get() && local) {
                 currentKeys.unite(local->printedKeys());
+                currentPathKeys.unite(local->printedKeys({}, LedgerStore::PrintedBy::Path));
+            }
         } else {
             for (const QString &path : paths) {
                 if (marks.contains(path))
@@ -280,13 +314,16 @@ private:
                     currentMarks.remove(path);
             }
             currentKeys.unite(keys);
-            if (store != local.get() && local)
+            currentPathKeys.unite(pathKeys);
+            if (store != local.get() && local) {
                 currentKeys.unite(local->printedKeys(uids));
+                currentPathKeys.unite(local->printedKeys(uids, LedgerStore::PrintedBy::Path));
+            }
         }
         snapshotStore = store;
         wholeSnapshot = false;
         dirtyUids.clear();
-        emit snapshotReady(currentMarks, currentKeys);
+        emit snapshotReady(currentMarks, currentKeys, currentPathKeys);
         emit changed();
     }
 
@@ -313,11 +350,13 @@ private:
     const LedgerStore *snapshotStore = nullptr;
     QHash<QString, PrintedMark> currentMarks;
     QSet<QString> currentKeys;
+    QSet<QString> currentPathKeys;
     int retryMs = 2000;
     QList<LedgerEntry> unwritten;
     bool toldUnwritten = false;
     QString lastServerProblem;
     QString lastStatus;
+    QHash<int, LedgerQueueJob> queued;
 };
 
 PrintLedger::PrintLedger(QObject *parent)
@@ -328,6 +367,7 @@ PrintLedger::PrintLedger(QObject *parent)
     qRegisterMetaType<QList<lf::LedgerEntry>>();
     qRegisterMetaType<QHash<QString, lf::PrintedMark>>();
     qRegisterMetaType<QSet<QString>>();
+    qRegisterMetaType<QHash<int, lf::LedgerQueueJob>>();
     thread.setObjectName(QStringLiteral("print history"));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -338,6 +378,7 @@ PrintLedger::PrintLedger(QObject *parent)
     connect(worker, &LedgerWorker::entryReady, this, &PrintLedger::entryReady);
     connect(worker, &LedgerWorker::statusReady, this, &PrintLedger::takeStatus);
     connect(worker, &LedgerWorker::problem, this, &PrintLedger::problem);
+    connect(worker, &LedgerWorker::queueJobsReady, this, &PrintLedger::takeQueueJobs);
     thread.start();
 }
 
@@ -357,13 +398,24 @@ void PrintLedger::record(const LedgerEntry &entry)
 {
     // Counted at once: the question asked right after this run knows it.
     if (entry.state == LedgerState::Completed)
-        for (const LedgerPortrait &p : entry.portraits)
-            printedKeys.insert(printedKey(p.contentHash, p.orderId));
+        for (const LedgerPortrait &p : entry.portraits) {
+            if (!p.contentHash.isEmpty())
+                printedKeys.insert(printedKey(p.contentHash, p.orderId));
+            printedPathKeys.insert(p.path + QLatin1Char('\n') + p.orderId);
+        }
+    // Known at once too: the print queue pane may look before the thread
+    // has written the run.
+    if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+        currentQueueJobs.insert(queueJobsOf(entry));
+        emit queueJobsChanged();
+    }
     QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
 }
 
 void PrintLedger::setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
 {
+    if (state == LedgerState::Completed && forgetQueueJobs(currentQueueJobs, uid))
+        emit queueJobsChanged();
     QMetaObject::invokeMethod(worker, [w = worker, uid, state, reason, at] { w->setState(uid, state, reason, at); });
 }
 
@@ -395,10 +447,25 @@ void PrintLedger::flush()
     QCoreApplication::sendPostedEvents();
 }
 
-void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed)
+void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed,
+                               const QSet<QString> &printedPaths)
 {
     currentMarks = marks;
     printedKeys = printed;
+    printedPathKeys = printedPaths;
+}
+
+bool PrintLedger::mayHavePrinted(const QString &path, const QString &orderId) const
+{
+    return printedPathKeys.contains(path + QLatin1Char('\n') + orderId);
+}
+
+void PrintLedger::takeQueueJobs(const QHash<int, LedgerQueueJob> &jobs)
+{
+    if (jobs == currentQueueJobs)
+        return;
+    currentQueueJobs = jobs;
+    emit queueJobsChanged();
 }
 
 void PrintLedger::takeStatus(const QString &status)

@@ -44,12 +44,21 @@ PrintRunStatus paintJob(QPrinter &printer, const PrintJob &job, const std::funct
     PlanPortraits portraits = job.portraits;
     if (portraits.rendering.ppi <= 0)
         portraits.rendering = lf::cellRenderingFor(printer);
-    return lf::sendRun(printer, title, int(parts.size()),
-                       [&](int part, int *pages) {
-                           return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, portraits,
-                                                job.frames, part == 0 ? onBegun : std::function<void()>(), pages);
-                       },
-                       failedTarget, submission);
+    const PrintRunStatus status =
+        lf::sendRun(printer, title, int(parts.size()),
+                    [&](int part, int *pages) {
+                        return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, portraits, job.frames,
+                                             part == 0 ? onBegun : std::function<void()>(), pages);
+                    },
+                    failedTarget, submission);
+    if (submission) {
+        submission->record.title = title;
+        submission->record.medium = lf::mediumText(job.medium);
+        submission->record.layout = job.recordedLayout;
+        submission->record.settings = job.recordedSettings;
+        submission->record.portraits = job.recorded;
+    }
+    return status;
 }
 
 } // namespace
@@ -212,10 +221,23 @@ lf::CellRendering cellRenderingFor(const QPrinter &printer)
     return CellRendering{outputPpi(queue ? cups::printerResolution(name) : 0, choice.highDetail), choice.sharpening};
 }
 
+QString mediumText(const PrintMedium &medium)
+{
+    const auto inches = [](int points) { return QString::number(points / 72.0, 'g', 4); };
+    return medium.roll ? QStringLiteral("Roll %1 in").arg(inches(medium.width))
+                       : QStringLiteral("%1 x %2 in sheets").arg(inches(medium.width), inches(medium.height));
+}
+
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
                      const QString &documentName)
 {
-    return PrintJob{onePortraitPlan(pages), medium, PlanPortraits{{image}, {}}, frames, documentName};
+    PrintJob job;
+    job.plan = onePortraitPlan(pages);
+    job.medium = medium;
+    job.portraits = PlanPortraits{{image}, {}};
+    job.frames = frames;
+    job.documentName = documentName;
+    return job;
 }
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)
