@@ -2037,7 +2037,57 @@ Trotzdem erneut drucken?</translation>
         <translation>unten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>High detail</source>
+        <translation>Hohe Detailtreue</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharpening:</source>
+        <translation>Schärfen:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Low</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Paper surface</source>
+        <translation>Papieroberfläche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glossy</source>
+        <translation>Glänzend</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matte</source>
+        <translation>Matt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Borderless</source>
+        <translation>Randlos</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Portraits</source>
         <translation>Porträts</translation>
     </message>
@@ -2148,7 +2198,7 @@ Trotzdem erneut drucken?</translation>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -2188,7 +2238,7 @@ Trotzdem erneut drucken?</translation>
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2201,6 +2251,21 @@ Trotzdem erneut drucken?</translation>
         <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 zieht höchstens %2 %3 Rolle je Seite ein: Die Porträts werden auf Seiten dieser Länge geplant.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printdialog_output.cpp" line="+34"/>
+        <source>Prints at %1 ppi</source>
+        <translation>Druckt mit %1 ppi</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Printable width %1 in</source>
+        <translation>Bedruckbare Breite %1 in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printable area %1 x %2 in</source>
+        <translation>Bedruckbarer Bereich %1 x %2 in</translation>
     </message>
 </context>
 <context>
@@ -2578,7 +2643,7 @@ Erneut drucken?</translation>
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+282"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>

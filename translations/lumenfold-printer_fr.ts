@@ -2037,7 +2037,57 @@ Réimprimer quand même ?</translation>
         <translation>bas</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>High detail</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharpening:</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Paper surface</source>
+        <translation>Surface du papier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glossy</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matte</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Borderless</source>
+        <translation>Sans marges</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Portraits</source>
         <translation>Portraits</translation>
     </message>
@@ -2148,7 +2198,7 @@ Réimprimer quand même ?</translation>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -2188,7 +2238,7 @@ Réimprimer quand même ?</translation>
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2201,6 +2251,21 @@ Réimprimer quand même ?</translation>
         <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 n&apos;entraîne pas plus de %2 %3 de rouleau par page : les portraits sont répartis sur des pages de cette longueur.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printdialog_output.cpp" line="+34"/>
+        <source>Prints at %1 ppi</source>
+        <translation>Imprime à %1 ppp</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Printable width %1 in</source>
+        <translation>Largeur imprimable %1 in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printable area %1 x %2 in</source>
+        <translation>Zone imprimable %1 x %2 in</translation>
     </message>
 </context>
 <context>
@@ -2578,7 +2643,7 @@ L’imprimer à nouveau ?</translation>
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+282"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>

@@ -212,6 +212,7 @@ bool PrintDialog::takePrinter(int index)
         printerIndex = index;
         // Each printer keeps its own paper profile.
         ui->colour_row->showChoice(lf::loadPrinterColour(printerName));
+        takePrinterOutput();
     }
     if (savedPrinterGone) {
         savedPrinterGone = false;
@@ -365,7 +366,8 @@ void PrintDialog::relayout()
     if (!hasPortrait())
         return;
     PortraitCounts counts = order;
-    if (!lf::layOutPages(PrintLayout(layout), counts, mediaWidth, media.planHeight(), roll == 1, pages)) {
+    askPrintableArea();
+    if (!lf::layOutPages(PrintLayout(layout), counts, media.planWidth(), media.planHeight(), roll == 1, pages)) {
         layoutValid = false;
         ui->paper_used_lbl->clear();
         updatePageLabel();
@@ -549,6 +551,7 @@ void PrintDialog::drawPreview()
     const bool frames = mainWindow->print_frames;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
         previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewPixmaps.get(), frames));
+    drawPrintableArea(placement.pageSize);
 
     ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
     // The whole planned page, also on a roll where it is as long as its cells.

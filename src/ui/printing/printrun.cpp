@@ -1,5 +1,6 @@
 #include "ui/printing/printrun.h"
 #include "ui/printing/cupsqueue.h"
+#include "ui/printing/printercapabilities.h"
 #include "ui/printing/printjobwatcher.h"
 
 #include <QMessageBox>
@@ -38,10 +39,15 @@ PrintRunStatus paintJob(QPrinter &printer, const PrintJob &job, const std::funct
     const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
     const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
     const QList<QList<int>> parts = queue ? lf::pagesBySize(job.plan, job.medium) : QList<QList<int>>{QList<int>()};
+    // The cells made for the printer the run really goes to (the system
+    // print dialog may have chosen another).
+    PlanPortraits portraits = job.portraits;
+    if (portraits.rendering.ppi <= 0)
+        portraits.rendering = lf::cellRenderingFor(printer);
     const PrintRunStatus status =
         lf::sendRun(printer, title, int(parts.size()),
                     [&](int part, int *pages) {
-                        return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, job.portraits, job.frames,
+                        return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, portraits, job.frames,
                                              part == 0 ? onBegun : std::function<void()>(), pages);
                     },
                     failedTarget, submission);
@@ -202,6 +208,17 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
         return PrintRunStatus::Failed;
     }
     return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
+}
+
+lf::CellRendering cellRenderingFor(const QPrinter &printer)
+{
+    // A PDF file has no resolution of its own: it is made for the common
+    // photo printer's.
+    const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+    const QString name = queue ? cups::queueName(printer.printerName()) : QString();
+    QSettings store;
+    const PrinterOutputChoice choice = loadPrinterOutput(store, name);
+    return CellRendering{outputPpi(queue ? cups::printerResolution(name) : 0, choice.highDetail), choice.sharpening};
 }
 
 QString mediumText(const PrintMedium &medium)

@@ -107,6 +107,11 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
                        const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                        QString *failedTarget, PrintSubmission *submission);
 
+// How a run's cells are made for printer: its queue's resolution brought to
+// the output resolution (a PDF file's as a common photo printer's) with the
+// high detail and sharpening kept for it.
+lf::CellRendering cellRenderingFor(const QPrinter &printer);
+
 // The medium as the history names it: "8.5 x 11 in sheets", "Roll 24 in".
 QString mediumText(const PrintMedium &medium);
 
