@@ -7,9 +7,12 @@
 namespace lf {
 
 // The program's worker threads, each pool named for one kind of work and
-// sized here alone, so that the work of the preview, the list, the colour
-// engine and printing together never asks for more threads than the
-// processor runs, whatever runs at once.
+// sized here alone: whatever runs at once (the preview, read-ahead, the
+// list's thumbnails, colour conversion, printing), the pixel work that keeps
+// a processor busy shares one thread a processor (Bands), and the few
+// threads beside it mostly wait for their bands or the disk, the background
+// ones at a low priority. No other pool of threads is made by the program
+// for pictures (libvips's workers are sized as Bands).
 //
 // The rule that keeps them from blocking one another: a task never waits
 // for work queued behind it. It may wait for work already running (a full
