@@ -1117,7 +1117,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,7 +1440,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation type="unfinished"></translation>
@@ -2364,7 +2364,7 @@ Print it again?</source>
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3024,7 +3024,7 @@ Print it again?</source>
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1142,7 +1142,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1468,7 +1468,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Pas encore de portraits</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation>Réimprimer</translation>
@@ -2397,7 +2397,7 @@ L’imprimer à nouveau ?</translation>
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Historique d’impression hors ligne : %n entrée en attente</numerusform>
@@ -3060,7 +3060,7 @@ L’imprimer à nouveau ?</translation>
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
     </message>
