@@ -33,12 +33,14 @@ struct PrintPlan
     QList<QList<BatchLabel>> labels;
 };
 
-// The pictures a plan's cells show, by portrait index, and the names its
-// label strips carry.
+// The pictures a plan's cells show, by portrait index (each its crop, 4:5 or
+// 5:4), the names its label strips carry, and where each crop's 11x14 and
+// 5x7 trims sit (centred for a portrait without an entry).
 struct PlanPortraits
 {
     QList<QImage> images;
     QStringList names;
+    QList<lf::CropStrips> strips;
 };
 
 namespace lf {

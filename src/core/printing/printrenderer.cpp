@@ -56,17 +56,29 @@ QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
     return QRect(sx, 0, sw, imageHeight);
 }
 
-PortraitRegions::PortraitRegions(const QImage &image)
+bool turnedInCell(const QSize &cellSize, const QSize &imageSize)
+{
+    return (cellSize.width() > cellSize.height()) != (imageSize.width() > imageSize.height());
+}
+
+PortraitRegions::PortraitRegions(const QImage &image, const CropStrips &strips_)
     : whole(image)
+    , trims(strips_)
 {
 }
 
 const QImage &PortraitRegions::forCell(const QSize &cellSize)
 {
-    const QRect region = portraitSourceRegion(cellSize, whole.height());
-    if (region.isNull() || whole.isNull())
+    if (whole.isNull())
         return whole;
-    const quint64 key = (quint64(quint32(region.x())) << 32) | quint32(region.width());
+    const QRect region = cellRegion(cellSize, whole.size(), trims);
+    if (region.isNull())
+        return whole;
+    // A strip runs along the crop's long side: its place and its width
+    // across tell it from every other.
+    const bool landscape = whole.width() > whole.height();
+    const quint64 key = landscape ? (quint64(quint32(region.y())) << 32) | quint32(region.height())
+                                  : (quint64(quint32(region.x())) << 32) | quint32(region.width());
     auto it = strips.find(key);
     if (it == strips.end())
         it = strips.insert(key, imageRegion(whole, region));
@@ -75,14 +87,15 @@ const QImage &PortraitRegions::forCell(const QSize &cellSize)
 
 namespace {
 
-void drawCellImage(QPainter &painter, const QRect &cell, const QImage &image, const QRectF &source)
+void drawCellImage(QPainter &painter, const QRect &cell, const QImage &image, const QRectF &source,
+                   const QSize &cropSize)
 {
     const int x = cell.x();
     const int y = cell.y();
     const int w = cell.width();
     const int h = cell.height();
-    if (w > h) {
-        // A turned portrait: its top edge runs along the cell's left side.
+    if (turnedInCell(cell.size(), cropSize)) {
+        // Turned: the crop's top edge runs along the cell's left side.
         const QTransform saved = painter.worldTransform();
         painter.translate(x, y + h);
         painter.rotate(-90);
@@ -104,16 +117,19 @@ void drawCuttingFrame(QPainter &painter, const QRect &cell)
 
 void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames)
 {
-    drawCellImage(painter, cell, regions.forCell(cell.size()), QRectF());
+    drawCellImage(painter, cell, regions.forCell(cell.size()), QRectF(), regions.image().size());
     if (frames)
         drawCuttingFrame(painter, cell);
 }
 
 void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image, int imageHeight,
-                      bool frames)
+                      bool frames, const CropStrips &strips)
 {
-    const QRect region = portraitSourceRegion(cell.size(), imageHeight);
-    drawCellImage(painter, cell, image, region.isNull() ? QRectF() : QRectF(region));
+    // The crop's width follows from its height for a portrait crop, as it
+    // always has; a landscape crop is taken as it is.
+    const QSize crop = image.width() > image.height() ? image.size() : QSize(image.width(), imageHeight);
+    const QRect region = cellRegion(cell.size(), crop, strips);
+    drawCellImage(painter, cell, image, region.isNull() ? QRectF() : QRectF(region), crop);
     if (frames)
         drawCuttingFrame(painter, cell);
 }
@@ -146,7 +162,7 @@ bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pa
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QImage &image, bool frames, int *pagesSent)
 {
-    return paintPlan(printer, onePortraitPlan(pages), {}, medium, PlanPortraits{{image}, {}}, frames, {}, pagesSent);
+    return paintPlan(printer, onePortraitPlan(pages), {}, medium, PlanPortraits{{image}, {}, {}}, frames, {}, pagesSent);
 }
 
 } // namespace lf

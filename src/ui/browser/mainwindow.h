@@ -119,6 +119,10 @@ private slots:
     void on_action_delete_triggered();
     void on_action_refresh_triggered();
     void on_action_reset_crop_triggered();
+    void on_action_turn_frame_triggered();
+    void on_turn_frame_btn_clicked();
+    void on_action_show_trims_toggled(bool on);
+    void on_action_switch_trim_triggered();
 
 private:
     // Copies or links pictures chosen by the user into the portrait directory.

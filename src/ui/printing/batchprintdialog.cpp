@@ -182,9 +182,11 @@ const QImage &BatchPrintDialog::portraitCrop(int index)
         const PictureRead read = PictureReader::read(portrait.path);
         if (!read.image.isNull()) {
             const QSize size = read.image.size();
-            const QRect frame = mainWindow ? mainWindow->scene.printFrame(portrait.path, size)
-                                           : lf::initialFrame(size.width(), size.height());
-            portrait.crop = read.image.copy(frame);
+            lf::PortraitCrop crop{QRectF(lf::initialFrame(size.width(), size.height())), false, {}};
+            if (mainWindow)
+                crop = mainWindow->scene.printCrop(portrait.path, size);
+            portrait.crop = read.image.copy(crop.frame.toRect());
+            portrait.strips = crop.strips;
         }
     }
     return portrait.crop;
@@ -297,8 +299,12 @@ void BatchPrintDialog::drawPreview()
         if (p < 0)
             continue;
         Portrait &portrait = portraits[std::size_t(p)];
-        if (!portrait.preview)
-            portrait.preview = std::make_unique<lf::PreviewPixmaps>(lf::previewResolution(portraitCrop(p)));
+        if (!portrait.preview) {
+            const QImage &crop = portraitCrop(p);
+            const QImage shown = lf::previewResolution(crop);
+            portrait.preview = std::make_unique<lf::PreviewPixmaps>(
+                shown, lf::scaledStrips(portrait.strips, crop.size(), shown.size()));
+        }
         previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), portrait.preview.get(), frames));
     }
     for (const BatchLabel &label : plan.labels.at(currentPage)) {
@@ -361,6 +367,7 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
         wantedPortraits += wanted ? 1 : 0;
         job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
         job.portraits.names.append(portraits[std::size_t(p)].name);
+        job.portraits.strips.append(portraits[std::size_t(p)].strips);
     }
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.

@@ -51,6 +51,7 @@ public:
         QString orderId;
         QPixmap thumbnail;
         QImage crop; // read on first use
+        lf::CropStrips strips; // where its crop's trims sit, read with it
         std::unique_ptr<lf::PreviewPixmaps> preview;
     };
 

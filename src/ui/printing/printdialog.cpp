@@ -40,9 +40,11 @@ PrintDialog::PrintDialog(QWidget *parent)
     mainWindow = qobject_cast<MainWindow *>(parent);
     if (mainWindow && !mainWindow->pixmap.isNull()) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
         previewImage = lf::previewResolution(image);
     }
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(
+        previewImage, lf::scaledStrips(strips, image.size(), previewImage.size()));
     showResolutions();
 
     loadPrinterProfile();
@@ -591,7 +593,8 @@ void PrintDialog::printPages(bool showDialog)
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
     const PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
-                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts),
+                                         strips);
     QString target;
     PrintSubmission submission;
     QSettings store;
@@ -660,7 +663,8 @@ void PrintDialog::showPreviewColour()
     QImage shown = previewImage;
     if (ui->colour_row->softProof() && colour.managed() && !previewImage.isNull())
         shown = lf::softProof(previewImage, colour, ui->colour_row->gamutWarning());
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(shown);
+    previewPixmaps =
+        std::make_unique<lf::PreviewPixmaps>(shown, lf::scaledStrips(strips, image.size(), previewImage.size()));
 }
 
 void PrintDialog::on_colour_row_colourChanged()

@@ -196,9 +196,9 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
 }
 
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
-                     const QString &documentName)
+                     const QString &documentName, const lf::CropStrips &strips)
 {
-    return PrintJob{onePortraitPlan(pages), medium, PlanPortraits{{image}, {}}, frames, documentName};
+    return PrintJob{onePortraitPlan(pages), medium, PlanPortraits{{image}, {}, {strips}}, frames, documentName};
 }
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)

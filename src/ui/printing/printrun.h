@@ -102,9 +102,10 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
                        const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                        QString *failedTarget, PrintSubmission *submission);
 
-// A single portrait's run: its pages, every cell showing image.
+// A single portrait's run: its pages, every cell showing image (the crop),
+// the 11x14 and 5x7 cells its trims.
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
-                     const QString &documentName = QString());
+                     const QString &documentName = QString(), const lf::CropStrips &strips = lf::CropStrips());
 
 // Paints the job on a prepared printer, titled job.documentName or
 // "Portrait". On a printer queue the pages go as one job per run of pages of

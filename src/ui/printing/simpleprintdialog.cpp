@@ -28,8 +28,10 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
 {
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (mainWindow && !mainWindow->pixmap.isNull())
+    if (mainWindow && !mainWindow->pixmap.isNull()) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+    }
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
@@ -149,7 +151,8 @@ void SimplePrintDialog::on_print_btn_clicked()
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
     const PrintJob job = lf::portraitJob(pages, paper.medium(),
                                          paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
-                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts),
+                                         strips);
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);
