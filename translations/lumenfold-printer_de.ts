@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+274"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-222"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+128"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1117,36 +1117,36 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+510"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-461"/>
+        <location line="+538"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-489"/>
+        <location line="+439"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-390"/>
+        <location line="+402"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-353"/>
+        <location line="+367"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-323"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1157,18 +1157,28 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+204"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-155"/>
+        <location line="+205"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-173"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
+        <translation>Den Zuschnittrahmen zwischen hochkant 4:5 und quer 5:4 drehen (R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tur&amp;n frame</source>
+        <translation>Rahmen d&amp;rehen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1188,13 +1198,13 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+121"/>
+        <location line="+13"/>
+        <location line="+157"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-137"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1252,6 +1262,51 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+3"/>
         <source>Put the crop frame back where it started</source>
         <translation>Den Zuschnittrahmen an seinen Anfang zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Turn frame</source>
+        <translation>Rahmen &amp;drehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4</source>
+        <translation>Den Zuschnittrahmen zwischen hochkant 4:5 und quer 5:4 drehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Always show tri&amp;ms</source>
+        <translation>Besc&amp;hnitte immer zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show where 11x14 and 5x7 prints trim the frame, whatever the counts</source>
+        <translation>Zeigen, wo Abzüge in 11x14 und 5x7 den Rahmen beschneiden, unabhängig von den Anzahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;witch trim</source>
+        <translation>Beschnitt &amp;wechseln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose which trim Alt and the arrow keys move</source>
+        <translation>Wählen, welchen Beschnitt Alt mit den Pfeiltasten verschiebt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W</source>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1343,7 +1398,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+73"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1740,7 +1795,37 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+270"/>
+        <source>5:4 frame</source>
+        <translation>Rahmen 5:4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4:5 frame</source>
+        <translation>Rahmen 4:5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 trim moved up</source>
+        <translation>Beschnitt %1 nach oben verschoben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved down</source>
+        <translation>Beschnitt %1 nach unten verschoben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 trim moved left</source>
+        <translation>Beschnitt %1 nach links verschoben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved right</source>
+        <translation>Beschnitt %1 nach rechts verschoben</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Zuschnitt %1 × %2 von %3 × %4</translation>
     </message>
@@ -1992,7 +2077,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+81"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
@@ -2038,7 +2123,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2436,6 +2521,16 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Schneidrahmen drucken</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Landscape frame for landscape pictures</source>
+        <translation>Querformatrahmen für Bilder im Querformat</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dim the picture outside the frame</source>
+        <translation>Bild außerhalb des Rahmens abdunkeln</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -2461,7 +2556,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+56"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
     </message>
@@ -2471,7 +2566,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Porträtordner auswählen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
@@ -2615,7 +2710,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+53"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -2635,7 +2730,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+274"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-222"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+128"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1117,36 +1117,36 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+510"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-461"/>
+        <location line="+538"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-489"/>
+        <location line="+439"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-390"/>
+        <location line="+402"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-353"/>
+        <location line="+367"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-323"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1157,18 +1157,28 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+204"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-155"/>
+        <location line="+205"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-173"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
+        <translation>Faire pivoter le cadre de recadrage entre portrait 4:5 et paysage 5:4 (R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tur&amp;n frame</source>
+        <translation>Pivoter le &amp;cadre</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -1188,13 +1198,13 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+121"/>
+        <location line="+13"/>
+        <location line="+157"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-137"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1252,6 +1262,51 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+3"/>
         <source>Put the crop frame back where it started</source>
         <translation>Remettre le cadre de recadrage à sa place de départ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Turn frame</source>
+        <translation>&amp;Pivoter le cadre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4</source>
+        <translation>Faire pivoter le cadre de recadrage entre portrait 4:5 et paysage 5:4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Always show tri&amp;ms</source>
+        <translation>Toujours afficher les &amp;coupes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show where 11x14 and 5x7 prints trim the frame, whatever the counts</source>
+        <translation>Montrer où les tirages 11x14 et 5x7 rognent le cadre, quels que soient les nombres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;witch trim</source>
+        <translation>Changer de c&amp;oupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose which trim Alt and the arrow keys move</source>
+        <translation>Choisir la coupe que déplacent Alt et les flèches</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W</source>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1343,7 +1398,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+73"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -1740,7 +1795,37 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+270"/>
+        <source>5:4 frame</source>
+        <translation>cadre 5:4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4:5 frame</source>
+        <translation>cadre 4:5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 trim moved up</source>
+        <translation>coupe %1 déplacée vers le haut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved down</source>
+        <translation>coupe %1 déplacée vers le bas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 trim moved left</source>
+        <translation>coupe %1 déplacée vers la gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved right</source>
+        <translation>coupe %1 déplacée vers la droite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Recadrage %1 × %2 sur %3 × %4</translation>
     </message>
@@ -1992,7 +2077,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+81"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
@@ -2038,7 +2123,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2436,6 +2521,16 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer les traits de coupe</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Landscape frame for landscape pictures</source>
+        <translation>Cadre paysage pour les images en paysage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dim the picture outside the frame</source>
+        <translation>Assombrir l’image hors du cadre</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Help</source>
         <translation>Aide</translation>
@@ -2461,7 +2556,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+56"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
     </message>
@@ -2471,7 +2566,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -2615,7 +2710,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+53"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -2635,7 +2730,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>
