@@ -120,6 +120,7 @@ private slots:
     void printedCellsShowThePreviewedRegions();
     void turnedGroupPrintsBothChildrenWhole();
     void keysMoveTrimsAndTheNameFollows();
+    void landscapePicturesStartTurnedWhenAsked();
 
 private:
     QTemporaryDir folder;
@@ -319,6 +320,39 @@ void TestFramedPrint::keysMoveTrimsAndTheNameFollows()
     QVERIFY(frame->isTrimShown(lf::Trim::Size5x7) && frame->isTrimShown(lf::Trim::Size11x14));
     QTest::keyClick(view, Qt::Key_T);
     QVERIFY(!frame->isTrimShown(lf::Trim::Size5x7));
+}
+
+void TestFramedPrint::landscapePicturesStartTurnedWhenAsked()
+{
+    QImage group(3000, 2000, QImage::Format_RGB32);
+    group.fill(Qt::white);
+    QVERIFY(group.save(folder.filePath(QStringLiteral("Group_1004_1.png"))));
+    {
+        // Off by default: the upright frame as always, the outside dimmed.
+        std::unique_ptr<MainWindow> window = openWindow();
+        QVERIFY(window && window->scene.frame);
+        QCOMPARE(window->scene.cropRect(), QRect(700, 0, 1600, 2000));
+        QVERIFY(window->scene.frame->isDimmed());
+        auto *view = window->findChild<PortraitView *>(QStringLiteral("graphics_view"));
+        QCOMPARE(view->viewport()->backgroundRole(), QPalette::Window);
+    }
+    QSettings().setValue(QStringLiteral("preview/landscape_frames"), true);
+    QSettings().setValue(QStringLiteral("preview/dim_outside"), false);
+    std::unique_ptr<MainWindow> window = openWindow();
+    QVERIFY(window && window->scene.frame);
+    QVERIFY(window->scene.frame->isTurned());
+    QCOMPARE(window->scene.cropRect(), QRect(250, 0, 2500, 2000));
+    QVERIFY(!window->scene.frame->isDimmed());
+    // Reset crop goes back to that start, and nothing is kept for it.
+    window->scene.turnFrame();
+    window->scene.cropChanged();
+    QVERIFY(window->scene.saveCrops());
+    QVERIFY(QFileInfo::exists(lf::CropStore::defaultFile()));
+    window->scene.resetFrame();
+    QVERIFY(window->scene.frame->isTurned());
+    QVERIFY(window->scene.saveCrops());
+    QVERIFY(!lf::CropStore(lf::CropStore::defaultFile())
+                 .crop(window->currentPortraitPath(), QSize(3000, 2000)));
 }
 
 LF_TEST_MAIN(TestFramedPrint)
