@@ -153,7 +153,12 @@ double printSeconds(const QImage &crop, const QString &pdf)
     writer.setResolution(72);
     lf::CropStrips strips;
     strips.strip5x7 = 100;
-    lf::paintPlan(writer, plan, {}, PrintMedium{1728, 10000, true, 1, 0}, PlanPortraits{{crop}, {}, {strips}}, true);
+    // As a printer queue gets them: each size's cells resampled to 300 ppi.
+    lf::CellRendering rendering;
+    rendering.ppi = 300;
+    PlanPortraits portraits{{crop}, {}, rendering};
+    portraits.strips = {strips};
+    lf::paintPlan(writer, plan, {}, PrintMedium{1728, 10000, true, 1, 0}, portraits, true);
     return timer.nsecsElapsed() / 1e9;
 }
 

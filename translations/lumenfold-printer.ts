@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+274"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -180,7 +180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-222"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +348,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+128"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -447,7 +447,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -474,7 +484,7 @@ Error #%1, %2.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -493,7 +503,7 @@ Please contact technical support.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -501,24 +511,33 @@ Open the Settings dialog and select an existing directory.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,53 +561,110 @@ Open the Settings dialog and select an existing directory.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,7 +1117,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1095,36 +1171,47 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+510"/>
+        <location line="+561"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-461"/>
-        <location line="+538"/>
+        <location line="-512"/>
+        <location line="+614"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-489"/>
-        <location line="+439"/>
+        <location line="-565"/>
+        <location line="+490"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-390"/>
-        <location line="+402"/>
+        <location line="-441"/>
+        <location line="+453"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-353"/>
-        <location line="+367"/>
+        <location line="-404"/>
+        <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+425"/>
+        <source>Print his&amp;tory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-379"/>
+        <location line="+394"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-350"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1135,18 +1222,18 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+205"/>
+        <location line="-157"/>
+        <location line="+232"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-200"/>
         <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,18 +1258,18 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+157"/>
+        <location line="+182"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-162"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1199,6 +1286,31 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+14"/>
         <source>&amp;Import orders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Every print on record, with reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1373,13 +1485,46 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+73"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+74"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No portraits yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+170"/>
+        <location line="+15"/>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>None of the portraits of this print is in the portrait folder any more: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No longer in the portrait folder, left out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since they were printed (the new pictures print): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 it was printed on is not installed any more; choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
+
+Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1704,12 +1849,12 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1732,7 +1877,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1947,7 +2092,57 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>High detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharpening:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Paper surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glossy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Borderless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Portraits</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2052,13 +2247,13 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+81"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+82"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2098,7 +2293,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+122"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2110,6 +2305,21 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printdialog_output.cpp" line="+34"/>
+        <source>Prints at %1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Printable width %1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printable area %1 x %2 in</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2213,17 +2423,25 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+35"/>
         <source>Printing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+268"/>
+        <location line="+9"/>
         <source>Print again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <source>This picture was printed for this order before:
+%1
+Print it again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2231,7 +2449,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2258,6 +2476,156 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+0"/>
         <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2324,7 +2692,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+300"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2503,7 +2871,47 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2528,28 +2936,29 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+56"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+58"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Open configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2569,7 +2978,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2682,7 +3091,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+53"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+54"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2702,7 +3111,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+102"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2710,7 +3119,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -12,7 +12,7 @@ PreviewPixmaps::PreviewPixmaps(const QImage &image, qint64 cacheBytes)
 }
 
 PreviewPixmaps::PreviewPixmaps(const QImage &image, const CropStrips &strips_, qint64 cacheBytes)
-    : regions(image, strips_)
+    : regions(image, CellRendering(), strips_)
     , picture(image)
     , strips(strips_)
     , scaled(cacheBytes)

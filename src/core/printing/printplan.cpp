@@ -82,7 +82,7 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(portraits.images.size()));
     for (qsizetype i = 0; i < portraits.images.size(); ++i)
-        regions.emplace_back(portraits.images.at(i), portraits.strips.value(i));
+        regions.emplace_back(portraits.images.at(i), portraits.rendering, portraits.strips.value(i));
     QPainter painter;
     int sent = 0;
     for (int index : std::as_const(indexes)) {

@@ -38,8 +38,21 @@ struct PrintPlan
 // 5x7 trims sit (centred for a portrait without an entry).
 struct PlanPortraits
 {
+    // Built as {images, names} or with the rendering too.
+    PlanPortraits(const QList<QImage> &pictures = {}, const QStringList &portraitNames = {},
+                  const lf::CellRendering &cellRendering = {})
+        : images(pictures)
+        , names(portraitNames)
+        , rendering(cellRendering)
+    {
+    }
+
     QList<QImage> images;
     QStringList names;
+    // How the cells' pixels are made for the printer (default: the crops'
+    // own pixels).
+    lf::CellRendering rendering;
+    // Where each crop's trims sit, by portrait index (centred when absent).
     QList<lf::CropStrips> strips;
 };
 

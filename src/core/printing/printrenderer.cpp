@@ -2,6 +2,7 @@
 #include "core/printing/printplan.h"
 
 #include "core/picture/imageregion.h"
+#include "core/printing/cellpixels.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -20,10 +21,21 @@ PagePlacement placeBounds(const QRect &bounds, const PrintMedium &medium)
     const int boundW = bounds.isNull() ? 0 : bounds.right() + 1;
     const int boundH = bounds.isNull() ? 0 : bounds.bottom() + 1;
     PagePlacement placement;
-    placement.pageSize = QSize(medium.width, medium.roll ? boundH : medium.height);
-    placement.offset.setX((medium.width - boundW) * medium.horzAlignment / 2);
-    placement.offset.setY(medium.roll ? 0 : (medium.height - boundH) * medium.vertAlignment / 2);
+    const QMargins &m = medium.margins;
+    // A roll page is as long as what is on it, with the margins the printer
+    // keeps before and after it.
+    placement.pageSize = QSize(medium.width, medium.roll ? boundH + m.top() + m.bottom() : medium.height);
+    placement.offset = blockOffset(boundW, boundH, medium);
     return placement;
+}
+
+QPoint blockOffset(int boundW, int boundH, const PrintMedium &medium)
+{
+    const QMargins &m = medium.margins;
+    const int printableW = medium.width - m.left() - m.right();
+    const int printableH = medium.height - m.top() - m.bottom();
+    return QPoint(m.left() + (printableW - boundW) * medium.horzAlignment / 2,
+                  m.top() + (medium.roll ? 0 : (printableH - boundH) * medium.vertAlignment / 2));
 }
 
 PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
@@ -61,8 +73,10 @@ bool turnedInCell(const QSize &cellSize, const QSize &imageSize)
     return (cellSize.width() > cellSize.height()) != (imageSize.width() > imageSize.height());
 }
 
-PortraitRegions::PortraitRegions(const QImage &image, const CropStrips &strips_)
+PortraitRegions::PortraitRegions(const QImage &image, const lf::CellRendering &cellRendering,
+                                 const CropStrips &strips_)
     : whole(image)
+    , rendering(cellRendering)
     , trims(strips_)
 {
 }
@@ -71,6 +85,8 @@ const QImage &PortraitRegions::forCell(const QSize &cellSize)
 {
     if (whole.isNull())
         return whole;
+    if (rendering.ppi > 0)
+        return printPixels(cellSize);
     const QRect region = cellRegion(cellSize, whole.size(), trims);
     if (region.isNull())
         return whole;
@@ -82,6 +98,23 @@ const QImage &PortraitRegions::forCell(const QSize &cellSize)
     auto it = strips.find(key);
     if (it == strips.end())
         it = strips.insert(key, imageRegion(whole, region));
+    return it.value();
+}
+
+const QImage &PortraitRegions::printPixels(const QSize &cellSize)
+{
+    // Cells of one size share their region and pixel size: one resampling,
+    // one embedded image, however many cells show it.
+    // A 5:4 crop is drawn turned into an upright cell: its pixels lie the
+    // crop's way round, the long side across.
+    QSize pixels = cellPixelSize(cellSize, rendering.ppi);
+    if (whole.width() > whole.height())
+        pixels.transpose();
+    const quint64 key = (quint64(quint32(pixels.width())) << 32) | quint32(pixels.height());
+    auto it = printed.find(key);
+    if (it == printed.end())
+        it = printed.insert(key, cellPixels(whole, cellRegion(cellSize, whole.size(), trims), pixels, rendering.ppi,
+                                            rendering.sharpening));
     return it.value();
 }
 
@@ -147,6 +180,9 @@ bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pa
         // Without it the PDF engine draws a one-point pen as a 0.1-pixel
         // hairline, and the cutting frames all but vanish on paper.
         painter.setRenderHint(QPainter::Antialiasing);
+        // The cells come resampled for the printer: embedded as they are
+        // (Flate), never recompressed as JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         if (onBegun)
             onBegun();
     } else {
@@ -162,7 +198,7 @@ bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pa
 PaintOutcome paintPages(QPagedPaintDevice &printer, const PageList &pages, const PrintMedium &medium,
                         const QImage &image, bool frames, int *pagesSent)
 {
-    return paintPlan(printer, onePortraitPlan(pages), {}, medium, PlanPortraits{{image}, {}, {}}, frames, {}, pagesSent);
+    return paintPlan(printer, onePortraitPlan(pages), {}, medium, PlanPortraits{{image}, {}}, frames, {}, pagesSent);
 }
 
 } // namespace lf

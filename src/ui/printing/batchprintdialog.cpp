@@ -187,9 +187,23 @@ const QImage &BatchPrintDialog::portraitCrop(int index)
                 crop = mainWindow->scene.printCrop(portrait.path, size);
             portrait.crop = read.image.copy(crop.frame.toRect());
             portrait.strips = crop.strips;
+            portrait.frame = crop.frame.toRect();
+            portrait.turned = crop.turned;
         }
     }
     return portrait.crop;
+}
+
+void BatchPrintDialog::useFrame(int index, const QRect &frame)
+{
+    Portrait &portrait = portraits[std::size_t(index)];
+    const PictureRead read = PictureReader::read(portrait.path);
+    if (read.image.isNull() || frame.isEmpty() || !read.image.rect().contains(frame))
+        return;
+    portrait.crop = read.image.copy(frame);
+    portrait.frame = frame;
+    portrait.preview.reset();
+    replan();
 }
 
 void BatchPrintDialog::replan()
@@ -368,7 +382,19 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
         job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
         job.portraits.names.append(portraits[std::size_t(p)].name);
         job.portraits.strips.append(portraits[std::size_t(p)].strips);
+        if (wanted && mainWindow) {
+            const Portrait &portrait = portraits[std::size_t(p)];
+            lf::LedgerPortrait recorded = mainWindow->ledgerPortrait(portrait.path, all.at(p),
+                                                                     lf::PortraitCrop{QRectF(portrait.frame), portrait.turned, portrait.strips});
+            if (!portrait.orderName.isEmpty())
+                recorded.name = portrait.orderName;
+            if (!portrait.orderId.isEmpty())
+                recorded.orderId = portrait.orderId;
+            job.recorded.append(recorded);
+        }
     }
+    job.recordedLayout = ui->layout_combo->currentIndex() == 1 ? QStringLiteral("save paper")
+                                                               : QStringLiteral("as described");
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
