@@ -175,7 +175,7 @@ void BM_PrintTurnedAgainstUpright(benchmark::State &state)
         turnedPrintMs.push_back(printSeconds(turned, pdf) * 1e3);
     }
 }
-BENCHMARK(BM_PrintTurnedAgainstUpright)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintTurnedAgainstUpright)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
