@@ -121,6 +121,7 @@ private slots:
     void turnedGroupPrintsBothChildrenWhole();
     void keysMoveTrimsAndTheNameFollows();
     void landscapePicturesStartTurnedWhenAsked();
+    void trimDraggedByItsLine();
 
 private:
     QTemporaryDir folder;
@@ -353,6 +354,46 @@ void TestFramedPrint::landscapePicturesStartTurnedWhenAsked()
     QVERIFY(window->scene.saveCrops());
     QVERIFY(!lf::CropStore(lf::CropStore::defaultFile())
                  .crop(window->currentPortraitPath(), QSize(3000, 2000)));
+}
+
+void TestFramedPrint::trimDraggedByItsLine()
+{
+    QImage picture(1800, 2000, QImage::Format_RGB32);
+    picture.fill(QColor(0x4f, 0x8f, 0xb8));
+    QVERIFY(picture.save(folder.filePath(QStringLiteral("Avery_1001_1.png"))));
+    std::unique_ptr<MainWindow> window = openWindow();
+    QVERIFY(window && window->scene.frame);
+    auto *view = window->findChild<PortraitView *>(QStringLiteral("graphics_view"));
+    PortraitRectItem *frame = window->scene.frame;
+    const QRectF frameAt = frame->rect();
+    const QRect centred = frame->trimPixels(lf::Trim::Size5x7);
+    // The 5x7's left line, half way down: dragged 12 screen pixels right
+    // (less than the frame leaves it), then past the frame's side.
+    const QPoint line = view->mapFromScene(QPointF(centred.left(), centred.center().y()));
+    QWidget *viewport = view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, line);
+    QTest::mouseMove(viewport, line + QPoint(6, 0));
+    QTest::mouseMove(viewport, line + QPoint(12, 3));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, line + QPoint(12, 3));
+    QCOMPARE(frame->rect(), frameAt);
+    const QRect moved = frame->trimPixels(lf::Trim::Size5x7);
+    QCOMPARE(moved.size(), centred.size());
+    const double dragged = view->mapToScene(line + QPoint(12, 0)).x() - view->mapToScene(line).x();
+    QVERIFY2(std::abs(moved.x() - centred.x() - dragged) <= 1,
+             qPrintable(QStringLiteral("moved by %1 for %2").arg(moved.x() - centred.x()).arg(dragged)));
+    const QPoint movedLine = view->mapFromScene(QPointF(moved.left(), moved.center().y()));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, movedLine);
+    QTest::mouseMove(viewport, movedLine + QPoint(100, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, movedLine + QPoint(100, 0));
+    const QRect atSide = frame->trimPixels(lf::Trim::Size5x7);
+    QCOMPARE(atSide.left() + atSide.width(), frame->cropPixels().left() + frame->cropPixels().width());
+    QCOMPARE(frame->rect(), frameAt);
+    // Kept for the picture: back when it is shown again.
+    const QString shown = window->currentPortraitPath();
+    window->scene.clear();
+    window->scene.showPortrait(window->pixmap, shown);
+    QVERIFY(window->scene.frame);
+    QCOMPARE(window->scene.frame->trimPixels(lf::Trim::Size5x7), atSide);
 }
 
 LF_TEST_MAIN(TestFramedPrint)

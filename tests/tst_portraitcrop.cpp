@@ -3,11 +3,13 @@
 #include "core/preview/cropstore.h"
 #include "core/preview/framegeometry.h"
 #include "core/preview/portraitcrop.h"
+#include "core/printing/previewpixmaps.h"
 #include "core/printing/printrenderer.h"
 #include "support/testmain.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +31,7 @@ private slots:
     void stripStopsAtTheFrameSides();
     void cellsTakeTheirTrim();
     void turnedFrameResizesOnItsSide();
+    void previewCellsTurnALandscapeCrop();
     void storeKeepsCropsAcrossRuns();
     void storeDropsTheCropOfAChangedPicture();
     void storeNeverWritesThroughALink();
@@ -180,6 +183,35 @@ void TestPortraitCrop::turnedFrameResizesOnItsSide()
     const lf::FrameEdges edges = lf::proposedFrame(FrameZone::BottomRight, {0, 0, 500, 400}, 90, 0, true);
     QCOMPARE((edges.right - edges.left) / (edges.bottom - edges.top), 1.25);
     QCOMPARE(edges.right - edges.left, 550.0);
+}
+
+void TestPortraitCrop::previewCellsTurnALandscapeCrop()
+{
+    // The Print Center's cells show a 5:4 crop as the paper does: on its
+    // side in an upright cell (its left edge along the cell's bottom),
+    // upright in a turned one.
+    QImage crop(500, 400, QImage::Format_RGB32);
+    crop.fill(Qt::blue);
+    QPainter(&crop).fillRect(QRect(0, 0, 250, 400), Qt::red);
+    lf::PreviewPixmaps pixmaps(crop);
+    const QImage upright = pixmaps.cellPixmap(QSize(576, 720), QSize(40, 50)).toImage();
+    QCOMPARE(upright.size(), QSize(40, 50));
+    QCOMPARE(upright.pixelColor(20, 45), QColor(Qt::red));
+    QCOMPARE(upright.pixelColor(20, 5), QColor(Qt::blue));
+    const QImage turned = pixmaps.cellPixmap(QSize(720, 576), QSize(50, 40)).toImage();
+    QCOMPARE(turned.pixelColor(5, 20), QColor(Qt::red));
+    QCOMPARE(turned.pixelColor(45, 20), QColor(Qt::blue));
+    // Its 5x7 trim where it was moved: the top rows, not the centred band.
+    QImage banded(500, 400, QImage::Format_RGB32);
+    banded.fill(Qt::white);
+    QPainter(&banded).fillRect(QRect(0, 0, 500, 20), Qt::green);
+    lf::CropStrips top;
+    top.strip5x7 = 0;
+    lf::PreviewPixmaps moved(banded, top);
+    const QImage strip = moved.cellPixmap(QSize(504, 360), QSize(70, 50)).toImage();
+    QCOMPARE(strip.pixelColor(35, 0), QColor(Qt::green));
+    const QImage centred = lf::PreviewPixmaps(banded).cellPixmap(QSize(504, 360), QSize(70, 50)).toImage();
+    QCOMPARE(centred.pixelColor(35, 0), QColor(Qt::white));
 }
 
 void TestPortraitCrop::storeKeepsCropsAcrossRuns()
