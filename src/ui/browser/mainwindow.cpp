@@ -45,6 +45,17 @@ MainWindow::MainWindow(QWidget *parent)
         statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
+    // The crops set are kept per picture from one run to the next.
+    scene.setCropFile(lf::CropStore::defaultFile());
+    {
+        QSettings store;
+        scene.setPreferences(lf::readPreviewPreferences(store));
+    }
+    ui->action_show_trims->setChecked(scene.preferences().show_trims);
+    // The frame's commands on the preview itself too.
+    ui->graphics_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->graphics_view->addActions(
+        {ui->action_turn_frame, ui->action_show_trims, ui->action_switch_trim, ui->action_reset_crop});
 
     connect(&loader, &PortraitLoader::standInLoaded, this, &MainWindow::showStandIn);
     connect(&loader, &PortraitLoader::pictureLoaded, this, &MainWindow::showPicture);
@@ -224,6 +235,32 @@ void MainWindow::on_action_help_help_triggered()
 void MainWindow::on_action_reset_crop_triggered()
 {
     scene.resetFrame();
+}
+
+void MainWindow::on_action_turn_frame_triggered()
+{
+    scene.turnFrame();
+}
+
+void MainWindow::on_turn_frame_btn_clicked()
+{
+    on_action_turn_frame_triggered();
+}
+
+void MainWindow::on_action_show_trims_toggled(bool on)
+{
+    PreviewPreferences preferences = scene.preferences();
+    if (preferences.show_trims == on)
+        return;
+    preferences.show_trims = on;
+    QSettings store;
+    lf::writePreviewPreferences(store, preferences);
+    scene.setPreferences(preferences);
+}
+
+void MainWindow::on_action_switch_trim_triggered()
+{
+    scene.switchTrim();
 }
 
 void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)

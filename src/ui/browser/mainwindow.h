@@ -85,6 +85,10 @@ public:
     // absolute) printed with these counts and crop: its name in the folder,
     // the subject and order its name gives, the file to hash.
     lf::LedgerPortrait ledgerPortrait(const QString &path, const PortraitCounts &counts, const QRect &frame) const;
+    // The same with the whole crop: its frame, whether it is turned (5:4)
+    // and where its trims sit.
+    lf::LedgerPortrait ledgerPortrait(const QString &path, const PortraitCounts &counts,
+                                      const lf::PortraitCrop &crop) const;
     // True when the history holds a completed print of the same picture
     // content for the same order as the portrait at path.
     bool printedBefore(const QString &path) const;
@@ -162,6 +166,10 @@ private slots:
     void on_action_delete_triggered();
     void on_action_refresh_triggered();
     void on_action_reset_crop_triggered();
+    void on_action_turn_frame_triggered();
+    void on_turn_frame_btn_clicked();
+    void on_action_show_trims_toggled(bool on);
+    void on_action_switch_trim_triggered();
 
 private:
     // Copies or links pictures chosen by the user into the portrait directory.

@@ -44,9 +44,11 @@ PrintDialog::PrintDialog(QWidget *parent)
     readingPicture = mainWindow && mainWindow->isPicturePending();
     if (mainWindow && !mainWindow->pixmap.isNull() && !readingPicture) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
         previewImage = lf::previewResolution(image);
     }
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(
+        previewImage, lf::scaledStrips(strips, image.size(), previewImage.size()));
     showResolutions();
 
     loadPrinterProfile();
@@ -426,6 +428,7 @@ void PrintDialog::takePicture()
     readingPicture = false;
     if (!mainWindow->pixmap.isNull()) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
         previewImage = lf::previewResolution(image);
     }
     showPreviewColour();
@@ -636,8 +639,8 @@ void PrintDialog::printPages(bool showDialog)
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
     PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
-                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
-    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     const PrinterColourChoice colourChoice = ui->colour_row->choice();
     job.recordedSettings = {{QStringLiteral("profile"), colourChoice.profilePath},
@@ -714,7 +717,8 @@ void PrintDialog::showPreviewColour()
     QImage shown = previewImage;
     if (ui->colour_row->softProof() && colour.managed() && !previewImage.isNull())
         shown = lf::softProof(previewImage, colour, ui->colour_row->gamutWarning());
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(shown);
+    previewPixmaps =
+        std::make_unique<lf::PreviewPixmaps>(shown, lf::scaledStrips(strips, image.size(), previewImage.size()));
 }
 
 void PrintDialog::on_colour_row_colourChanged()

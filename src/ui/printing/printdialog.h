@@ -82,6 +82,8 @@ public:
     // this modal dialog is open. The main window's picture itself, not a copy
     // of it (PortraitScene::croppedImage).
     QImage image;
+    // Where the crop's 11x14 and 5x7 trims sit, in image's pixels.
+    lf::CropStrips strips;
     // The same portrait scaled down to what a screen can show, for the
     // preview, with its cells' pixmaps scaled once for all cells alike.
     QImage previewImage;

@@ -32,8 +32,10 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     // A picture still being read is taken once it is; the dialog shows
     // meanwhile, saying so.
     const bool reading = mainWindow && mainWindow->isPicturePending();
-    if (mainWindow && !mainWindow->pixmap.isNull() && !reading)
+    if (mainWindow && !mainWindow->pixmap.isNull() && !reading) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+    }
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
@@ -78,8 +80,10 @@ void SimplePrintDialog::showNothingToPrint()
 
 void SimplePrintDialog::takePicture()
 {
-    if (!mainWindow->pixmap.isNull())
+    if (!mainWindow->pixmap.isNull()) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+    }
     showResolutions();
     if (!hasPortrait()) {
         showNothingToPrint();
@@ -183,8 +187,8 @@ void SimplePrintDialog::on_print_btn_clicked()
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
     PrintJob job = lf::portraitJob(pages, paper.medium(),
                                    paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
-                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
-    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     QString target;
     PrintSubmission submission;
