@@ -1,4 +1,6 @@
 #include "core/printing/printplan.h"
+#include "core/printing/namestrips.h"
+#include "core/printing/proofsheet.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -13,6 +15,8 @@ QRect pageBounds(const PrintPlan &plan, int page)
     QRect bounds = PageLayoutPlanner::cellBounds(plan.pages.at(page));
     for (const BatchLabel &label : plan.labels.value(page))
         bounds = bounds.united(label.strip);
+    for (const NameStrip &strip : plan.nameStrips.value(page))
+        bounds = bounds.united(strip.strip);
     return bounds;
 }
 
@@ -99,7 +103,11 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
             if (portrait < 0 || std::size_t(portrait) >= regions.size())
                 continue;
             drawPortraitCell(painter, page[i].translated(placement.offset), regions[std::size_t(portrait)], frames);
+            if (plan.proofMarks)
+                drawProofMark(painter, page[i].translated(placement.offset));
         }
+        for (const NameStrip &strip : plan.nameStrips.value(index))
+            drawNameStrip(painter, strip.strip.translated(placement.offset), portraits.captions.value(strip.portrait));
         for (const BatchLabel &label : plan.labels.value(index))
             drawLabel(painter, label.strip.translated(placement.offset), portraits.names.value(label.portrait));
         ++sent;
