@@ -1,10 +1,14 @@
 #include "core/printing/namestrips.h"
 
 #include "core/ledger/ledgerentry.h"
+#include "core/orders/keptorders.h"
+#include "core/printing/paperusage.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFileInfo>
 #include <QPainter>
+#include <QSettings>
 
 QString NameStripText::caption(const QString &name, const QString &orderId)
 {
@@ -22,6 +26,39 @@ QString portraitCaption(const QString &orderName, const QString &orderId, const 
     if (!orderName.isEmpty() || !orderId.isEmpty())
         return NameStripText::caption(orderName, orderId);
     return NameStripText::caption(subjectOfFileName(fileName), orderIdOfFileName(fileName));
+}
+
+QString keptCaption(const QString &path)
+{
+    QSettings store;
+    const KeptOrder kept = loadKeptOrders(store).value(QFileInfo(path).canonicalFilePath());
+    return portraitCaption(kept.name, kept.orderId, QFileInfo(path).fileName());
+}
+
+bool loadPrintNames()
+{
+    return QSettings().value(QStringLiteral("printer/print_names"), false).toBool();
+}
+
+void savePrintNames(bool names)
+{
+    QSettings().setValue(QStringLiteral("printer/print_names"), names);
+}
+
+QString planPaperUsed(const PrintPlan &plan, const PrintMedium &medium, const QString &sheetName)
+{
+    if (!medium.roll)
+        return PaperUsage::describe(plan.pages, medium.width, medium.height, false, sheetName);
+    qint64 length = 0;
+    int printed = 0;
+    for (int page = 0; page < plan.pages.size(); ++page) {
+        const int pageLength = placePage(plan, page, medium).pageSize.height();
+        if (pageLength > 0) {
+            length += pageLength;
+            ++printed;
+        }
+    }
+    return PaperUsage::describeRoll(medium.width, length, printed);
 }
 
 QList<QList<QRect>> splitNameStrips(PageList &pages, int strip)

@@ -31,6 +31,24 @@ namespace lf {
 // name of another form gives its base name alone).
 QString portraitCaption(const QString &orderName, const QString &orderId, const QString &fileName);
 
+// The caption of the portrait at path (its file name kept as it is): the
+// name and order ID the batch keeps for it from an order list, else those
+// of its file name.
+QString keptCaption(const QString &path);
+
+// Whether the print dialogs print names: key "print_names" of group
+// "printer", off unless turned on.
+bool loadPrintNames();
+void savePrintNames(bool names);
+
+// The room the planners leave under each cell: NameStripHeight with names,
+// else none.
+inline int nameStripFor(bool names) { return names ? NameStripHeight : 0; }
+
+// The paper a plan takes, in the words of PaperUsage: on sheets their
+// number and cover, on a roll the length of its pages with their strips.
+QString planPaperUsed(const PrintPlan &plan, const PrintMedium &medium, const QString &sheetName);
+
 // Parts the blocks of pages that were laid out with room for name strips of
 // strip points (lf::plannedBlock) into their cells, which the pages keep,
 // and the strips below them: per page, the strip of each cell in the order
