@@ -36,6 +36,11 @@ QString ProofSheetText::takes(const PrintPlan &plan, int portraits, int across, 
     return tr("%1: %2").arg(what, PaperUsage::describeRoll(medium.width, length, pages));
 }
 
+QString ProofSheetText::jobTitle(int portraits)
+{
+    return tr("Proofs: %n portrait(s)", "", portraits);
+}
+
 QString ProofSheetText::tooSmall(int across, const QString &sheetName)
 {
     return tr("A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.").arg(across).arg(sheetName);

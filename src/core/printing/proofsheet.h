@@ -31,6 +31,8 @@ public:
     // length and pages).
     static QString takes(const PrintPlan &plan, int portraits, int across, const PrintMedium &medium,
                          const QString &sheetName);
+    // The run's title at the printer: "Proofs: 12 portraits".
+    static QString jobTitle(int portraits);
     // Why nothing can be planned: the medium is too small for a row.
     static QString tooSmall(int across, const QString &sheetName);
 };

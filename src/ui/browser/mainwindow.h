@@ -72,6 +72,9 @@ public:
     void openHelpFile(const QByteArray &fileName);
     // The portrait shown (its canonical path); empty when none is.
     QString currentPortraitPath() const;
+    // What a proof sheet shows: the portraits selected when several are,
+    // else all of the list's, in list order (canonical paths).
+    QStringList proofPortraits() const;
     // Waits until the current portrait's full picture is read and shown, so
     // that pixmap and the scene's crop are the picture itself; printing
     // calls it before a print dialog opens.
@@ -107,6 +110,7 @@ private slots:
     void on_print_batch_btn_clicked();
     void on_action_print_batch_triggered();
     void on_action_import_orders_triggered();
+    void on_action_print_proofs_triggered();
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();
