@@ -19,6 +19,20 @@ QString NameStripText::caption(const QString &name, const QString &orderId)
     return tr("%1 · order %2").arg(name, orderId);
 }
 
+namespace {
+
+bool isPortraitCell(const QSize &size)
+{
+    for (const PortraitSize &portrait : PortraitSizes) {
+        const QSize upright(portrait.width, portrait.height);
+        if (size == upright || size == upright.transposed())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 namespace lf {
 
 QString portraitCaption(const QString &orderName, const QString &orderId, const QString &fileName)
@@ -68,6 +82,12 @@ QList<QList<QRect>> splitNameStrips(PageList &pages, int strip)
         QList<QRect> pageStrips;
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size() && strip > 0; ++i) {
             QRect &block = page[i];
+            // A block of a portrait's own size got no strip (the medium had
+            // no room for one): no block with a strip has such a size.
+            if (isPortraitCell(block.size())) {
+                pageStrips.append(QRect());
+                continue;
+            }
             // The strip is the block's bottom, whichever way the cell is turned.
             pageStrips.append(QRect(block.left(), block.bottom() + 1 - strip, block.width(), strip));
             block.setHeight(block.height() - strip);
@@ -86,7 +106,7 @@ void attachNameStrips(PrintPlan &plan, const QList<QList<QRect>> &strips)
         const QList<int> portraits = plan.cellPortraits.value(page);
         for (qsizetype i = 0; i < pageStrips.size(); ++i) {
             const int portrait = portraits.value(i, -1);
-            if (portrait >= 0)
+            if (portrait >= 0 && !pageStrips[i].isNull())
                 named.append(NameStrip{pageStrips[i], portrait});
         }
         plan.nameStrips.append(named);

@@ -52,7 +52,7 @@ QString planPaperUsed(const PrintPlan &plan, const PrintMedium &medium, const QS
 // Parts the blocks of pages that were laid out with room for name strips of
 // strip points (lf::plannedBlock) into their cells, which the pages keep,
 // and the strips below them: per page, the strip of each cell in the order
-// of its cells.
+// of its cells (a null QRect for a cell the medium had no room to name).
 QList<QList<QRect>> splitNameStrips(PageList &pages, int strip);
 
 // Gives each strip of splitNameStrips to the portrait of its cell

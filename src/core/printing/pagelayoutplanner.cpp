@@ -15,13 +15,15 @@ struct Shape
 using Shapes = std::array<Shape, 2 * PortraitSizeCount>;
 
 // Each shape is a cell with the room for its name strip below it (none when
-// strip is 0), so a strip never lands on another cell.
-Shapes makeShapes(int strip)
+// strip is 0, or where the medium has no room for it), so a strip never
+// lands on another cell.
+Shapes makeShapes(int strip, int mediaWidth, int mediaHeight)
 {
     Shapes shapes{};
     for (int j = 0; j < PortraitSizeCount; ++j) {
-        const QSize upright = lf::plannedBlock(j, false, strip);
-        const QSize turned = lf::plannedBlock(j, true, strip);
+        const int room = lf::nameStripRoom(j, strip, mediaWidth, mediaHeight);
+        const QSize upright = lf::plannedBlock(j, false, room);
+        const QSize turned = lf::plannedBlock(j, true, room);
         shapes[2 * j] = {upright.width(), upright.height(), j, false};
         shapes[2 * j + 1] = {turned.width(), turned.height(), j, true};
     }
@@ -92,7 +94,8 @@ int PageLayoutPlanner::placeNext(const PortraitCounts &counts, QList<QPoint> &co
     if (pages.isEmpty())
         return -1;
     PrintPage &page = pages.last();
-    const Shapes shapes = makeShapes(nameStrip);
+    // The page's bottom barrier lies at the medium's height.
+    const Shapes shapes = makeShapes(nameStrip, mediaWidth, page.size() > 1 ? page[1].top() : 0);
 
     if (!cacheMatches(corners)) {
         fitCache.resize(corners.size());
@@ -204,6 +207,17 @@ QSize plannedBlock(int size, bool turned, int strip)
 {
     const PortraitSize &portrait = PortraitSizes[std::size_t(size)];
     return turned ? QSize(portrait.height, portrait.width + strip) : QSize(portrait.width, portrait.height + strip);
+}
+
+int nameStripRoom(int size, int strip, int mediaWidth, int mediaHeight)
+{
+    if (strip <= 0)
+        return 0;
+    const QSize upright = plannedBlock(size, false, strip);
+    const QSize turned = plannedBlock(size, true, strip);
+    const bool fits = (upright.width() <= mediaWidth && upright.height() <= mediaHeight)
+                      || (turned.width() <= mediaWidth && turned.height() <= mediaHeight);
+    return fits ? strip : 0;
 }
 
 } // namespace lf

@@ -46,6 +46,11 @@ namespace lf {
 // or turned) with a strip of strip points below it.
 QSize plannedBlock(int size, bool turned, int strip);
 
+// The strip a size gets on a medium of W x H: strip where its block fits the
+// medium either way up, else 0 (a print as large as the medium has no room
+// for a name beside it, and prints without one rather than not at all).
+int nameStripRoom(int size, int strip, int mediaWidth, int mediaHeight);
+
 } // namespace lf
 
 // Lays a print order out over pages of a medium of W x H points. Pure integer

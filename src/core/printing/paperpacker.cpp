@@ -121,8 +121,9 @@ public:
             }
             if (total == 1) {
                 // A portrait with the room for its name strip below it.
-                const QSize upright = lf::plannedBlock(single, false, nameStrip);
-                const QSize turned = lf::plannedBlock(single, true, nameStrip);
+                const int room = lf::nameStripRoom(single, nameStrip, mediaWidth, pageHeight);
+                const QSize upright = lf::plannedBlock(single, false, room);
+                const QSize turned = lf::plannedBlock(single, true, room);
                 addCandidate(Box{upright.width(), upright.height(), Box::Single, quint8(single), false, 0, 0, 0});
                 addCandidate(Box{turned.width(), turned.height(), Box::Single, quint8(single), true, 0, 0, 0});
             } else {
