@@ -21,9 +21,13 @@ PrintPage emptyPage(int mediaWidth, int mediaHeight)
 QString ProofSheetText::takes(const PrintPlan &plan, int portraits, int across, const PrintMedium &medium,
                               const QString &sheetName)
 {
-    const QString what = tr("%n portrait(s), %1 across", "", portraits).arg(across);
+    // One is said apart, so the words read right without a translation.
+    const QString what = portraits == 1 ? tr("1 portrait, %1 across").arg(across)
+                                        : tr("%n portraits, %1 across", "", portraits).arg(across);
+    const int sheets = int(plan.pages.size());
     if (!medium.roll)
-        return tr("%1: %n sheet(s) of %2", "", int(plan.pages.size())).arg(what, sheetName);
+        return sheets == 1 ? tr("%1: 1 sheet of %2").arg(what, sheetName)
+                           : tr("%1: %n sheets of %2", "", sheets).arg(what, sheetName);
     qint64 length = 0;
     int pages = 0;
     for (int page = 0; page < plan.pages.size(); ++page) {
@@ -38,7 +42,7 @@ QString ProofSheetText::takes(const PrintPlan &plan, int portraits, int across, 
 
 QString ProofSheetText::jobTitle(int portraits)
 {
-    return tr("Proofs: %n portrait(s)", "", portraits);
+    return portraits == 1 ? tr("Proofs: 1 portrait") : tr("Proofs: %n portraits", "", portraits);
 }
 
 QString ProofSheetText::tooSmall(int across, const QString &sheetName)

@@ -55,8 +55,10 @@ ProofSheetDialog::ProofSheetDialog(const QStringList &portraitPaths, QWidget *pa
         const QString name = kept.value(path).name;
         captions.append(name.isEmpty() ? QFileInfo(path).fileName() : name);
     }
-    ui->portraits_lbl->setText(tr("%n portrait(s) on a proof sheet, each with its name under it.", "",
-                                  int(paths.size())));
+    ui->portraits_lbl->setText(paths.size() == 1
+                                   ? tr("1 portrait on a proof sheet, with its name under it.")
+                                   : tr("%n portraits on a proof sheet, each with its name under it.", "",
+                                        int(paths.size())));
 
     // The Print Center's printer and medium, as the batch takes them.
     profile = lf::loadPrinterProfile(size());
