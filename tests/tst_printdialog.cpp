@@ -233,7 +233,7 @@ void TestPrintDialog::form()
 {
     auto dialog = openDialog();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Center"));
-    QCOMPARE(dialog->size(), QSize(753, 727));
+    QCOMPARE(dialog->size(), QSize(753, 740));
     QCOMPARE(child<QLabel>(dialog.get(), "label")->text(),
              QStringLiteral("Select the number of portraits you want to print."));
     QCOMPARE(child<QLabel>(dialog.get(), "label_3")->text(), QStringLiteral("1&6\"x20\":"));
@@ -642,8 +642,8 @@ void TestPrintDialog::opensNoSmallerThanItsForm()
     QFETCH(QSize, saved);
     QSettings().setValue(QStringLiteral("printer/size"), saved);
     auto dialog = openDialog();
-    // The form's own 753 x 727 at least, however small the saved size.
-    QCOMPARE(dialog->size(), saved.expandedTo(QSize(753, 727)));
+    // The form's own 753 x 740 at least, however small the saved size.
+    QCOMPARE(dialog->size(), saved.expandedTo(QSize(753, 740)));
     // The shared key is left as it was.
     QCOMPARE(QSettings().value(QStringLiteral("printer/size")).toSize(), saved);
 }

@@ -121,7 +121,11 @@ void TestPrintLedger::recordedRunIsInTheHistory()
     QCOMPARE(opened.first().first().toString(), QString());
     QVERIFY(ledger.printedBefore(run.portraits.first().contentHash, QStringLiteral("5150")));
     QVERIFY(!ledger.printedBefore(run.portraits.first().contentHash, QStringLiteral("5151")));
-    QVERIFY(ledger.marks().value(run.portraits.first().path).printed);
+    ledger.mark(run.portraits.first().path); // asked for, as a row shown asks
+    QTRY_VERIFY(QTest::qWaitFor([&] {
+        ledger.flush();
+        return ledger.mark(run.portraits.first().path).printed;
+    }));
     QVERIFY(ledger.status().isEmpty());
 
     QSignalSpy pages(&ledger, &PrintLedger::historyReady);
@@ -181,7 +185,8 @@ void TestPrintLedger::stationsSeeEachOther()
     a.record(run);
     QTRY_VERIFY_WITH_TIMEOUT(b.printedBefore(run.portraits.first().contentHash, QStringLiteral("5150")), 2000);
     QVERIFY2(shown.elapsed() <= 2000, qPrintable(QString::number(shown.elapsed())));
-    QVERIFY(b.marks().value(run.portraits.first().path).printed);
+    b.mark(run.portraits.first().path);
+    QTRY_VERIFY(b.mark(run.portraits.first().path).printed);
     QVERIFY(bChanged.count() >= 1);
 }
 

@@ -59,6 +59,15 @@ bool LedgerEntry::operator==(const LedgerEntry &other) const
            && reason == other.reason && updatedAt == other.updatedAt && portraits == other.portraits;
 }
 
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry)
+{
+    QHash<int, LedgerQueueJob> jobs;
+    const int parts = int(entry.queueJobs.size());
+    for (int i = 0; i < parts; ++i)
+        jobs.insert(entry.queueJobs.at(i), LedgerQueueJob{entry.uid, entry.printer, i + 1, parts});
+    return jobs;
+}
+
 QString newLedgerUid(const QString &station)
 {
     const quint64 random = QRandomGenerator::system()->generate64();
@@ -106,6 +115,16 @@ QString subjectOfFileName(const QString &fileName)
 {
     const QStringList fields = serviceNameFields(fileName);
     return fields.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.at(0);
+}
+
+QString PrintedMark::text() const
+{
+    QStringList lines;
+    if (printed)
+        lines << LedgerTexts::printedText(printedRun.counts, printedRun.printer, printedRun.when);
+    if (failed)
+        lines << LedgerTexts::failedText(failedRun.counts, failedRun.printer, failedRun.when, failedRun.reason);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString LedgerTexts::countsText(const std::array<int, 4> &counts)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -64,6 +65,24 @@ struct LedgerEntry
     bool operator==(const LedgerEntry &other) const;
 };
 
+// A queue job of a run not finished yet: the entry it belongs to, the
+// printer it was sent to, and which of the run's parts it is (from 1).
+struct LedgerQueueJob
+{
+    QString uid;
+    QString printer;
+    int part = 1;
+    int parts = 1;
+
+    bool operator==(const LedgerQueueJob &other) const
+    {
+        return uid == other.uid && printer == other.printer && part == other.part && parts == other.parts;
+    }
+};
+
+// The queue jobs of an entry, by job id.
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry);
+
 // Which entries the history shows: text found in a portrait's name, order or
 // file, the printer or the title; days recorded (local dates, both ends
 // included, either open); states (all when empty).
@@ -76,12 +95,26 @@ struct LedgerFilter
 };
 
 // What the list says of a portrait's last print: the newest completed run
-// and whether the newest finished run failed.
+// and whether the newest finished run failed. The facts alone are kept (a
+// folder's worth of marks is read at every start); the words are made when
+// they are shown.
 struct PrintedMark
 {
+    struct Run
+    {
+        std::array<int, 4> counts{};
+        QString printer;
+        QDateTime when;
+        QString reason;
+    };
     bool printed = false;
     bool failed = false;
-    QString text; // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02"
+    Run printedRun; // when printed
+    Run failedRun;  // when failed
+
+    // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02", and a failure
+    // after it on a line of its own; empty for no mark.
+    QString text() const;
 };
 
 // A new entry's uid: the station, the time and random bits, unique across

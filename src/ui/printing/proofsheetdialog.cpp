@@ -3,6 +3,7 @@
 #include "core/browser/thumbnailcache.h"
 #include "core/colour/colourengine.h"
 #include "core/orders/keptorders.h"
+#include "core/picture/pictureheader.h"
 #include "core/picture/picturereader.h"
 #include "core/preview/framegeometry.h"
 #include "core/printing/proofsheet.h"
@@ -11,6 +12,7 @@
 #include "ui/printing/printjobwatcher.h"
 #include "ui_proofsheetdialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPrinter>
@@ -26,9 +28,15 @@ namespace {
 // The picture's size upright, from its header alone (no decode).
 QSize uprightSize(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    const lf::PictureHeader header = lf::readPictureHeader(&file);
+    if (header.damaged || !file.seek(0))
+        return QSize();
+    QImageReader reader(&file);
     QSize size = reader.size();
-    if (size.isValid() && (PictureReader::orientation(reader, path) & QImageIOHandler::TransformationRotate90))
+    if (size.isValid() && (PictureReader::orientation(reader, header) & QImageIOHandler::TransformationRotate90))
         size.transpose();
     return size;
 }
@@ -115,7 +123,7 @@ void ProofSheetDialog::replan()
 {
     if (filling)
         return;
-    planValid = lf::planProofSheet(int(paths.size()), ui->across_spin->value(), media.width, media.planHeight(),
+    planValid = lf::planProofSheet(int(paths.size()), ui->across_spin->value(), media.planWidth(), media.planHeight(),
                                    ui->marks_check->isChecked(), plan);
     // Said before anything prints: how much paper the proofs take.
     ui->sheets_lbl->setText(planValid ? ProofSheetText::takes(plan, int(paths.size()), ui->across_spin->value(),
@@ -204,7 +212,7 @@ QImage ProofSheetDialog::readProof(const QString &path, const QSize &full, const
 
 QList<QImage> ProofSheetDialog::proofPictures() const
 {
-    const int needed = lf::proofPixelsNeeded(media.width, ui->across_spin->value());
+    const int needed = lf::proofPixelsNeeded(media.planWidth(), ui->across_spin->value());
     // The sizes (headers only) and frames first, here, where the scene
     // lives; then the reads side by side.
     QList<QSize> sizes;
