@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+292"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,6 +122,16 @@
     <message>
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -180,7 +190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-238"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,7 +220,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +358,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+140"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1117,7 +1127,7 @@ It is installed with the program: installing the program again puts it back.</so
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,47 +1181,47 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+540"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-491"/>
+        <location line="+601"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-552"/>
+        <location line="+469"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-420"/>
+        <location line="+432"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-383"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+412"/>
         <source>Print his&amp;tory…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-366"/>
+        <location line="+381"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-337"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1222,18 +1232,18 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+185"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-136"/>
+        <location line="+219"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-175"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1243,23 +1253,23 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+146"/>
+        <location line="+154"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-134"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1275,6 +1285,16 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,7 +1460,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation type="unfinished"></translation>
@@ -1470,6 +1490,19 @@ It is installed with the program: installing the program again puts it back.</so
         <source>%1
 
 Reprint anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2117,7 +2150,17 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2162,13 +2205,13 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,7 +2251,7 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2364,7 +2407,7 @@ Print it again?</source>
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2713,6 +2756,150 @@ Print it again?</source>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -2976,7 +3163,17 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2996,7 +3193,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3006,7 +3203,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3016,7 +3213,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3024,7 +3221,7 @@ Print it again?</source>
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+292"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -123,6 +123,16 @@
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
         <translation>Jedes Porträt &amp;beschriften</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -180,7 +190,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-238"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -210,7 +220,7 @@
         <translation>Drucker: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -353,7 +363,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+140"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1142,7 +1152,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1196,47 +1206,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+540"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-491"/>
+        <location line="+601"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-552"/>
+        <location line="+469"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-420"/>
+        <location line="+432"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-383"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Jeder Druck verzeichnet, mit erneutem Druck (Strg+Umschalt+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+412"/>
         <source>Print his&amp;tory…</source>
         <translation>Druck&amp;verlauf…</translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-366"/>
+        <location line="+381"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-337"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1247,18 +1257,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+185"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-136"/>
+        <location line="+219"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-175"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1268,23 +1278,23 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Ihre Aufträge</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+146"/>
+        <location line="+154"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-134"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1300,6 +1310,16 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation>&amp;Probeabzüge drucken…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation>Aufträge &amp;importieren…</translation>
     </message>
@@ -1468,7 +1488,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Noch keine Porträts</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation>Erneut drucken</translation>
@@ -1501,6 +1521,19 @@ Reprint anyway?</source>
         <translation>%1
 
 Trotzdem erneut drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation>Auftrag %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
+        <translation>%1 · Auftrag %2</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2180,17 @@ Trotzdem erneut drucken?</translation>
         <translation>Papier sparen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation>Papierverbrauch</translation>
     </message>
@@ -2192,13 +2235,13 @@ Trotzdem erneut drucken?</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -2238,7 +2281,7 @@ Trotzdem erneut drucken?</translation>
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2397,7 +2440,7 @@ Erneut drucken?</translation>
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Druckverlauf offline: %n Eintrag wartet</numerusform>
@@ -2749,6 +2792,154 @@ Erneut drucken?</translation>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation>1 Porträt, %1 nebeneinander</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation>
+            <numerusform>%n Porträt, %1 nebeneinander</numerusform>
+            <numerusform>%n Porträts, %1 nebeneinander</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation>%1: 1 Blatt %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation>
+            <numerusform>%1: %n Blatt %2</numerusform>
+            <numerusform>%1: %n Blätter %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation>Probeabzüge: 1 Porträt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation>
+            <numerusform>Probeabzüge: %n Porträt</numerusform>
+            <numerusform>Probeabzüge: %n Porträts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation>Eine Reihe von %1 Probeabzügen passt nicht auf %2; wählen Sie weniger nebeneinander oder ein größeres Medium.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation>Probeabzüge drucken</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation>Porträts &amp;nebeneinander:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation>„PROOF“ &amp;quer über jedes Bild</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation>Medi&amp;um:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>Medien&amp;art:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>Medien&amp;breite:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>Medien&amp;höhe:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation>Papierverbrauch</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation>1 Porträt auf einem Probebogen, mit seinem Namen darunter.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation>
+            <numerusform>%n Porträt auf einem Probebogen, mit seinem Namen darunter.</numerusform>
+            <numerusform>%n Porträts auf einem Probebogen, jedes mit seinem Namen darunter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -3012,7 +3203,17 @@ Erneut drucken?</translation>
         <translation>Papier sparen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation>Papierverbrauch</translation>
     </message>
@@ -3032,7 +3233,7 @@ Erneut drucken?</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -3042,7 +3243,7 @@ Erneut drucken?</translation>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>
@@ -3052,7 +3253,7 @@ Erneut drucken?</translation>
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>
@@ -3060,7 +3261,7 @@ Erneut drucken?</translation>
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>Der Druckverlauf kann nicht geschrieben werden (%1); die Einträge werden aufbewahrt, bis es wieder geht.</translation>
     </message>

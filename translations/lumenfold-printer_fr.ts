@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+292"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -123,6 +123,16 @@
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
         <translation>&amp;Étiqueter chaque portrait</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -180,7 +190,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-238"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -210,7 +220,7 @@
         <translation>Imprimante&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -353,7 +363,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+140"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1142,7 +1152,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+125"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1196,47 +1206,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+540"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-491"/>
+        <location line="+601"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-552"/>
+        <location line="+469"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-420"/>
+        <location line="+432"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-383"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Chaque impression consignée, avec réimpression (Ctrl+Maj+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+412"/>
         <source>Print his&amp;tory…</source>
         <translation>&amp;Historique d’impression…</translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-366"/>
+        <location line="+381"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-337"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1247,18 +1257,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+185"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-136"/>
+        <location line="+219"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-175"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -1268,23 +1278,23 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Vos commandes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+146"/>
+        <location line="+154"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-134"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1300,6 +1310,16 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation>Imprime&amp;r des épreuves…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation>Importer des &amp;commandes…</translation>
     </message>
@@ -1468,7 +1488,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Pas encore de portraits</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+157"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation>Réimprimer</translation>
@@ -1501,6 +1521,19 @@ Reprint anyway?</source>
         <translation>%1
 
 Réimprimer quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation>Commande %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
+        <translation>%1 · commande %2</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2180,17 @@ Réimprimer quand même ?</translation>
         <translation>Économiser le papier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation>Papier utilisé</translation>
     </message>
@@ -2192,13 +2235,13 @@ Réimprimer quand même ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -2238,7 +2281,7 @@ Réimprimer quand même ?</translation>
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2397,7 +2440,7 @@ L’imprimer à nouveau ?</translation>
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+28"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Historique d’impression hors ligne : %n entrée en attente</numerusform>
@@ -2749,6 +2792,154 @@ L’imprimer à nouveau ?</translation>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation>1 portrait, %1 par rangée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation>
+            <numerusform>%n portrait, %1 par rangée</numerusform>
+            <numerusform>%n portraits, %1 par rangée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation>%1&#xa0;: 1 feuille %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n feuille %2</numerusform>
+            <numerusform>%1&#xa0;: %n feuilles %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation>Épreuves&#xa0;: 1 portrait</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation>
+            <numerusform>Épreuves&#xa0;: %n portrait</numerusform>
+            <numerusform>Épreuves&#xa0;: %n portraits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation>Une rangée de %1 épreuves ne tient pas sur %2&#xa0;; choisissez-en moins par rangée ou un support plus grand.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation>Imprimer des épreuves</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation>&amp;Portraits par rangée&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation>«&#xa0;PROOF&#xa0;» en travers de chaque ima&amp;ge</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation>Supp&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>&amp;Type de support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>feuilles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>rouleau</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>&amp;Largeur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>&amp;Hauteur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation>Papier utilisé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation>1 portrait sur une planche d’épreuves, avec son nom dessous.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation>
+            <numerusform>%n portrait sur une planche d’épreuves, avec son nom dessous.</numerusform>
+            <numerusform>%n portraits sur une planche d’épreuves, chacun avec son nom dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>pouces</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -3012,7 +3203,17 @@ L’imprimer à nouveau ?</translation>
         <translation>Économiser le papier</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation>Papier utilisé</translation>
     </message>
@@ -3032,7 +3233,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -3042,7 +3243,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>
@@ -3052,7 +3253,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>
@@ -3060,7 +3261,7 @@ L’imprimer à nouveau ?</translation>
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+134"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
     </message>
