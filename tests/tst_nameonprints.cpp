@@ -13,9 +13,15 @@
 #include "core/printing/paperusage.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/batchprintdialog.h"
+#include "ui/printing/printdialog.h"
+#include "ui/printing/simpleprintdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -121,6 +127,7 @@ private slots:
     void captionFromOrderElseFileName_data();
     void captionFromOrderElseFileName();
     void offByDefaultAndKept();
+    void singlePortraitNamed();
     void namesPrintedBesideEachCell_data();
     void namesPrintedBesideEachCell();
 
@@ -276,6 +283,45 @@ void TestNameOnPrints::offByDefaultAndKept()
     QVERIFY(lf::loadPrintNames());
 }
 
+void TestNameOnPrints::singlePortraitNamed()
+{
+    // The portrait shown in the main window: Avery Quinn's.
+    window->rescanPortraits();
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("job_list"));
+    QTRY_COMPARE(list->count(), 3);
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().startsWith(QLatin1String("Avery")))
+            list->setCurrentRow(row);
+    window->waitForPicture();
+    lf::savePrintNames(true);
+
+    PrintDialog center(window.get());
+    QVERIFY(center.findChild<QCheckBox *>(QStringLiteral("names_check"))->isChecked());
+    QCOMPARE(center.caption, QStringLiteral("Avery Quinn · order 5150"));
+    center.findChild<QSpinBox *>(QStringLiteral("print_8_10_spin"))->setValue(1);
+    center.relayout();
+    QVERIFY(center.layoutValid);
+    QVERIFY(!center.plan.nameStrips.value(0).isEmpty());
+    QCOMPARE(center.pages, center.plan.pages);
+    // The preview shows the strip's words as they print.
+    bool shown = false;
+    for (QGraphicsItem *item : center.findChild<QGraphicsView *>(QStringLiteral("graphics_view"))->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            shown = shown || text->text() == center.caption;
+    QVERIFY(shown);
+
+    SimplePrintDialog simple(window.get());
+    simple.findChild<QSpinBox *>(QStringLiteral("print_5_7_spin"))->setValue(2);
+    QCOMPARE(simple.caption, QStringLiteral("Avery Quinn · order 5150"));
+    QVERIFY(simple.layoutPages(612, 792));
+    QCOMPARE(simple.plan.nameStrips.value(0).size(),
+             simple.plan.pages.value(0).size() - PageLayoutPlanner::FirstCell);
+    simple.findChild<QCheckBox *>(QStringLiteral("names_check"))->setChecked(false);
+    QVERIFY(simple.layoutPages(612, 792));
+    QVERIFY(simple.plan.nameStrips.isEmpty());
+    QVERIFY(!lf::loadPrintNames());
+}
+
 void TestNameOnPrints::namesPrintedBesideEachCell_data()
 {
     QTest::addColumn<bool>("roll");
@@ -309,65 +355,72 @@ void TestNameOnPrints::namesPrintedBesideEachCell()
     dialog.setCounts(1, {0, 0, 0, 2});
     dialog.setCounts(2, {0, 0, 0, 1});
     QVERIFY(dialog.planValid);
-    const QList<QList<int>> parts = lf::pagesBySize(dialog.plan, dialog.medium());
+    const PrintPlan plan = dialog.plan;
+    const PrintMedium medium = dialog.medium();
+    const QList<QList<int>> parts = lf::pagesBySize(plan, medium);
     QCOMPARE(parts.size(), 1); // one job: one file to read back
-    const PagePlacement first = lf::placePage(dialog.plan, 0, dialog.medium());
-
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPrinterName(lf::test::cupsQueue());
-    const QSet<QString> before = lf::test::pdfFiles();
-    QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
-    const int pages = int(parts.first().size());
-    const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [&](const lf::test::PdfDocument &d) {
-        return d.pages == pages && lf::test::aboutSize(d.pageSizes.value(0), first.pageSize);
-    });
-    QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the batch");
-
+    const QList<int> pageIndexes = parts.first();
+    const int pages = int(pageIndexes.size());
     const QStringList expected{QStringLiteral("Avery Quinn · order 5150"), QStringLiteral("Ben · order 1002"),
                                QStringLiteral("Cy")};
     const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
-    int strips = 0;
-    for (int p = 0; p < pages; ++p) {
-        const int index = parts.first().at(p);
-        const QImage page = lf::test::rasterPage(doc.path, p + 1);
-        QVERIFY(!page.isNull());
-        const PagePlacement placement = lf::placePage(dialog.plan, index, dialog.medium());
-        const PrintPage &cells = dialog.plan.pages.at(index);
-        for (qsizetype i = PageLayoutPlanner::FirstCell; i < cells.size(); ++i) {
-            const int portrait = dialog.plan.cellPortraits[index][i - PageLayoutPlanner::FirstCell];
-            const QRect cell = cells[i].translated(placement.offset);
-            QVERIFY2(cellClean(page, cell, colours.at(portrait)), qPrintable(expected.at(portrait)));
-        }
-        for (const NameStrip &named : dialog.plan.nameStrips.value(index)) {
-            const QRect strip = named.strip.translated(placement.offset);
-            QVERIFY(hasInk(page, strip));
-            ++strips;
-        }
-    }
-    QCOMPARE(strips, 5);
 
-    // The same run into a PDF file of its own, for its words: the queue's
-    // filters redraw the type as shapes without their letters. Each strip's
-    // words are read from the strip's area alone.
+    // Into a PDF file of its own first, for its words: the queue's filters
+    // redraw the type as shapes without their letters. Each strip's words
+    // are read from the strip's area alone, and no picture has any.
     QTemporaryDir out;
     QPrinter file(QPrinter::ScreenResolution);
     file.setOutputFormat(QPrinter::PdfFormat);
     file.setOutputFileName(out.filePath(QStringLiteral("names.pdf")));
     QCOMPARE(dialog.printOn(file), PrintRunStatus::Printed);
     for (int p = 0; p < pages; ++p) {
-        const int index = parts.first().at(p);
-        const PagePlacement placement = lf::placePage(dialog.plan, index, dialog.medium());
-        for (const NameStrip &named : dialog.plan.nameStrips.value(index)) {
+        const int index = pageIndexes.at(p);
+        const PagePlacement placement = lf::placePage(plan, index, medium);
+        for (const NameStrip &named : plan.nameStrips.value(index)) {
             const QRect strip = named.strip.translated(placement.offset);
             QCOMPARE(lf::test::pdfText(file.outputFileName(), p + 1, strip.adjusted(-1, -1, 1, 1)),
                      expected.at(named.portrait));
         }
-        // Nothing is written on a picture.
-        for (qsizetype i = PageLayoutPlanner::FirstCell; i < dialog.plan.pages.at(index).size(); ++i) {
-            const QRect cell = dialog.plan.pages.at(index)[i].translated(placement.offset);
+        for (qsizetype i = PageLayoutPlanner::FirstCell; i < plan.pages.at(index).size(); ++i) {
+            const QRect cell = plan.pages.at(index)[i].translated(placement.offset);
             QCOMPARE(lf::test::pdfText(file.outputFileName(), p + 1, cell.adjusted(2, 2, -2, -2)), QString());
         }
     }
+
+    // Then through the queue, for the pixels on paper.
+    const PagePlacement first = lf::placePage(plan, pageIndexes.first(), medium);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPrinterName(lf::test::cupsQueue());
+    static QSet<QString> seen; // a file an earlier row read is not this row's
+    QSet<QString> before = lf::test::pdfFiles();
+    before.unite(seen);
+    QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
+    const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [&](const lf::test::PdfDocument &d) {
+        return d.pages == pages && lf::test::aboutSize(d.pageSizes.value(0), first.pageSize);
+    });
+    QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the batch");
+    seen.insert(QFileInfo(doc.path).fileName());
+    // The run printed the plan it showed.
+    QCOMPARE(dialog.plan.pages, plan.pages);
+
+    int strips = 0;
+    for (int p = 0; p < pages; ++p) {
+        const int index = pageIndexes.at(p);
+        const QImage page = lf::test::rasterPage(doc.path, p + 1);
+        QVERIFY(!page.isNull());
+        const PagePlacement placement = lf::placePage(plan, index, medium);
+        const PrintPage &cells = plan.pages.at(index);
+        for (qsizetype i = PageLayoutPlanner::FirstCell; i < cells.size(); ++i) {
+            const int portrait = plan.cellPortraits[index][i - PageLayoutPlanner::FirstCell];
+            const QRect cell = cells[i].translated(placement.offset);
+            QVERIFY2(cellClean(page, cell, colours.at(portrait)), qPrintable(expected.at(portrait)));
+        }
+        for (const NameStrip &named : plan.nameStrips.value(index)) {
+            QVERIFY(hasInk(page, named.strip.translated(placement.offset)));
+            ++strips;
+        }
+    }
+    QCOMPARE(strips, 5);
 }
 
 LF_TEST_MAIN(TestNameOnPrints)

@@ -240,12 +240,15 @@ void TestProofSheet::proofSheetPrinted()
 
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPrinterName(lf::test::cupsQueue());
-    const QSet<QString> before = lf::test::pdfFiles();
+    static QSet<QString> seen; // a file an earlier row read is not this row's
+    QSet<QString> before = lf::test::pdfFiles();
+    before.unite(seen);
     QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
     const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [](const lf::test::PdfDocument &d) {
         return d.pages == 1 && lf::test::aboutSize(d.pageSizes.value(0), QSize(612, 792));
     });
     QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the proofs");
+    seen.insert(QFileInfo(doc.path).fileName());
     const QImage page = lf::test::rasterPage(doc.path, 1);
     QVERIFY(!page.isNull());
 
