@@ -9,6 +9,7 @@
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/paperusage.h"
+#include "core/printing/printjobtitle.h"
 #include "core/printing/printpackages.h"
 #include "ui/printing/countspins.h"
 #include "core/printing/printresolution.h"
@@ -945,7 +946,9 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     QCOMPARE(store.childKeys(), QStringList());
     store.endGroup();
     QCOMPARE(window->print_8x10, 0);
-    QCOMPARE(lf::test::newestQueueJob(), newestBefore);
+    QCOMPARE(lf::test::jobsTitledSince(newestBefore, PrintJobTitle::portraitOrder(window->currentPortraitPath(),
+                                                                                 {0, 0, 1, 0})),
+             0);
 }
 
 void TestPrintDialog::savedCustomSizeComesBack_data()

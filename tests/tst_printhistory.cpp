@@ -57,6 +57,19 @@ QList<QImage> embeddedImages(const QString &pdf)
     return images;
 }
 
+// The largest difference of any channel of any pixel of two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 std::optional<lf::LedgerEntry> newestEntry()
 {
     lf::LedgerStore store;
@@ -203,7 +216,7 @@ void TestPrintHistory::printIsOnRecordAndMarked()
     printNow();
     QVERIFY2(question.startsWith(QStringLiteral("This picture was printed for this order before:\nPrinted: ")),
              qPrintable(question));
-    QCOMPARE(newestQueueJob(), newestBefore);
+    QCOMPARE(jobsTitledSince(newestBefore, QStringLiteral("Bo Lindqvist_7070_9: 1 x 8x10, 2 x 5x7")), 0);
 
     // Reprint from the history: the batch comes filled with the same
     // portrait, crop and counts, and the same pixels reach the paper.
@@ -225,20 +238,23 @@ void TestPrintHistory::printIsOnRecordAndMarked()
     });
     QTest::mouseClick(history->findChild<QPushButton *>(QStringLiteral("reprint_btn")), Qt::LeftButton);
     QCOMPARE(filled, QList<PortraitCounts>{PortraitCounts({0, 0, 1, 2})});
-    // The reprint's file: the batch's, with as many pictures as the first
-    // (other suites' batches may come meanwhile).
+    // The reprint's file: a batch whose pictures are the first print's,
+    // pixel for pixel. Other suites' batches come meanwhile, and every 8x10
+    // is resampled to the same size: only the pixels tell them apart.
     const QList<QImage> before = embeddedImages(first.path);
     QVERIFY(!before.isEmpty());
+    const auto samePixels = [&](const QList<QImage> &after) {
+        if (after.size() != before.size())
+            return false;
+        for (int i = 0; i < before.size(); ++i)
+            if (after.at(i).size() != before.at(i).size() || largestDifference(after.at(i), before.at(i)) != 0)
+                return false;
+        return true;
+    };
     const PdfDocument again = waitForPdf(pdfsBeforeReprint, [&](const PdfDocument &doc) {
-        return doc.pages > 0 && doc.path.contains(QLatin1String("Batch"))
-               && embeddedImages(doc.path).size() == before.size()
-               && embeddedImages(doc.path).first().size() == before.first().size();
+        return doc.pages > 0 && doc.path.contains(QLatin1String("Batch")) && samePixels(embeddedImages(doc.path));
     });
-    QVERIFY(!again.path.isEmpty());
-    const QList<QImage> after = embeddedImages(again.path);
-    QCOMPARE(after.size(), before.size());
-    for (int i = 0; i < before.size(); ++i)
-        QCOMPARE(after.at(i), before.at(i));
+    QVERIFY2(!again.path.isEmpty(), "no batch printed the same pixels");
 }
 
 void TestPrintHistory::historyWindowFromTheKeyWithTheMenuBarHidden()

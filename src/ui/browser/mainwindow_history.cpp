@@ -177,5 +177,8 @@ void MainWindow::reprint(const lf::LedgerEntry &entry)
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;
+    // On the printer it went to, when that is still there.
+    if (!entry.printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(entry.printer))
+        dialog.profile.model = entry.printer;
     dialog.exec();
 }

@@ -409,6 +409,10 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
     job.portraits.captions = captions();
     job.recordedLayout = ui->layout_combo->currentIndex() == 1 ? QStringLiteral("save paper")
                                                                : QStringLiteral("as described");
+    job.recordedSettings = {{QStringLiteral("medium_width"), job.medium.width},
+                            {QStringLiteral("medium_height"), job.medium.height},
+                            {QStringLiteral("roll"), job.medium.roll},
+                            {QStringLiteral("layout"), ui->layout_combo->currentIndex()}};
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
