@@ -141,7 +141,8 @@ void TestNameOnPrints::init()
     QSettings().clear();
     const QList<QPair<QString, QColor>> pictures{{QStringLiteral("Avery Quinn_5150_101.png"), Qt::red},
                                                  {QStringLiteral("Ben_1002_2.png"), Qt::green},
-                                                 {QStringLiteral("Cy.png"), Qt::blue}};
+                                                 {QStringLiteral("Cy.png"), Qt::blue},
+                                                 {QStringLiteral("Dee_1004_4.png"), Qt::yellow}};
     for (const auto &[name, colour] : pictures) {
         QImage image(400, 500, QImage::Format_RGB32);
         image.fill(colour);
@@ -288,7 +289,7 @@ void TestNameOnPrints::singlePortraitNamed()
     // The portrait shown in the main window: Avery Quinn's.
     window->rescanPortraits();
     auto *list = window->findChild<QListWidget *>(QStringLiteral("job_list"));
-    QTRY_COMPARE(list->count(), 3);
+    QTRY_COMPARE(list->count(), 4);
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->text().startsWith(QLatin1String("Avery")))
             list->setCurrentRow(row);
@@ -354,6 +355,7 @@ void TestNameOnPrints::namesPrintedBesideEachCell()
     dialog.setCounts(0, {0, 0, 1, 1});
     dialog.setCounts(1, {0, 0, 0, 2});
     dialog.setCounts(2, {0, 0, 0, 1});
+    dialog.setCounts(3, {0, 0, 0, 1});
     QVERIFY(dialog.planValid);
     const PrintPlan plan = dialog.plan;
     const PrintMedium medium = dialog.medium();
@@ -362,8 +364,8 @@ void TestNameOnPrints::namesPrintedBesideEachCell()
     const QList<int> pageIndexes = parts.first();
     const int pages = int(pageIndexes.size());
     const QStringList expected{QStringLiteral("Avery Quinn · order 5150"), QStringLiteral("Ben · order 1002"),
-                               QStringLiteral("Cy")};
-    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+                               QStringLiteral("Cy"), QStringLiteral("Dee · order 1004")};
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
     // Into a PDF file of its own first, for its words: the queue's filters
     // redraw the type as shapes without their letters. Each strip's words
@@ -395,8 +397,11 @@ void TestNameOnPrints::namesPrintedBesideEachCell()
     QSet<QString> before = lf::test::pdfFiles();
     before.unite(seen);
     QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
+    // Other suites print on the queue meanwhile: this run is the batch of
+    // four portraits (cups-pdf names the file after the job's title).
     const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [&](const lf::test::PdfDocument &d) {
-        return d.pages == pages && lf::test::aboutSize(d.pageSizes.value(0), first.pageSize);
+        return QFileInfo(d.path).fileName().contains(QLatin1String("4_portraits")) && d.pages == pages
+               && lf::test::aboutSize(d.pageSizes.value(0), first.pageSize);
     });
     QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the batch");
     seen.insert(QFileInfo(doc.path).fileName());
@@ -420,7 +425,7 @@ void TestNameOnPrints::namesPrintedBesideEachCell()
             ++strips;
         }
     }
-    QCOMPARE(strips, 5);
+    QCOMPARE(strips, 6);
 }
 
 LF_TEST_MAIN(TestNameOnPrints)

@@ -244,8 +244,11 @@ void TestProofSheet::proofSheetPrinted()
     QSet<QString> before = lf::test::pdfFiles();
     before.unite(seen);
     QCOMPARE(dialog.printOn(printer), PrintRunStatus::Printed);
+    // Other suites print on the queue meanwhile: cups-pdf names the file
+    // after the job's title.
     const lf::test::PdfDocument doc = lf::test::waitForPdf(before, [](const lf::test::PdfDocument &d) {
-        return d.pages == 1 && lf::test::aboutSize(d.pageSizes.value(0), QSize(612, 792));
+        return QFileInfo(d.path).fileName().startsWith(QLatin1String("Proofs")) && d.pages == 1
+               && lf::test::aboutSize(d.pageSizes.value(0), QSize(612, 792));
     });
     QVERIFY2(!doc.path.isEmpty(), "cups-pdf wrote no file for the proofs");
     seen.insert(QFileInfo(doc.path).fileName());

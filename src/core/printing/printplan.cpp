@@ -85,8 +85,10 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
     // embedded once however many cells show it.
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(portraits.images.size()));
+    // A proof sheet's pictures were read for their cells: drawn as they are.
+    const lf::CellRendering rendering = plan.proofSheet ? lf::CellRendering() : portraits.rendering;
     for (const QImage &image : portraits.images)
-        regions.emplace_back(image, portraits.rendering);
+        regions.emplace_back(image, rendering);
     QPainter painter;
     int sent = 0;
     for (int index : std::as_const(indexes)) {
@@ -97,6 +99,8 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
         const PagePlacement placement = placePage(plan, index, medium);
         if (!startRunPage(printer, painter, placement.pageSize, sent == 0, onBegun))
             return PaintOutcome::CouldNotBegin;
+        if (plan.proofSheet)
+            painter.setRenderHint(QPainter::LosslessImageRendering, false);
         const QList<int> cellPortraits = plan.cellPortraits.value(index);
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i) {
             const int portrait = cellPortraits.value(i - PageLayoutPlanner::FirstCell, -1);

@@ -41,7 +41,11 @@ struct PrintPlan
     // Per page, the name strip under each named cell (none when names are
     // not printed: the list may be shorter than pages).
     QList<QList<NameStrip>> nameStrips;
-    // A proof sheet: "PROOF" across every picture.
+    // A proof sheet: its small pictures were read for their cells and are
+    // looked at, not framed, so they are drawn as they are (not resampled
+    // for the printer) and embedded compressed as photographs (JPEG);
+    // proofMarks puts "PROOF" across every picture.
+    bool proofSheet = false;
     bool proofMarks = false;
 };
 

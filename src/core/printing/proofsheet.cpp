@@ -62,6 +62,7 @@ QSize proofCellSize(int mediaWidth, int across)
 bool planProofSheet(int count, int across, int mediaWidth, int mediaHeight, bool proofMarks, PrintPlan &plan)
 {
     plan = PrintPlan();
+    plan.proofSheet = true;
     plan.proofMarks = proofMarks;
     const int n = qBound(ProofAcrossMin, across, ProofAcrossMax);
     const QSize cell = proofCellSize(mediaWidth, n);
