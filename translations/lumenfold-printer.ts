@@ -1855,7 +1855,7 @@ Reprint anyway?</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2205,8 +2205,8 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+92"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2222,6 +2222,11 @@ Reprint anyway?</source>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3193,17 +3198,22 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+60"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1885,7 +1885,7 @@ Trotzdem erneut drucken?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -2235,8 +2235,8 @@ Trotzdem erneut drucken?</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+92"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -2252,6 +2252,11 @@ Trotzdem erneut drucken?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie das Druckcenter erneut. Bis dahin kann &lt;i&gt;Druckdialog&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -3233,17 +3238,22 @@ Erneut drucken?</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+60"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>

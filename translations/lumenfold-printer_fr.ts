@@ -1885,7 +1885,7 @@ Réimprimer quand même ?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -2235,8 +2235,8 @@ Réimprimer quand même ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+89"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+92"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -2252,6 +2252,11 @@ Réimprimer quand même ?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez le Centre d&apos;impression. D&apos;ici là, &lt;i&gt;Dialogue d&apos;impression&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -3233,17 +3238,22 @@ L’imprimer à nouveau ?</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+60"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>

@@ -49,7 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&loader, &PortraitLoader::standInLoaded, this, &MainWindow::showStandIn);
     connect(&loader, &PortraitLoader::pictureLoaded, this, &MainWindow::showPicture);
     connect(&loader, &PortraitLoader::pictureFailed, this, &MainWindow::showPictureFailure);
-    connect(&loader, &PortraitLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
+    connect(&thumbnailLoader, &ThumbnailLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
     connect(&loader, &PortraitLoader::screenCopyMade, this, &MainWindow::showScreenCopy);
     // Once a resize of the preview settles, not at each of its steps.
     screenCopyCheck = new QTimer(this);
@@ -238,6 +238,7 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
     if (!current) {
         scene.clear();
         loader.readAhead({}); // no neighbours: nothing is kept for them
+        emit currentPictureSettled();
         return;
     }
     // Nothing to print until the picture itself is read.
@@ -306,6 +307,7 @@ void MainWindow::showPicture(const QString &path, const QImage &image, bool prof
     // A picture read ahead for a smaller view.
     keepScreenCopySharp();
     readAheadNeighbours();
+    emit currentPictureSettled();
 }
 
 void MainWindow::readAheadNeighbours()
@@ -326,6 +328,7 @@ void MainWindow::showPictureFailure(const QString &path, PictureFailure failure)
     pixmap = QPixmap();
     scene.clear();
     statusBar()->showMessage(PictureReader::cannotShowMessage(currentName(path), failure), lf::statusMessageMs(5000));
+    emit currentPictureSettled();
 }
 
 QString MainWindow::currentName(const QString &path) const
@@ -343,8 +346,13 @@ void MainWindow::fitPreview()
 
 void MainWindow::waitForPicture()
 {
+    readPictureNow();
+    loader.waitForPicture();
+}
+
+void MainWindow::readPictureNow()
+{
     // A read held back for the first paint starts now.
     if (loader.requestedPath().isEmpty())
         previewCurrentRow();
-    loader.waitForPicture();
 }

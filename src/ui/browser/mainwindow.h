@@ -2,6 +2,7 @@
 
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
+#include "core/browser/thumbnailloader.h"
 #include "core/picture/picturereader.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "ui/browser/portraititem.h"
@@ -52,7 +53,8 @@ enum PortraitListRole {
 //
 // Pictures are read by a PortraitLoader on worker threads: the selected
 // portrait first as a quick scaled-down decode, then in full; the list's
-// thumbnails one by one after the window shows. The newest selection wins.
+// thumbnails one by one after the window shows, by a ThumbnailLoader. The
+// newest selection wins.
 // What would slow the window's first appearance (the first portrait's read,
 // the rows beyond a screenful, the thumbnails, the keyring) waits for its
 // first paint.
@@ -104,9 +106,13 @@ public:
     // else all of the list's, in list order (canonical paths).
     QStringList proofPortraits() const;
     // Waits until the current portrait's full picture is read and shown, so
-    // that pixmap and the scene's crop are the picture itself; printing
-    // calls it before a print dialog opens.
+    // that pixmap and the scene's crop are the picture itself. The window's
+    // own commands never wait: a print dialog opened meanwhile is told by
+    // currentPictureSettled.
     void waitForPicture();
+    // Starts reading the current portrait's picture now if it waits for the
+    // window's first paint.
+    void readPictureNow();
     // True while the current portrait's full picture is still being read
     // (or waits for the window's first paint to be read).
     bool isPicturePending() const;
@@ -124,6 +130,12 @@ public:
 
     // The edge of a list thumbnail, in screen pixels.
     static constexpr int kThumbnailEdge = 64;
+
+signals:
+    // The current portrait's read has ended: its picture is shown (pixmap
+    // and the scene's crop are the picture itself), it could not be read,
+    // or there is no current portrait any more.
+    void currentPictureSettled();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -253,6 +265,7 @@ private:
     lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 
     PortraitLoader loader;
+    ThumbnailLoader thumbnailLoader{loader.sharedReads()}; // the list's, sharing the loader's full reads
     int listingGeneration = 0;                  // the newest rescan
     static constexpr int kFirstShownRows = 48;  // more than a screen holds at any size
     mutable QList<PortraitEntry> heldBackRows;  // listed, not yet in the list

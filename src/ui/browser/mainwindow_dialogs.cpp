@@ -128,8 +128,10 @@ void MainWindow::on_action_print_queue_triggered(bool checked)
 
 void MainWindow::on_action_print_triggered()
 {
-    // The dialogs lay out and print the picture itself, not its stand-in.
-    waitForPicture();
+    // The dialogs lay out and print the picture itself, not its stand-in:
+    // one still being read is filled in once it is (currentPictureSettled),
+    // while the dialog is already on screen.
+    readPictureNow();
     if (advanced_print_dialog) {
         PrintDialog dialog(this);
         dialog.exec();

@@ -41,7 +41,10 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->errors_browser->hide();
     currentPage = 0;
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (mainWindow && !mainWindow->pixmap.isNull()) {
+    // A picture still being read is taken once it is; the dialog shows
+    // meanwhile, saying so.
+    readingPicture = mainWindow && mainWindow->isPicturePending();
+    if (mainWindow && !mainWindow->pixmap.isNull() && !readingPicture) {
         image = mainWindow->scene.croppedImage();
         previewImage = lf::previewResolution(image);
     }
@@ -113,6 +116,12 @@ PrintDialog::PrintDialog(QWidget *parent)
         ui->no_printer_lbl->hide();
     showPrintNowState();
     askPrinterStates();
+    if (readingPicture) {
+        showReadingPicture();
+        connect(mainWindow, &MainWindow::currentPictureSettled, this, &PrintDialog::takePicture,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (!hasPortrait()) {
         showNothingToPrint();
         return;
@@ -417,6 +426,32 @@ void PrintDialog::showNothingToPrint()
     ui->graphics_view->hide();
     ui->errors_browser->show();
     ui->errors_browser->setPlainText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+}
+
+void PrintDialog::showReadingPicture()
+{
+    updatePageLabel();
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    ui->errors_browser->setPlainText(tr("Reading the picture…"));
+}
+
+void PrintDialog::takePicture()
+{
+    readingPicture = false;
+    if (!mainWindow->pixmap.isNull()) {
+        image = mainWindow->scene.croppedImage();
+        previewImage = lf::previewResolution(image);
+    }
+    showPreviewColour();
+    showResolutions();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    ui->errors_browser->clear();
+    errorShown = false;
+    relayout();
 }
 
 void PrintDialog::showNoPrinter()

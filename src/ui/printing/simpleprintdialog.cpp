@@ -30,7 +30,10 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
 {
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (mainWindow && !mainWindow->pixmap.isNull())
+    // A picture still being read is taken once it is; the dialog shows
+    // meanwhile, saying so.
+    const bool reading = mainWindow && mainWindow->isPicturePending();
+    if (mainWindow && !mainWindow->pixmap.isNull() && !reading)
         image = mainWindow->scene.croppedImage();
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
@@ -60,10 +63,35 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     } else {
         ui->no_printer_lbl->hide();
     }
-    if (!hasPortrait()) {
-        ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+    if (reading) {
+        countsText = ui->label->text();
+        ui->label->setText(tr("Reading the picture…"));
         ui->print_btn->setEnabled(false);
+        connect(mainWindow, &MainWindow::currentPictureSettled, this, &SimplePrintDialog::takePicture,
+                Qt::SingleShotConnection);
+        return;
     }
+    if (!hasPortrait())
+        showNothingToPrint();
+}
+
+void SimplePrintDialog::showNothingToPrint()
+{
+    ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+    ui->print_btn->setEnabled(false);
+}
+
+void SimplePrintDialog::takePicture()
+{
+    if (!mainWindow->pixmap.isNull())
+        image = mainWindow->scene.croppedImage();
+    showResolutions();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    ui->label->setText(countsText);
+    ui->print_btn->setEnabled(true);
 }
 
 SimplePrintDialog::~SimplePrintDialog()

@@ -70,7 +70,12 @@ private:
     bool hasPortrait() const;
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();
+    void showNothingToPrint();
+    // Takes the main window's picture once its read has ended.
+    void takePicture();
 
     bool fillingCounts = false;
+    // The label's own text, shown again once a picture being read is taken.
+    QString countsText;
     Ui::SimplePrintDialog *ui;
 };
