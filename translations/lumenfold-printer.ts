@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+295"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,6 +122,16 @@
     <message>
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -180,7 +190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-241"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,7 +220,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +358,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+143"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,47 +1181,47 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+561"/>
+        <location line="+565"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-512"/>
-        <location line="+614"/>
+        <location line="-516"/>
+        <location line="+626"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-565"/>
-        <location line="+490"/>
+        <location line="-577"/>
+        <location line="+494"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-441"/>
-        <location line="+453"/>
+        <location line="-445"/>
+        <location line="+457"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-408"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+425"/>
+        <location line="+437"/>
         <source>Print his&amp;tory…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-379"/>
-        <location line="+394"/>
+        <location line="-391"/>
+        <location line="+406"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-362"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1222,18 +1232,18 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+232"/>
+        <location line="-161"/>
+        <location line="+244"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-212"/>
         <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,23 +1263,23 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+182"/>
+        <location line="+190"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-170"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1285,6 +1295,16 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1525,6 +1545,19 @@ It is installed with the program: installing the program again puts it back.</so
         <source>%1
 
 Reprint anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2202,7 +2235,17 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2247,13 +2290,13 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+94"/>
         <location line="+136"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2298,7 +2341,7 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2803,6 +2846,150 @@ Print it again?</source>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -3076,7 +3263,17 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3096,7 +3293,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+62"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3111,7 +3308,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3121,7 +3318,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+295"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -123,6 +123,16 @@
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
         <translation>Jedes Porträt &amp;beschriften</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -180,7 +190,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-241"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -210,7 +220,7 @@
         <translation>Drucker: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation>Porträt</translation>
     </message>
@@ -353,7 +363,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+143"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1196,47 +1206,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+561"/>
+        <location line="+565"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-512"/>
-        <location line="+614"/>
+        <location line="-516"/>
+        <location line="+626"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-565"/>
-        <location line="+490"/>
+        <location line="-577"/>
+        <location line="+494"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-441"/>
-        <location line="+453"/>
+        <location line="-445"/>
+        <location line="+457"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-408"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Jeder Druck verzeichnet, mit erneutem Druck (Strg+Umschalt+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+425"/>
+        <location line="+437"/>
         <source>Print his&amp;tory…</source>
         <translation>Druck&amp;verlauf…</translation>
     </message>
     <message>
-        <location line="-379"/>
-        <location line="+394"/>
+        <location line="-391"/>
+        <location line="+406"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-362"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1247,18 +1257,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+232"/>
+        <location line="-161"/>
+        <location line="+244"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-212"/>
         <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
         <translation>Den Zuschnittrahmen zwischen hochkant 4:5 und quer 5:4 drehen (R)</translation>
     </message>
@@ -1278,23 +1288,23 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Ihre Aufträge</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+182"/>
+        <location line="+190"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-170"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1310,6 +1320,16 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation>&amp;Probeabzüge drucken…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation>Aufträge &amp;importieren…</translation>
     </message>
@@ -1556,6 +1576,19 @@ Reprint anyway?</source>
         <translation>%1
 
 Trotzdem erneut drucken?</translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation>Auftrag %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
+        <translation>%1 · Auftrag %2</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2265,17 @@ Trotzdem erneut drucken?</translation>
         <translation>Papier sparen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation>Papierverbrauch</translation>
     </message>
@@ -2277,13 +2320,13 @@ Trotzdem erneut drucken?</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+94"/>
         <location line="+136"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -2328,7 +2371,7 @@ Trotzdem erneut drucken?</translation>
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2839,6 +2882,154 @@ Erneut drucken?</translation>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation>1 Porträt, %1 nebeneinander</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation>
+            <numerusform>%n Porträt, %1 nebeneinander</numerusform>
+            <numerusform>%n Porträts, %1 nebeneinander</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation>%1: 1 Blatt %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation>
+            <numerusform>%1: %n Blatt %2</numerusform>
+            <numerusform>%1: %n Blätter %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation>Probeabzüge: 1 Porträt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation>
+            <numerusform>Probeabzüge: %n Porträt</numerusform>
+            <numerusform>Probeabzüge: %n Porträts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation>Eine Reihe von %1 Probeabzügen passt nicht auf %2; wählen Sie weniger nebeneinander oder ein größeres Medium.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation>Probeabzüge drucken</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation>Porträts &amp;nebeneinander:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation>„PROOF“ &amp;quer über jedes Bild</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation>Medi&amp;um:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>Medien&amp;art:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>Medien&amp;breite:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>Medien&amp;höhe:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation>Papierverbrauch</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation>1 Porträt auf einem Probebogen, mit seinem Namen darunter.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation>
+            <numerusform>%n Porträt auf einem Probebogen, mit seinem Namen darunter.</numerusform>
+            <numerusform>%n Porträts auf einem Probebogen, jedes mit seinem Namen darunter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -3112,7 +3303,17 @@ Erneut drucken?</translation>
         <translation>Papier sparen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Druckt Namen und Auftragsnummer jedes Porträts in einen Streifen unter jedem Abzug, nie auf das Bild</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Na&amp;men drucken</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation>Papierverbrauch</translation>
     </message>
@@ -3132,7 +3333,7 @@ Erneut drucken?</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+62"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -3147,7 +3348,7 @@ Erneut drucken?</translation>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>
@@ -3157,7 +3358,7 @@ Erneut drucken?</translation>
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>

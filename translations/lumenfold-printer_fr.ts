@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+295"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -123,6 +123,16 @@
         <location line="+8"/>
         <source>&amp;Label each portrait</source>
         <translation>&amp;Étiqueter chaque portrait</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -180,7 +190,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-241"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -210,7 +220,7 @@
         <translation>Imprimante&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
@@ -353,7 +363,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+143"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1196,47 +1206,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+561"/>
+        <location line="+565"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-512"/>
-        <location line="+614"/>
+        <location line="-516"/>
+        <location line="+626"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-565"/>
-        <location line="+490"/>
+        <location line="-577"/>
+        <location line="+494"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-441"/>
-        <location line="+453"/>
+        <location line="-445"/>
+        <location line="+457"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-408"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Chaque impression consignée, avec réimpression (Ctrl+Maj+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+425"/>
+        <location line="+437"/>
         <source>Print his&amp;tory…</source>
         <translation>&amp;Historique d’impression…</translation>
     </message>
     <message>
-        <location line="-379"/>
-        <location line="+394"/>
+        <location line="-391"/>
+        <location line="+406"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-362"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1247,18 +1257,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+206"/>
+        <location line="+210"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+232"/>
+        <location line="-161"/>
+        <location line="+244"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-212"/>
         <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
         <translation>Faire pivoter le cadre de recadrage entre portrait 4:5 et paysage 5:4 (R)</translation>
     </message>
@@ -1278,23 +1288,23 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Vos commandes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+182"/>
+        <location line="+190"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-170"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1310,6 +1320,16 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+14"/>
+        <source>Print p&amp;roofs…</source>
+        <translation>Imprime&amp;r des épreuves…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Import orders…</source>
         <translation>Importer des &amp;commandes…</translation>
     </message>
@@ -1556,6 +1576,19 @@ Reprint anyway?</source>
         <translation>%1
 
 Réimprimer quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>NameStrip</name>
+    <message>
+        <location filename="../src/core/printing/namestrips.cpp" line="+18"/>
+        <source>Order %1</source>
+        <translation>Commande %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · order %2</source>
+        <translation>%1 · commande %2</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2265,17 @@ Réimprimer quand même ?</translation>
         <translation>Économiser le papier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Paper used</source>
         <translation>Papier utilisé</translation>
     </message>
@@ -2277,13 +2320,13 @@ Réimprimer quand même ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+94"/>
         <location line="+136"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -2328,7 +2371,7 @@ Réimprimer quand même ?</translation>
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2839,6 +2882,154 @@ L’imprimer à nouveau ?</translation>
     </message>
 </context>
 <context>
+    <name>ProofSheet</name>
+    <message>
+        <location filename="../src/core/printing/proofsheet.cpp" line="+25"/>
+        <source>1 portrait, %1 across</source>
+        <translation>1 portrait, %1 par rangée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits, %1 across</source>
+        <translation>
+            <numerusform>%n portrait, %1 par rangée</numerusform>
+            <numerusform>%n portraits, %1 par rangée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: 1 sheet of %2</source>
+        <translation>%1&#xa0;: 1 feuille %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: %n sheets of %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n feuille %2</numerusform>
+            <numerusform>%1&#xa0;: %n feuilles %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proofs: 1 portrait</source>
+        <translation>Épreuves&#xa0;: 1 portrait</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Proofs: %n portraits</source>
+        <translation>
+            <numerusform>Épreuves&#xa0;: %n portrait</numerusform>
+            <numerusform>Épreuves&#xa0;: %n portraits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A row of %1 proofs does not fit on %2; choose fewer across or a larger medium.</source>
+        <translation>Une rangée de %1 épreuves ne tient pas sur %2&#xa0;; choisissez-en moins par rangée ou un support plus grand.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheetDialog</name>
+    <message>
+        <location filename="../src/forms/proofsheetdialog.ui" line="+14"/>
+        <source>Print proofs</source>
+        <translation>Imprimer des épreuves</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Portraits &amp;across:</source>
+        <translation>&amp;Portraits par rangée&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;PROOF&quot; across each pictu&amp;re</source>
+        <translation>«&#xa0;PROOF&#xa0;» en travers de chaque ima&amp;ge</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Medi&amp;um:</source>
+        <translation>Supp&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Media &amp;type:</source>
+        <translation>&amp;Type de support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>sheets</source>
+        <translation>feuilles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>roll</source>
+        <translation>rouleau</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Media &amp;width:</source>
+        <translation>&amp;Largeur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Media &amp;height:</source>
+        <translation>&amp;Hauteur du support&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Paper used</source>
+        <translation>Papier utilisé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/proofsheetdialog.cpp" line="+67"/>
+        <source>1 portrait on a proof sheet, with its name under it.</source>
+        <translation>1 portrait sur une planche d’épreuves, avec son nom dessous.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n portraits on a proof sheet, each with its name under it.</source>
+        <translation>
+            <numerusform>%n portrait sur une planche d’épreuves, avec son nom dessous.</numerusform>
+            <numerusform>%n portraits sur une planche d’épreuves, chacun avec son nom dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inch</source>
+        <translation>pouces</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../src/forms/settingsdialog.ui" line="+14"/>
@@ -3112,7 +3303,17 @@ L’imprimer à nouveau ?</translation>
         <translation>Économiser le papier</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Prints each portrait&apos;s name and order ID in a strip under each print, never on the picture</source>
+        <translation>Imprime le nom et le numéro de commande de chaque portrait dans une bande sous chaque tirage, jamais sur l’image</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print na&amp;mes</source>
+        <translation>Imprimer les &amp;noms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Paper used</source>
         <translation>Papier utilisé</translation>
     </message>
@@ -3132,7 +3333,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+62"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -3147,7 +3348,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>
@@ -3157,7 +3358,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+112"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>

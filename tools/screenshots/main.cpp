@@ -13,10 +13,13 @@
 #include "ui/preview/portraitrectitem.h"
 #include "ui/config/settingsdialog.h"
 #include "ui/download/downloaddialog.h"
+#include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/proofsheetdialog.h"
 #include "ui/printing/simpleprintdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -26,6 +29,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadialGradient>
 #include <QScreen>
 #include <QSettings>
@@ -232,6 +237,34 @@ int main(int argc, char *argv[])
         }
         ok = shoot(&main, file("mainwindow-frame-landscape")) && ok;
         main.scene.resetFrame();
+    }
+    // A batch with names on its prints, and a proof sheet of the folder:
+    // its dialog, and the sheet itself as it prints (rendered by poppler).
+    {
+        QSettings().setValue(QStringLiteral("printer/print_names"), true);
+        BatchPrintDialog batch(&main);
+        batch.setCounts(0, {0, 0, 1, 2});
+        batch.setCounts(1, {0, 0, 0, 2});
+        batch.setCounts(2, {0, 0, 1, 0});
+        ok = shoot(&batch, file("batchprintdialog")) && ok;
+        QSettings().setValue(QStringLiteral("printer/print_names"), false);
+
+        ProofSheetDialog proofs(main.proofPortraits(), &main);
+        if (auto *marks = proofs.findChild<QCheckBox *>(QStringLiteral("marks_check")))
+            marks->setChecked(true);
+        ok = shoot(&proofs, file("proofsheetdialog")) && ok;
+        const QString pdf = file("proofsheet") + QStringLiteral(".pdf");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ok = proofs.printOn(printer) == PrintRunStatus::Printed && ok;
+        QString png = file("proofsheet");
+        png.chop(4);
+        ok = QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                                             QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                             pdf, png}) == 0
+             && ok;
+        QFile::remove(pdf);
     }
 
     // A first start: no portraits yet, and the hint in the list's place.

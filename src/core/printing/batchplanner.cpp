@@ -1,4 +1,5 @@
 #include "core/printing/batchplanner.h"
+#include "core/printing/namestrips.h"
 
 namespace {
 
@@ -21,15 +22,16 @@ PrintPage emptyPage(int mediaWidth, int mediaHeight)
 // All cells together; each cell goes to the first portrait still owed one
 // of its size, in the layout's own order of cells.
 bool planTogether(const QList<PortraitCounts> &orders, PrintLayout layout, int mediaWidth, int mediaHeight,
-                  bool roll, PrintPlan &plan)
+                  bool roll, int nameStrip, PrintPlan &plan)
 {
     PortraitCounts total{};
     for (const PortraitCounts &order : orders) {
         for (int i = 0; i < PortraitSizeCount; ++i)
             total[i] += qMax(0, order[i]);
     }
-    if (!lf::layOutPages(layout, total, mediaWidth, mediaHeight, roll, plan.pages))
+    if (!lf::layOutPages(layout, total, mediaWidth, mediaHeight, roll, plan.pages, nameStrip))
         return false;
+    const QList<QList<QRect>> strips = lf::splitNameStrips(plan.pages, nameStrip);
     QList<PortraitCounts> owed = orders;
     QList<int> next(PortraitSizeCount, 0); // first portrait that may still be owed a size
     for (const PrintPage &page : std::as_const(plan.pages)) {
@@ -53,12 +55,14 @@ bool planTogether(const QList<PortraitCounts> &orders, PrintLayout layout, int m
         plan.cellPortraits.append(portraits);
         plan.labels.append(QList<BatchLabel>());
     }
+    if (nameStrip > 0)
+        lf::attachNameStrips(plan, strips);
     return true;
 }
 
 // Each portrait's own block behind its label strip, down the roll.
 bool planLabelled(const QList<PortraitCounts> &orders, PrintLayout layout, int mediaWidth, int mediaHeight,
-                  PrintPlan &plan)
+                  int nameStrip, PrintPlan &plan)
 {
     const int blockLength = mediaHeight - BatchLabelHeight;
     int y = 0;
@@ -66,6 +70,7 @@ bool planLabelled(const QList<PortraitCounts> &orders, PrintLayout layout, int m
         plan.pages.append(emptyPage(mediaWidth, mediaHeight));
         plan.cellPortraits.append(QList<int>());
         plan.labels.append(QList<BatchLabel>());
+        plan.nameStrips.append(QList<NameStrip>());
         y = 0;
     };
     startPage();
@@ -77,13 +82,21 @@ bool planLabelled(const QList<PortraitCounts> &orders, PrintLayout layout, int m
         if (!any)
             continue;
         PageList own;
-        if (blockLength <= 0 || !lf::layOutPages(layout, counts, mediaWidth, blockLength, true, own))
+        if (blockLength <= 0 || !lf::layOutPages(layout, counts, mediaWidth, blockLength, true, own, nameStrip))
             return false;
+        // The block's extent is taken with its name strips, before they are
+        // parted from the cells.
+        QList<int> extents;
         for (const PrintPage &page : std::as_const(own)) {
             const QRect bounds = PageLayoutPlanner::cellBounds(page);
-            if (bounds.isNull())
+            extents.append(bounds.isNull() ? -1 : bounds.bottom() + 1);
+        }
+        const QList<QList<QRect>> strips = lf::splitNameStrips(own, nameStrip);
+        for (qsizetype o = 0; o < own.size(); ++o) {
+            const PrintPage &page = own[o];
+            if (extents[o] < 0)
                 continue;
-            const int length = BatchLabelHeight + bounds.bottom() + 1;
+            const int length = BatchLabelHeight + extents[o];
             if (y > 0 && y + length > mediaHeight)
                 startPage();
             plan.labels.last().append(BatchLabel{QRect(0, y, mediaWidth, BatchLabelHeight), p});
@@ -91,6 +104,8 @@ bool planLabelled(const QList<PortraitCounts> &orders, PrintLayout layout, int m
                 plan.pages.last().append(page[i].translated(0, y + BatchLabelHeight));
                 plan.cellPortraits.last().append(p);
             }
+            for (const QRect &strip : strips.value(o))
+                plan.nameStrips.last().append(NameStrip{strip.translated(0, y + BatchLabelHeight), p});
             y += length;
         }
     }
@@ -102,12 +117,12 @@ bool planLabelled(const QList<PortraitCounts> &orders, PrintLayout layout, int m
 namespace lf {
 
 bool planBatch(const QList<PortraitCounts> &orders, PrintLayout layout, int mediaWidth, int mediaHeight, bool roll,
-               bool labels, PrintPlan &plan)
+               bool labels, PrintPlan &plan, int nameStrip)
 {
     plan = PrintPlan();
     if (labels && roll)
-        return planLabelled(orders, layout, mediaWidth, mediaHeight, plan);
-    return planTogether(orders, layout, mediaWidth, mediaHeight, roll, plan);
+        return planLabelled(orders, layout, mediaWidth, mediaHeight, nameStrip, plan);
+    return planTogether(orders, layout, mediaWidth, mediaHeight, roll, nameStrip, plan);
 }
 
 } // namespace lf

@@ -13,8 +13,10 @@ namespace lf {
 // portrait's cells lie together where the layout allows. With labels (on a
 // roll only) each portrait's cells are laid out on their own, behind a strip
 // of BatchLabelHeight, and the blocks follow one another down the roll.
-// False when a portrait fits no page (the plan is then not for printing).
+// With a nameStrip every cell has room below it for a strip of that many
+// points naming its portrait (plan.nameStrips). False when a portrait fits
+// no page (the plan is then not for printing).
 bool planBatch(const QList<PortraitCounts> &orders, PrintLayout layout, int mediaWidth, int mediaHeight, bool roll,
-               bool labels, PrintPlan &plan);
+               bool labels, PrintPlan &plan, int nameStrip = 0);
 
 } // namespace lf

@@ -12,21 +12,28 @@ struct Shape
     bool turned;
 };
 
-constexpr std::array<Shape, 2 * PortraitSizeCount> makeShapes()
+using Shapes = std::array<Shape, 2 * PortraitSizeCount>;
+
+// Each shape is a cell with the room for its name strip below it (none when
+// strip is 0, or where the medium has no room for it), so a strip never
+// lands on another cell.
+Shapes makeShapes(int strip, int mediaWidth, int mediaHeight)
 {
-    std::array<Shape, 2 * PortraitSizeCount> shapes{};
+    Shapes shapes{};
     for (int j = 0; j < PortraitSizeCount; ++j) {
-        shapes[2 * j] = {PortraitSizes[j].width, PortraitSizes[j].height, j, false};
-        shapes[2 * j + 1] = {PortraitSizes[j].height, PortraitSizes[j].width, j, true};
+        const int room = lf::nameStripRoom(j, strip, mediaWidth, mediaHeight);
+        const QSize upright = lf::plannedBlock(j, false, room);
+        const QSize turned = lf::plannedBlock(j, true, room);
+        shapes[2 * j] = {upright.width(), upright.height(), j, false};
+        shapes[2 * j + 1] = {turned.width(), turned.height(), j, true};
     }
     return shapes;
 }
 
-constexpr std::array<Shape, 2 * PortraitSizeCount> shapes = makeShapes();
-constexpr unsigned allShapes = (1u << shapes.size()) - 1;
+constexpr unsigned allShapes = (1u << (2 * PortraitSizeCount)) - 1;
 
 // Clears the bits of the shapes that, placed at corner, would overlap rect.
-unsigned removeBlockedShapes(unsigned mask, const QPoint &corner, const QRect &rect)
+unsigned removeBlockedShapes(const Shapes &shapes, unsigned mask, const QPoint &corner, const QRect &rect)
 {
     if (rect.right() >= rect.left() && rect.bottom() >= rect.top()) {
         // A proper rectangle blocks a shape anchored at the corner exactly
@@ -87,6 +94,8 @@ int PageLayoutPlanner::placeNext(const PortraitCounts &counts, QList<QPoint> &co
     if (pages.isEmpty())
         return -1;
     PrintPage &page = pages.last();
+    // The page's bottom barrier lies at the medium's height.
+    const Shapes shapes = makeShapes(nameStrip, mediaWidth, page.size() > 1 ? page[1].top() : 0);
 
     if (!cacheMatches(corners)) {
         fitCache.resize(corners.size());
@@ -116,7 +125,7 @@ int PageLayoutPlanner::placeNext(const PortraitCounts &counts, QList<QPoint> &co
     for (qsizetype i = fitCache.size() - 1; i >= 0; --i) {
         CornerFit &fit = fitCache[i];
         for (int r = fit.checkedRects; r < rectCount && (fit.fitMask & wanted); ++r) {
-            fit.fitMask = removeBlockedShapes(fit.fitMask, fit.corner, rects[r]);
+            fit.fitMask = removeBlockedShapes(shapes, fit.fitMask, fit.corner, rects[r]);
             fit.checkedRects = r + 1;
         }
         const unsigned candidates = fit.fitMask & wanted;
@@ -129,7 +138,7 @@ int PageLayoutPlanner::placeNext(const PortraitCounts &counts, QList<QPoint> &co
                 continue;
             const Shape &shape = shapes[s];
             const int length = qMax(usedLength, py + shape.height);
-            const qint64 area = placedArea + PortraitSizes[shape.size].area();
+            const qint64 area = placedArea + qint64(shape.width) * shape.height;
             const double density = double(area) / (double(length) * mediaWidth);
             if (density > bestDensity) {
                 bestDensity = density;
@@ -191,6 +200,27 @@ bool PageLayoutPlanner::layOut(PortraitCounts &counts, int mediaWidth, int media
     }
     return true;
 }
+
+namespace lf {
+
+QSize plannedBlock(int size, bool turned, int strip)
+{
+    const PortraitSize &portrait = PortraitSizes[std::size_t(size)];
+    return turned ? QSize(portrait.height, portrait.width + strip) : QSize(portrait.width, portrait.height + strip);
+}
+
+int nameStripRoom(int size, int strip, int mediaWidth, int mediaHeight)
+{
+    if (strip <= 0)
+        return 0;
+    const QSize upright = plannedBlock(size, false, strip);
+    const QSize turned = plannedBlock(size, true, strip);
+    const bool fits = (upright.width() <= mediaWidth && upright.height() <= mediaHeight)
+                      || (turned.width() <= mediaWidth && turned.height() <= mediaHeight);
+    return fits ? strip : 0;
+}
+
+} // namespace lf
 
 QRect PageLayoutPlanner::cellBounds(const PrintPage &page)
 {

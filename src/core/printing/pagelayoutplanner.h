@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QVector>
 
 #include <array>
@@ -39,6 +40,19 @@ using PortraitCounts = std::array<int, PortraitSizeCount>;
 using PrintPage = QList<QRect>;
 using PageList = QList<PrintPage>;
 
+namespace lf {
+
+// What the planners place for a portrait of size index size: the cell (upright
+// or turned) with a strip of strip points below it.
+QSize plannedBlock(int size, bool turned, int strip);
+
+// The strip a size gets on a medium of W x H: strip where its block fits the
+// medium either way up, else 0 (a print as large as the medium has no room
+// for a name beside it, and prints without one rather than not at all).
+int nameStripRoom(int size, int strip, int mediaWidth, int mediaHeight);
+
+} // namespace lf
+
 // Lays a print order out over pages of a medium of W x H points. Pure integer
 // geometry: no widgets, no painting. The result for a given order and medium
 // is fixed: every placement takes the candidate of highest density
@@ -53,6 +67,12 @@ public:
     static constexpr int TurnedFlag = 8;
     // Index of the first cell of a page (after the two barriers).
     static constexpr int FirstCell = 2;
+
+    // Room kept under every cell for its name strip, in points (0: none).
+    // Each cell is then placed with its strip as one block
+    // (lf::plannedBlock), and pages holds the blocks: lf::splitNameStrips
+    // parts them into cells and strips.
+    int nameStrip = 0;
 
     // The result of the last layOut (or of the startPage/placeNext calls made
     // since); the last page is the one being filled.

@@ -102,7 +102,7 @@ struct Box
 class BoxTable
 {
 public:
-    BoxTable(const PortraitCounts &caps, int width, int maxHeight)
+    BoxTable(const PortraitCounts &caps, int width, int maxHeight, int nameStrip)
         : space(caps)
         , mediaWidth(width)
         , pageHeight(maxHeight)
@@ -120,9 +120,12 @@ public:
                     single = i;
             }
             if (total == 1) {
-                const PortraitSize &size = PortraitSizes[single];
-                addCandidate(Box{size.width, size.height, Box::Single, quint8(single), false, 0, 0, 0});
-                addCandidate(Box{size.height, size.width, Box::Single, quint8(single), true, 0, 0, 0});
+                // A portrait with the room for its name strip below it.
+                const int room = lf::nameStripRoom(single, nameStrip, mediaWidth, pageHeight);
+                const QSize upright = lf::plannedBlock(single, false, room);
+                const QSize turned = lf::plannedBlock(single, true, room);
+                addCandidate(Box{upright.width(), upright.height(), Box::Single, quint8(single), false, 0, 0, 0});
+                addCandidate(Box{turned.width(), turned.height(), Box::Single, quint8(single), true, 0, 0, 0});
             } else {
                 space.forEachPart(counts, [&](int a) {
                     const int b = m - a;
@@ -569,10 +572,11 @@ bool planBlocks(const BoxTable &table, const PortraitCounts &caps, const Portrai
 // far the caps reach: the caps of a quarter of the budget are tried as well
 // (their sub-orders are in the same table), and the plan that takes less
 // paper wins.
-PageList packPages(const PortraitCounts &order, int mediaWidth, int mediaHeight, bool roll, qint64 budget)
+PageList packPages(const PortraitCounts &order, int mediaWidth, int mediaHeight, bool roll, qint64 budget,
+                   int nameStrip)
 {
     const PortraitCounts caps = searchCaps(order, budget);
-    const BoxTable table(caps, mediaWidth, mediaHeight);
+    const BoxTable table(caps, mediaWidth, mediaHeight, nameStrip);
 
     QVector<Block> blocks;
     bool found = planBlocks(table, caps, order, roll, blocks);
@@ -630,6 +634,7 @@ PaperUse PaperPacker::paperUse(const PageList &pages, bool roll)
 bool PaperPacker::layOut(PortraitCounts &counts, int mediaWidth, int mediaHeight, bool roll)
 {
     const PortraitCounts order = counts;
+    planner.nameStrip = nameStrip;
     const bool ok = planner.layOut(counts, mediaWidth, mediaHeight);
     pages = planner.pages;
     qint64 total = 0;
@@ -637,7 +642,7 @@ bool PaperPacker::layOut(PortraitCounts &counts, int mediaWidth, int mediaHeight
         total += count;
     if (!ok || total <= 1)
         return ok;
-    const PageList packed = packPages(order, mediaWidth, mediaHeight, roll, searchBudget);
+    const PageList packed = packPages(order, mediaWidth, mediaHeight, roll, searchBudget, nameStrip);
     if (!packed.isEmpty() && paperUse(packed, roll) < paperUse(pages, roll))
         pages = packed;
     return true;
@@ -646,15 +651,17 @@ bool PaperPacker::layOut(PortraitCounts &counts, int mediaWidth, int mediaHeight
 namespace lf {
 
 bool layOutPages(PrintLayout layout, PortraitCounts &counts, int mediaWidth, int mediaHeight, bool roll,
-                 PageList &pages)
+                 PageList &pages, int nameStrip)
 {
     if (layout == PrintLayout::SavePaper) {
         PaperPacker packer;
+        packer.nameStrip = nameStrip;
         const bool ok = packer.layOut(counts, mediaWidth, mediaHeight, roll);
         pages = packer.pages;
         return ok;
     }
     PageLayoutPlanner planner;
+    planner.nameStrip = nameStrip;
     const bool ok = planner.layOut(counts, mediaWidth, mediaHeight);
     pages = planner.pages;
     return ok;

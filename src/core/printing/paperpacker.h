@@ -57,6 +57,10 @@ public:
     // never depends on the machine's speed.
     qint64 searchBudget = 50625;
 
+    // Room kept under every cell for its name strip (as the planner's
+    // nameStrip): pages then holds each cell and its strip as one block.
+    int nameStrip = 0;
+
 private:
     PageLayoutPlanner planner;
 };
@@ -64,7 +68,9 @@ private:
 namespace lf {
 
 // The layout of choice into pages; as PageLayoutPlanner::layOut otherwise.
+// With a nameStrip the pages hold blocks of a cell and the room for its name
+// strip below it (lf::splitNameStrips parts them).
 bool layOutPages(PrintLayout layout, PortraitCounts &counts, int mediaWidth, int mediaHeight, bool roll,
-                 PageList &pages);
+                 PageList &pages, int nameStrip = 0);
 
 } // namespace lf

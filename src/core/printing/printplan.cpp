@@ -1,4 +1,6 @@
 #include "core/printing/printplan.h"
+#include "core/printing/namestrips.h"
+#include "core/printing/proofsheet.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -13,6 +15,8 @@ QRect pageBounds(const PrintPlan &plan, int page)
     QRect bounds = PageLayoutPlanner::cellBounds(plan.pages.at(page));
     for (const BatchLabel &label : plan.labels.value(page))
         bounds = bounds.united(label.strip);
+    for (const NameStrip &strip : plan.nameStrips.value(page))
+        bounds = bounds.united(strip.strip);
     return bounds;
 }
 
@@ -81,8 +85,10 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
     // embedded once however many cells show it.
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(portraits.images.size()));
+    // A proof sheet's pictures were read for their cells: drawn as they are.
+    const lf::CellRendering rendering = plan.proofSheet ? lf::CellRendering() : portraits.rendering;
     for (qsizetype i = 0; i < portraits.images.size(); ++i)
-        regions.emplace_back(portraits.images.at(i), portraits.rendering, portraits.strips.value(i));
+        regions.emplace_back(portraits.images.at(i), rendering, portraits.strips.value(i));
     QPainter painter;
     int sent = 0;
     for (int index : std::as_const(indexes)) {
@@ -93,13 +99,19 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
         const PagePlacement placement = placePage(plan, index, medium);
         if (!startRunPage(printer, painter, placement.pageSize, sent == 0, onBegun))
             return PaintOutcome::CouldNotBegin;
+        if (plan.proofSheet)
+            painter.setRenderHint(QPainter::LosslessImageRendering, false);
         const QList<int> cellPortraits = plan.cellPortraits.value(index);
         for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i) {
             const int portrait = cellPortraits.value(i - PageLayoutPlanner::FirstCell, -1);
             if (portrait < 0 || std::size_t(portrait) >= regions.size())
                 continue;
             drawPortraitCell(painter, page[i].translated(placement.offset), regions[std::size_t(portrait)], frames);
+            if (plan.proofMarks)
+                drawProofMark(painter, page[i].translated(placement.offset));
         }
+        for (const NameStrip &strip : plan.nameStrips.value(index))
+            drawNameStrip(painter, strip.strip.translated(placement.offset), portraits.captions.value(strip.portrait));
         for (const BatchLabel &label : plan.labels.value(index))
             drawLabel(painter, label.strip.translated(placement.offset), portraits.names.value(label.portrait));
         ++sent;

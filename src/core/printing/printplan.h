@@ -22,6 +22,13 @@ struct BatchLabel
     int portrait = 0;
 };
 
+// A strip under a cell that names the portrait the cell shows.
+struct NameStrip
+{
+    QRect strip;
+    int portrait = 0;
+};
+
 // What a run prints, whether one portrait or many: the pages in the
 // planner's form, and for each page which portrait each cell shows (in the
 // order of the page's cells) and the label strips on it. Every page starts
@@ -31,6 +38,15 @@ struct PrintPlan
     PageList pages;
     QList<QList<int>> cellPortraits;
     QList<QList<BatchLabel>> labels;
+    // Per page, the name strip under each named cell (none when names are
+    // not printed: the list may be shorter than pages).
+    QList<QList<NameStrip>> nameStrips;
+    // A proof sheet: its small pictures were read for their cells and are
+    // looked at, not framed, so they are drawn as they are (not resampled
+    // for the printer) and embedded compressed as photographs (JPEG);
+    // proofMarks puts "PROOF" across every picture.
+    bool proofSheet = false;
+    bool proofMarks = false;
 };
 
 // The pictures a plan's cells show, by portrait index (each its crop, 4:5 or
@@ -54,6 +70,9 @@ struct PlanPortraits
     lf::CellRendering rendering;
     // Where each crop's trims sit, by portrait index (centred when absent).
     QList<lf::CropStrips> strips;
+    // What each portrait's name strips say (initialised, so that a plan
+    // without strips may leave it out).
+    QStringList captions = {};
 };
 
 namespace lf {
@@ -74,7 +93,8 @@ QList<QList<int>> pagesBySize(const PrintPlan &plan, const PrintMedium &medium);
 // Paints the plan's pages given by index (all when empty) on a prepared
 // printer: per page the page size W x P, zero margins, full page, portrait
 // (startRunPage), every cell from its own portrait's picture, each label
-// strip with its portrait's name in small type, clipped to the strip. A roll
+// strip with its portrait's name in small type, clipped to the strip, and
+// each name strip with its portrait's caption (lf::drawNameStrip). A roll
 // page without cells is not sent (its used length is 0); a sheet page
 // without cells prints blank. onBegun runs once painting has begun;
 // pagesSent, when given, receives the number of printed pages.

@@ -106,6 +106,9 @@ public:
     void openHelpFile(const QByteArray &fileName);
     // The portrait shown (its canonical path); empty when none is.
     QString currentPortraitPath() const;
+    // What a proof sheet shows: the portraits selected when several are,
+    // else all of the list's, in list order (canonical paths).
+    QStringList proofPortraits() const;
     // Waits until the current portrait's full picture is read and shown, so
     // that pixmap and the scene's crop are the picture itself. The window's
     // own commands never wait: a print dialog opened meanwhile is told by
@@ -151,6 +154,7 @@ private slots:
     void on_print_batch_btn_clicked();
     void on_action_print_batch_triggered();
     void on_action_import_orders_triggered();
+    void on_action_print_proofs_triggered();
     void on_action_print_queue_triggered(bool checked);
     void on_action_print_history_triggered();
     void on_print_history_btn_clicked();

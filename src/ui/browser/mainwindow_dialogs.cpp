@@ -6,6 +6,7 @@
 #include "ui/download/downloaddialog.h"
 #include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/proofsheetdialog.h"
 #include "ui/printing/printqueuepane.h"
 #include "ui/printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
@@ -80,6 +81,28 @@ void MainWindow::on_print_batch_btn_clicked()
 void MainWindow::on_action_print_batch_triggered()
 {
     BatchPrintDialog dialog(this);
+    dialog.exec();
+}
+
+QStringList MainWindow::proofPortraits() const
+{
+    QStringList selected;
+    QStringList all;
+    for (int row = 0; row < ui->job_list->count(); ++row) {
+        const QListWidgetItem *item = ui->job_list->item(row);
+        const QString path = item->data(CanonicalPathRole).toString();
+        if (path.isEmpty())
+            continue;
+        all.append(path);
+        if (item->isSelected())
+            selected.append(path);
+    }
+    return selected.size() > 1 ? selected : all;
+}
+
+void MainWindow::on_action_print_proofs_triggered()
+{
+    ProofSheetDialog dialog(proofPortraits(), this);
     dialog.exec();
 }
 

@@ -6,10 +6,12 @@
 #include "core/picture/picturereader.h"
 #include "core/preview/framegeometry.h"
 #include "core/printing/jobstate.h"
+#include "core/printing/namestrips.h"
 #include "core/printing/paperusage.h"
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/countspins.h"
+#include "ui/printing/namestripitems.h"
 #include "ui/printing/previewcellitem.h"
 #include "ui/printing/printercolourrow.h"
 #include "ui/printing/printjobwatcher.h"
@@ -64,6 +66,10 @@ BatchPrintDialog::BatchPrintDialog(QWidget *parent)
         ui->layout_combo->setCurrentIndex(profile.layout);
     }
     ui->label_check->setChecked(false);
+    {
+        const QSignalBlocker blocker(ui->names_check);
+        ui->names_check->setChecked(lf::loadPrintNames());
+    }
     showMediumFields();
 
     packages = lf::loadPrintPackages();
@@ -212,7 +218,8 @@ void BatchPrintDialog::replan()
         return;
     const QList<PortraitCounts> all = orders();
     planValid = lf::planBatch(all, PrintLayout(ui->layout_combo->currentIndex() == 1 ? 1 : 0), media.width,
-                              media.planHeight(), media.roll == 1, ui->label_check->isChecked(), plan);
+                              media.planHeight(), media.roll == 1, ui->label_check->isChecked(), plan,
+                              lf::nameStripFor(ui->names_check->isChecked()));
     for (std::size_t row = 0; row < packageCombos.size(); ++row) {
         const int chosen = packageCombos[row]->currentIndex() - 1;
         if (chosen >= 0 && packages[chosen].counts != all[int(row)])
@@ -329,6 +336,7 @@ void BatchPrintDialog::drawPreview()
         const QRect strip = label.strip.translated(placement.offset);
         text->setPos(strip.left() + 4, strip.top() + (strip.height() - text->boundingRect().height()) / 2);
     }
+    lf::addNameStripItems(*previewScene, plan.nameStrips.value(currentPage), captions(), placement.offset);
     ui->graphics_view->setBackgroundBrush(
         QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
     ui->graphics_view->fitInView(paper, Qt::KeepAspectRatio);
@@ -362,6 +370,20 @@ void BatchPrintDialog::on_label_check_toggled(bool)
     replan();
 }
 
+void BatchPrintDialog::on_names_check_toggled(bool checked)
+{
+    lf::savePrintNames(checked);
+    replan();
+}
+
+QStringList BatchPrintDialog::captions() const
+{
+    QStringList result;
+    for (const Portrait &portrait : portraits)
+        result.append(lf::portraitCaption(portrait.orderName, portrait.orderId, portrait.name));
+    return result;
+}
+
 void BatchPrintDialog::on_help_btn_clicked()
 {
     lf::openHelpPage();
@@ -393,6 +415,7 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
             job.recorded.append(recorded);
         }
     }
+    job.portraits.captions = captions();
     job.recordedLayout = ui->layout_combo->currentIndex() == 1 ? QStringLiteral("save paper")
                                                                : QStringLiteral("as described");
     job.recordedSettings = {{QStringLiteral("medium_width"), job.medium.width},

@@ -71,6 +71,9 @@ public:
     // How the batch's texts name a portrait: its order's name, else its file
     // name without the extension.
     QString rowName(int portrait) const;
+    // What each portrait's name strips say: its order's name and ID, else
+    // those of its file name.
+    QStringList captions() const;
     // The part of a portrait's picture that its cells print.
     const QImage &portraitCrop(int portrait);
     // Prints that portrait from frame (in its picture's pixels, as the print
@@ -103,6 +106,7 @@ private slots:
     void on_next_page_btn_clicked();
     void on_layout_combo_currentIndexChanged(int index);
     void on_label_check_toggled(bool checked);
+    void on_names_check_toggled(bool checked);
     void on_media_name_combo_currentIndexChanged(int index);
     void on_feed_type_combo_currentIndexChanged(int index);
     void on_media_width_spin_valueChanged(double value);

@@ -2,7 +2,9 @@
 
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
+#include "core/printing/namestrips.h"
 #include "core/printing/paperusage.h"
+#include "ui/printing/namestripitems.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
@@ -63,6 +65,13 @@ PrintDialog::PrintDialog(QWidget *parent)
 
     lf::showRecordCounts(countSpins(), mainWindow);
     ui->layout_combo->setCurrentIndex(layout);
+    {
+        // Before a layout is made: the strips change it.
+        const QSignalBlocker blocker(ui->names_check);
+        ui->names_check->setChecked(lf::loadPrintNames());
+    }
+    if (mainWindow && hasPortrait())
+        caption = lf::keptCaption(mainWindow->currentPortraitPath());
     ui->package_picker->currentCounts = [this] { return lf::spinCounts(countSpins()); };
     ui->package_picker->setShownNameLength(12);
     connect(ui->package_picker, &PackagePicker::countsChosen, this, &PrintDialog::applyPackage);
@@ -378,7 +387,13 @@ void PrintDialog::relayout()
         return;
     PortraitCounts counts = order;
     askPrintableArea();
-    if (!lf::layOutPages(PrintLayout(layout), counts, media.planWidth(), media.planHeight(), roll == 1, pages)) {
+    const int strip = lf::nameStripFor(ui->names_check->isChecked());
+    PageList blocks;
+    const bool fits = lf::layOutPages(PrintLayout(layout), counts, media.planWidth(), media.planHeight(), roll == 1,
+                                      blocks, strip);
+    plan = lf::namedPortraitPlan(blocks, strip);
+    pages = plan.pages;
+    if (!fits) {
         layoutValid = false;
         ui->paper_used_lbl->clear();
         updatePageLabel();
@@ -394,7 +409,7 @@ void PrintDialog::relayout()
 
 void PrintDialog::showPaperUsed()
 {
-    ui->paper_used_lbl->setText(PaperUsage::describe(pages, mediaWidth, mediaHeight, roll == 1, media.sheetName()));
+    ui->paper_used_lbl->setText(lf::planPaperUsed(plan, medium(), media.sheetName()));
 }
 
 void PrintDialog::showMediaError()
@@ -562,6 +577,12 @@ void PrintDialog::on_next_page_btn_clicked()
     }
 }
 
+void PrintDialog::on_names_check_toggled(bool checked)
+{
+    lf::savePrintNames(checked);
+    relayout();
+}
+
 void PrintDialog::on_prev_page_btn_clicked()
 {
     if (!layoutValid)
@@ -581,7 +602,7 @@ void PrintDialog::drawPreview()
     ui->graphics_view->show();
 
     const PrintPage &page = pages.at(currentPage);
-    const PagePlacement placement = lf::placePage(page, medium());
+    const PagePlacement placement = lf::placePage(plan, currentPage, medium());
     previewScene->clear();
     const QRectF paper(QPointF(0, 0), QSizeF(placement.pageSize));
     previewScene->setSceneRect(paper);
@@ -589,6 +610,7 @@ void PrintDialog::drawPreview()
     const bool frames = mainWindow->print_frames;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
         previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewPixmaps.get(), frames));
+    lf::addNameStripItems(*previewScene, plan.nameStrips.value(currentPage), {caption}, placement.offset);
     drawPrintableArea(placement.pageSize);
 
     ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
@@ -640,6 +662,8 @@ void PrintDialog::printPages(bool showDialog)
     const lf::PrinterColour colour = ui->colour_row->colour();
     PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
                                    mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.plan = plan;
+    job.portraits.captions = QStringList{caption};
     job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     const PrinterColourChoice colourChoice = ui->colour_row->choice();

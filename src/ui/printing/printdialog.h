@@ -3,6 +3,7 @@
 #include "core/printing/jobstate.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/paperpacker.h"
+#include "core/printing/printplan.h"
 #include "core/printing/printrenderer.h"
 
 #include "core/printing/mediumchoice.h"
@@ -55,7 +56,13 @@ public:
     int printerIndex = -1;
     QString printerName;
     QString paperFormat;
+    // The cells of the plan's pages (with names on, without their strips).
     PageList pages;
+    // What prints: the pages with the name strips under their cells when
+    // names are printed.
+    PrintPlan plan;
+    // What the portrait's name strips say.
+    QString caption;
     int currentPage = 0;
     QGraphicsScene *previewScene = nullptr;
     // The medium chosen; the members below are its fields under their
@@ -109,6 +116,7 @@ private slots:
     void on_print_8_10_spin_textChanged(const QString &text);
     void on_print_5_7_spin_textChanged(const QString &text);
     void on_layout_combo_currentIndexChanged(int index);
+    void on_names_check_toggled(bool checked);
     void on_next_page_btn_clicked();
     void on_prev_page_btn_clicked();
     void on_print_now_btn_clicked();

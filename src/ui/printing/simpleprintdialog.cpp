@@ -3,6 +3,7 @@
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "core/printing/paperpacker.h"
+#include "core/printing/namestrips.h"
 #include "core/printing/paperusage.h"
 #include "core/printing/printerprofile.h"
 #include "core/printing/printresolution.h"
@@ -45,7 +46,11 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
         lf::showRecordCounts(countSpins(), mainWindow);
         layout = lf::loadPrintLayout();
         ui->layout_combo->setCurrentIndex(layout);
+        const QSignalBlocker blocker(ui->names_check);
+        ui->names_check->setChecked(lf::loadPrintNames());
     }
+    if (hasPortrait())
+        caption = lf::keptCaption(mainWindow->currentPortraitPath());
     ui->package_picker->currentCounts = [this] { return lf::spinCounts(countSpins()); };
     connect(ui->package_picker, &PackagePicker::countsChosen, this, &SimplePrintDialog::applyPackage);
     showPaperUsed();
@@ -139,7 +144,11 @@ bool SimplePrintDialog::layoutPages(int width, int height)
     if (!hasPortrait())
         return false;
     PortraitCounts counts = lf::spinCounts(countSpins());
-    const bool ok = lf::layOutPages(PrintLayout(layout), counts, width, height, false, pages);
+    const int strip = lf::nameStripFor(ui->names_check->isChecked());
+    PageList blocks;
+    const bool ok = lf::layOutPages(PrintLayout(layout), counts, width, height, false, blocks, strip);
+    plan = lf::namedPortraitPlan(blocks, strip);
+    pages = plan.pages;
     if (!ok) {
         QMessageBox::critical(this, tr("Page size mismatch"),
                               tr("The largest selected portrait does not fin on the selected media."),
@@ -188,6 +197,8 @@ void SimplePrintDialog::on_print_btn_clicked()
     PrintJob job = lf::portraitJob(pages, paper.medium(),
                                    paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
                                    mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.plan = plan;
+    job.portraits.captions = QStringList{caption};
     job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     QString target;
@@ -199,6 +210,12 @@ void SimplePrintDialog::on_print_btn_clicked()
 void SimplePrintDialog::on_layout_combo_currentIndexChanged(int index)
 {
     layout = index == 1 ? 1 : 0;
+    showPaperUsed();
+}
+
+void SimplePrintDialog::on_names_check_toggled(bool checked)
+{
+    lf::savePrintNames(checked);
     showPaperUsed();
 }
 
@@ -241,8 +258,10 @@ void SimplePrintDialog::showPaperUsed()
     // dialog may still choose another.
     PortraitCounts counts = order;
     PageList planned;
-    if (lf::layOutPages(PrintLayout(layout), counts, paper.width, paper.height, false, planned))
-        ui->paper_used_lbl->setText(PaperUsage::describe(planned, paper.width, paper.height, false, paper.sheetName()));
+    const int strip = lf::nameStripFor(ui->names_check->isChecked());
+    if (lf::layOutPages(PrintLayout(layout), counts, paper.width, paper.height, false, planned, strip))
+        ui->paper_used_lbl->setText(lf::planPaperUsed(lf::namedPortraitPlan(planned, strip), paper.medium(),
+                                                      paper.sheetName()));
     else
         ui->paper_used_lbl->setText(tr("The largest selected portrait does not fit on %1.").arg(paper.sheetName()));
 }

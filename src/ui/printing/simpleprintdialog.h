@@ -2,6 +2,7 @@
 
 #include "core/printing/mediumchoice.h"
 #include "core/printing/pagelayoutplanner.h"
+#include "core/printing/printplan.h"
 
 #include "ui/printing/countspins.h"
 #include "ui/printing/resolutionlabels.h"
@@ -32,7 +33,12 @@ public:
     bool layoutPages(int width, int height);
 
     MainWindow *mainWindow = nullptr;
+    // The cells of the pages, and the plan that prints them (with the name
+    // strips under them when names are printed).
     PageList pages;
+    PrintPlan plan;
+    // What the portrait's name strips say.
+    QString caption;
     // The portrait to print, cropped once: the crop frame cannot move while
     // this modal dialog is open. Null without a portrait. The main window's
     // picture itself, not a copy of it (PortraitScene::croppedImage).
@@ -53,6 +59,7 @@ private slots:
     void on_help_btn_clicked();
     void on_print_btn_clicked();
     void on_layout_combo_currentIndexChanged(int index);
+    void on_names_check_toggled(bool checked);
     void on_print_16_20_spin_valueChanged(int value);
     void on_print_11_14_spin_valueChanged(int value);
     void on_print_8_10_spin_valueChanged(int value);
