@@ -8,6 +8,7 @@
 #include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
+#include "ui/preview/portraitview.h"
 #include "support/replacedatopen.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ private slots:
     void otherProgramsChangesShowWithoutRefresh();
     void neighboursReadAheadShownAndCropped();
     void pictureShownInOnePaintOfItsScreenCopy();
-    void screenCopyRemadeWhenTheViewGrows();
+    void screenCopyRemadeWhenTheViewGrowsOrShrinks();
     void thumbnailsFromTheSharedCache();
     void pictureReplacedDuringItsThumbnailGetsItsOwn();
     void farRowsLetTheirThumbnailsGo();
@@ -493,7 +494,7 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     writePicture(dir.filePath(QStringLiteral("b.png")), 1200, 1000);
     MainWindow window;
     showFirstPicture(window, dir.path(), QSize(900, 600));
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
     QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
     QTest::qWait(50);
 
@@ -508,36 +509,45 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
     QCOMPARE(window.scene.pixmapItem->pixmap().cacheKey(), window.pixmap.cacheKey());
     QCOMPARE(window.pixmap.size(), QSize(1200, 1000));
+    // At the size the view shows the picture at, drawn as it is.
     const QSize copy = window.scene.pixmapItem->screenCopy().size();
-    const QSize fitInto = view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF();
+    const QSize fitInto = view->fitArea();
     QVERIFY2(copy.width() <= fitInto.width() && copy.height() <= fitInto.height()
                  && (copy.width() == fitInto.width() || copy.height() == fitInto.height()),
              qPrintable(QStringLiteral("%1x%2").arg(copy.width()).arg(copy.height())));
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
 }
 
-void TestPortraitList::screenCopyRemadeWhenTheViewGrows()
+void TestPortraitList::screenCopyRemadeWhenTheViewGrowsOrShrinks()
 {
     QTemporaryDir dir;
     writePicture(dir.filePath(QStringLiteral("a.png")), 3000, 2400);
     MainWindow window;
     showFirstPicture(window, dir.path(), QSize(700, 500));
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
     const QSize small = window.scene.pixmapItem->screenCopy().size();
     QVERIFY(!small.isEmpty());
 
     // Past the copy's size the picture itself is painted, until a copy for
     // the larger view comes.
     window.resize(1800, 1400);
-    const auto sharp = [&] {
-        const QSize copy = window.scene.pixmapItem->screenCopy().size();
-        const QSize wanted = PortraitLoader::screenCopySize(
-            QSize(3000, 2400), view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF());
-        return copy == wanted && copy.width() > small.width();
+    const auto copyFor = [&](const QSize &picture) {
+        return PortraitLoader::screenCopySize(picture, view->fitArea());
     };
-    QTRY_VERIFY(sharp());
+    QTRY_VERIFY(window.scene.pixmapItem->screenCopy().size() == copyFor(QSize(3000, 2400)));
+    const QSize large = window.scene.pixmapItem->screenCopy().size();
+    QVERIFY(large.width() > small.width());
     view->viewport()->repaint();
-    QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
     QCOMPARE(window.scene.pixmapItem->pixmap().size(), QSize(3000, 2400));
+
+    // Smaller again: the larger copy is scaled down meanwhile, then one of
+    // the new size is made.
+    window.resize(600, 450);
+    QTRY_VERIFY(window.scene.pixmapItem->screenCopy().size() == copyFor(QSize(3000, 2400)));
+    QVERIFY(window.scene.pixmapItem->screenCopy().width() < large.width());
+    view->viewport()->repaint();
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
 }
 
 namespace {
