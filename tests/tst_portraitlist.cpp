@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -744,6 +745,14 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
     window.waitForPicture();
 
+    // Nothing changed: no thumbnail is made again, the rows keep theirs.
+    QSignalSpy made(&window.portraitLoader(), &PortraitLoader::thumbnailLoaded);
+    const qint64 kept = list->item(0)->icon().cacheKey();
+    window.rescanPortraits();
+    QTest::qWait(200);
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(list->item(0)->icon().cacheKey(), kept);
+
     QImage changed(40, 50, QImage::Format_RGB32);
     changed.fill(Qt::blue);
     const QString b = dir.filePath(QStringLiteral("b.png"));
@@ -755,6 +764,10 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     window.rescanPortraits();
     QCOMPARE(iconCentre(list->item(0)), qRgb(0, 0x80, 0x80)); // kept meanwhile
     QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
+    // Only the changed file's.
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(made.at(0).at(1).toString(), QFileInfo(b).canonicalFilePath());
+    QCOMPARE(list->item(0)->icon().cacheKey(), kept);
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

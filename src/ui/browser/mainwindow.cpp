@@ -85,7 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Files other programs add, remove or rename show without a refresh.
     folderWatcher = new lf::FolderWatcher(this);
     folderWatcher->setObjectName(QStringLiteral("portrait_folder_watcher"));
-    connect(folderWatcher, &lf::FolderWatcher::changed, this, &MainWindow::rescanPortraits);
+    connect(folderWatcher, &lf::FolderWatcher::changed, this, &MainWindow::rescanIfChanged);
 
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);

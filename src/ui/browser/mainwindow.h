@@ -2,6 +2,7 @@
 
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
+#include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
 #include "ui/browser/portraititem.h"
 #include "ui/preview/portraitscene.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class PrintJobWatcher;
@@ -62,7 +64,11 @@ public:
     // Rebuilds the portrait list from the portrait directory, keeping its
     // place: the same file current when it is still there (else the row
     // after it, or before it at the end; row 0 in another folder), the same
-    // row at the top. The preview is read again only for another file.
+    // row at the top. The preview is read again only for another file, and
+    // a row keeps its thumbnail while its file has the same size and
+    // modification time. The program calls it right after changing the
+    // folder itself; the folder watcher's notice of that change then finds
+    // the listing as it was and rebuilds nothing.
     void rescanPortraits();
     // True when the list holds an item whose text is exactly fileName.
     bool isFileListed(const QString &fileName) const;
@@ -93,6 +99,10 @@ public:
 
     // The edge of a list thumbnail, in screen pixels.
     static constexpr int kThumbnailEdge = 64;
+
+signals:
+    // The portrait list was rebuilt from the folder.
+    void portraitListRebuilt();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -181,9 +191,14 @@ private:
         bool reload = false; // read the current picture again even when it stays
     };
     ListPlace listPlace() const;
-    // Rebuilds the list and puts it back at place.
-    void rescanPortraitsAt(const ListPlace &place);
-    void rebuildPortraitList();
+    // Rebuilds the list (from listed, the folder's entries as just listed,
+    // when given) and puts it back at place.
+    void rescanPortraitsAt(const ListPlace &place, const QList<PortraitEntry> *listed = nullptr);
+    void rebuildPortraitList(const QList<PortraitEntry> *listed);
+    // The folder watcher's notice: rebuilds the list only when the folder's
+    // entries differ from those last listed (another program's change, not
+    // the program's own one already listed).
+    void rescanIfChanged();
     void restorePlace(const ListPlace &place);
     // Reads the current row's neighbours ahead, the one the user goes
     // towards first.
@@ -194,7 +209,16 @@ private:
 
     Ui::MainWindow *ui;
     lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder
-    QHash<QString, QIcon> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    // A row's thumbnail and the stamp of its file when it was asked for.
+    struct CarriedThumbnail
+    {
+        QIcon icon;
+        lf::FileStamp file; // invalid: a thumbnail from before a rebuild, not made again yet
+    };
+    QHash<QString, CarriedThumbnail> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    QHash<int, lf::FileStamp> thumbnailStamps;     // of the rows holding one made for their file
+    QList<lf::FileStamp> requestedStamps;          // the loader's current request: its files' stamps by index
+    std::optional<quint64> listedStamp;            // listingStamp of the folder last listed
     QTimer *nearThumbnailsCheck = nullptr; // once a scroll or resize has been handled
     bool thumbnailsWanted = false;         // the list is complete and painted
     int nearFirst = 0;                     // the rows whose thumbnails are kept
