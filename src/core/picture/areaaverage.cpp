@@ -56,45 +56,47 @@ Taps tapsFor(int source, int target)
     return taps;
 }
 
-// Result rows [from, to) of the picture scaled to out.
+// Result rows [from, to) of the picture scaled to out: for each, the source
+// rows it covers summed down first (one pass over their bytes, which the
+// compiler can do many at a time), then that one row averaged across.
 void scaleRows(const QImage &picture, QImage &out, const Taps &across, const Taps &down, int from, int to)
 {
     const int width = out.width();
-    std::vector<quint32> row(size_t(width) * 4);
-    std::vector<quint64> sum(size_t(width) * 4);
+    const size_t bytes = size_t(picture.width()) * 4;
+    std::vector<quint32> column(bytes);
     for (int y = from; y < to; ++y) {
-        std::fill(sum.begin(), sum.end(), 0);
+        // Each byte of a pixel on its own: the same for every 32-bit format.
+        // A level times a weight, summed over weights adding up to one, stays
+        // below 2^24.
+        std::fill(column.begin(), column.end(), 0);
+        quint32 *sum = column.data();
         const int first = down.first[size_t(y)];
         const quint32 *rowWeights = &down.weights[size_t(down.offset[size_t(y)])];
         for (int k = 0; k < down.count[size_t(y)]; ++k) {
-            // The source row averaged across, each of the four bytes of a
-            // pixel on its own (the same for every 32-bit format).
             const uchar *line = picture.constScanLine(first + k);
-            for (int x = 0; x < width; ++x) {
-                const uchar *p = line + 4 * across.first[size_t(x)];
-                const quint32 *w = &across.weights[size_t(across.offset[size_t(x)])];
-                quint32 c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-                for (int j = 0, n = across.count[size_t(x)]; j < n; ++j, p += 4) {
-                    c0 += p[0] * w[j];
-                    c1 += p[1] * w[j];
-                    c2 += p[2] * w[j];
-                    c3 += p[3] * w[j];
-                }
-                quint32 *r = &row[size_t(x) * 4];
-                r[0] = c0;
-                r[1] = c1;
-                r[2] = c2;
-                r[3] = c3;
-            }
-            const quint64 weight = rowWeights[k];
-            for (size_t i = 0; i < sum.size(); ++i)
-                sum[i] += row[i] * weight;
+            const quint32 weight = rowWeights[k];
+            for (size_t i = 0; i < bytes; ++i)
+                sum[i] += line[i] * weight;
         }
-        // Each sum is the level times one squared: rounded to the nearest.
         uchar *target = out.scanLine(y);
         constexpr quint64 half = quint64(1) << 31;
-        for (size_t i = 0; i < sum.size(); ++i)
-            target[i] = uchar(std::min<quint64>(255, (sum[i] + half) >> 32));
+        for (int x = 0; x < width; ++x) {
+            const quint32 *p = sum + 4 * size_t(across.first[size_t(x)]);
+            const quint32 *w = &across.weights[size_t(across.offset[size_t(x)])];
+            quint64 c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+            for (int j = 0, n = across.count[size_t(x)]; j < n; ++j, p += 4) {
+                c0 += quint64(p[0]) * w[j];
+                c1 += quint64(p[1]) * w[j];
+                c2 += quint64(p[2]) * w[j];
+                c3 += quint64(p[3]) * w[j];
+            }
+            // Each sum is the level times one squared: rounded to the nearest.
+            uchar *t = target + 4 * size_t(x);
+            t[0] = uchar(std::min<quint64>(255, (c0 + half) >> 32));
+            t[1] = uchar(std::min<quint64>(255, (c1 + half) >> 32));
+            t[2] = uchar(std::min<quint64>(255, (c2 + half) >> 32));
+            t[3] = uchar(std::min<quint64>(255, (c3 + half) >> 32));
+        }
     }
 }
 
