@@ -3,8 +3,9 @@
 // certificate made for the run) with the real download dialog, from the
 // Download click until the file is saved durably under its final name,
 // against `curl -o F && sync F` on the same server and file, runs
-// alternating. Targets: throughput at least 0.9 x curl's (medians), memory
-// growth of the program at most 32 MiB in every round. A second figure is the
+// alternating. Targets: throughput at least 0.95 x curl's in every one of
+// five runs (each against the curl run just before it), memory growth of
+// the program at most 32 MiB in every round. A second figure is the
 // pause the server sees between two files of a chain: from one file's last
 // byte to the next request, at most 480 ms and no shorter than the dialog's
 // 451 ms pause allows.
@@ -39,7 +40,8 @@
 namespace {
 
 constexpr qint64 kFileBytes = qint64(1) << 30;
-constexpr int kRounds = 4;       // per side
+constexpr int kRounds = 5;       // per side
+constexpr double kRatioTarget = 0.95;
 constexpr int kGapChains = 3;    // chains of kGapFiles small files
 constexpr int kGapFiles = 3;
 constexpr double kGapTargetMs = 480;
@@ -392,19 +394,27 @@ int main(int argc, char *argv[])
     using lf::bench::median;
     const double mib = double(kFileBytes) / (1024.0 * 1024.0);
     auto rate = [mib](double seconds) { return seconds > 0 ? mib / seconds : 0.0; };
-    const double dialogRate = rate(median(dialogSeconds));
-    const double curlRate = rate(median(curlSeconds));
-    const double ratio = curlRate > 0 ? dialogRate / curlRate : 0;
+    // Each dialog run against the curl run just before it, so both met the
+    // same load on the machine.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < dialogSeconds.size() && i < curlSeconds.size(); ++i)
+        ratios.push_back(dialogSeconds[i] > 0 ? curlSeconds[i] / dialogSeconds[i] : 0);
+    const double worstRatio = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
     const double maxGrowth = growthMiB.empty() ? 0 : *std::max_element(growthMiB.begin(), growthMiB.end());
     const double maxGap = gapsMs.empty() ? 0 : *std::max_element(gapsMs.begin(), gapsMs.end());
     std::printf("download: chain gaps (ms):");
     for (double gap : gapsMs)
         std::printf(" %.0f", gap);
     std::printf("\n");
+    std::printf("download: runs (dialog MiB/s / curl + sync MiB/s = ratio):");
+    for (size_t i = 0; i < ratios.size(); ++i)
+        std::printf(" %.0f/%.0f=%.2f", rate(dialogSeconds[i]), rate(curlSeconds[i]), ratios[i]);
+    std::printf("\n");
     std::printf("download: median dialog %.0f MiB/s (click to saved), curl + sync %.0f MiB/s, against nginx\n",
-                dialogRate, curlRate);
-    lf::bench::figure("download_throughput_vs_curl", !failed && ratio >= 0.9,
-                      "%.2f x (target: >= 0.90 x, medians of %d alternating runs)", ratio, kRounds);
+                rate(median(dialogSeconds)), rate(median(curlSeconds)));
+    lf::bench::figure("download_throughput_vs_curl", !failed && int(ratios.size()) == kRounds && worstRatio >= kRatioTarget,
+                      "%.2f x in the worst run (target: >= %.2f x in every one of %d runs against curl + sync)",
+                      worstRatio, kRatioTarget, kRounds);
     lf::bench::figure("download_memory_growth", !failed && int(growthMiB.size()) == kRounds && maxGrowth <= 32,
                       "%.1f MiB (target: <= 32 MiB in every round, worst shown)", maxGrowth);
     // The program's own pause, not a shorter one: at least the 451 ms less

@@ -1,8 +1,10 @@
-// Feeds arbitrary files to the EXIF orientation of PNG and WebP, read from
-// a buffer that holds exactly the input, and the input itself to the EXIF
-// block's reader: any read past the end, overflow or undefined behaviour
-// fails the run, and an orientation is always 0 to 8.
+// Feeds arbitrary files to the picture header reader (libpng, libwebp's
+// demuxer, libjpeg and libtiff on the bytes, and the walk past a PNG's image
+// data), read from a buffer that holds exactly the input, and the input
+// itself to the EXIF block's reader: any read past the end, overflow or
+// undefined behaviour fails the run, and an orientation is always 0 to 8.
 #include "core/picture/embeddedexif.h"
+#include "core/picture/pictureheader.h"
 
 #include <QBuffer>
 
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const int fromFile = lf::embeddedExifOrientation(&buffer);
+    const int fromFile = lf::readPictureHeader(&buffer).orientation;
     if (fromBlock < 0 || fromBlock > 8 || fromFile < 0 || fromFile > 8)
         std::abort();
     return 0;

@@ -8,12 +8,14 @@
 #include "support/testmain.h"
 
 #include "core/colour/colourengine.h"
-#include "core/picture/embeddedcolour.h"
+#include "core/picture/pictureheader.h"
 #include "core/picture/picturereader.h"
 #include "ui/browser/mainwindow.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 #include <QImageReader>
 #include <QStatusBar>
@@ -116,6 +118,8 @@ private slots:
     void softProof_data();
     void softProof();
     void paperProfilesListed();
+    void paperProfilesRereadWhenChanged_data();
+    void paperProfilesRereadWhenChanged();
 
 private:
     QTemporaryDir dir;
@@ -273,6 +277,11 @@ void TestColourEngine::pngProfileInflatedWithinBound_data()
     // 64 MiB and a byte of zeros, packed into 64 KB: no profile is that
     // large, and a chunk like it can as well unpack to gigabytes.
     QTest::newRow("more than a profile holds") << QByteArray((64 << 20) + 1, '\0') << false;
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) & 0xFF);
+    QTest::newRow("noise") << noise << false;
+    QTest::newRow("truncated LUT profile") << lutRgbOutputProfile(4).left(200) << false;
 }
 
 void TestColourEngine::pngProfileInflatedWithinBound()
@@ -281,8 +290,15 @@ void TestColourEngine::pngProfileInflatedWithinBound()
     QFETCH(bool, kept);
     const QString path = dir.filePath(QStringLiteral("profile.png"));
     QVERIFY(writeFile(path, pngWithProfile(plain(QSize(8, 8), skin), icc)));
-    QCOMPARE(lf::embeddedColour(path, "png").icc, kept ? icc : QByteArray());
-    QCOMPARE(PictureReader::read(path).failure, PictureFailure::None);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const lf::PictureHeader header = lf::readPictureHeader(&file);
+    QCOMPARE(header.colour.icc, kept ? icc : QByteArray());
+    QCOMPARE(header.profileDamaged, !kept);
+    // A profile refused is said as any damaged one, and the picture shown.
+    const PictureRead read = PictureReader::read(path);
+    QCOMPARE(read.failure, PictureFailure::None);
+    QCOMPARE(read.profileIgnored, !kept);
 }
 
 void TestColourEngine::printerNumbers_data()
@@ -365,6 +381,52 @@ void TestColourEngine::paperProfilesListed()
     QCOMPARE(lf::iccFolders(), (QStringList{home2 + QStringLiteral("/.local/share/icc"),
                                             home2 + QStringLiteral("/.color/icc"),
                                             QStringLiteral("/usr/share/color/icc")}));
+}
+
+void TestColourEngine::paperProfilesRereadWhenChanged_data()
+{
+    // The profile named "Best Lustre" instead of "Test Lustre": the same
+    // size, other bytes.
+    QByteArray renamed = lutRgbOutputProfile(4);
+    const QByteArray utf16Test("\0T\0e\0s\0t", 8);
+    QVERIFY(renamed.contains(utf16Test));
+    renamed.replace(utf16Test, QByteArray("\0B\0e\0s\0t", 8));
+
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<int>("secondsLater");
+    QTest::addColumn<QStringList>("listed");
+    // Neither size nor time changed: the file is taken as the one read.
+    QTest::newRow("same size and time") << renamed << 0 << QStringList{QStringLiteral("Test Lustre")};
+    QTest::newRow("modified later") << renamed << 10 << QStringList{QStringLiteral("Best Lustre")};
+    QTest::newRow("another size, same time")
+        << lutRgbOutputProfile(2) << 0 << QStringList{QStringLiteral("Test Lustre v2")};
+    QTest::newRow("no longer a paper's") << matrixRgbDisplayProfile() << 10 << QStringList();
+}
+
+void TestColourEngine::paperProfilesRereadWhenChanged()
+{
+    QFETCH(QByteArray, replacement);
+    QFETCH(int, secondsLater);
+    QFETCH(QStringList, listed);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lustre.icc"));
+    QVERIFY(writeFile(path, lutRgbOutputProfile(4)));
+    const QDateTime written = QFileInfo(path).lastModified();
+    const auto descriptions = [&] {
+        QStringList names;
+        for (const lf::ProfileFile &profile : lf::rgbOutputProfiles({folder.path()}))
+            names.append(profile.description);
+        return names;
+    };
+    QCOMPARE(descriptions(), QStringList{QStringLiteral("Test Lustre")});
+
+    QVERIFY(writeFile(path, replacement));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written.addSecs(secondsLater), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(descriptions(), listed);
 }
 
 LF_TEST_MAIN(TestColourEngine)

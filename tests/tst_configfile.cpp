@@ -342,23 +342,37 @@ void TestConfigFile::collectLeavesOutPassword()
     store.setValue("settings/password", "keyring:v1");
     store.setValue("settings/account_id", "acct");
     store.setValue("other/password", "kept");
+    store.setValue("ledger/password", "keyring:v1");
+    store.setValue("ledger/host", "db.studio.example");
     const QVariantMap config = lf::collectConfiguration(store);
-    QCOMPARE(config.keys(), QStringList({"other/password", "settings/account_id"}));
+    QCOMPARE(config.keys(), QStringList({"ledger/host", "other/password", "settings/account_id"}));
     QVERIFY(!write(config).contains(QByteArray("s\0e\0t\0t\0i\0n\0g\0s\0/\0p", 19)));
     store.clear();
 }
 
 void TestConfigFile::storeProtectsPasswordHoweverSpelt()
 {
-    for (const QString &key : {QString("settings/password"), QString("/settings//password/")}) {
+    // The account's password and the studio's print history server's, each
+    // in its own vault.
+    const struct
+    {
+        QString spelt;
+        QString key;
+    } keys[] = {{"settings/password", "settings/password"},
+                {"/settings//password/", "settings/password"},
+                {"ledger/password", "ledger/password"},
+                {"//ledger/password", "ledger/password"}};
+    for (const auto &key : keys) {
         QSettings store;
         store.clear();
-        lf::storeConfiguration(store, {{key, "s3cret"}, {"settings/account_id", "acct"}});
-        QCOMPARE(store.allKeys(), QStringList({"settings/account_id", "settings/password"}));
-        const QString stored = store.value("settings/password").toString();
+        lf::storeConfiguration(store, {{key.spelt, "s3cret"}, {"settings/account_id", "acct"}});
+        QStringList expected{key.key, "settings/account_id"};
+        expected.sort();
+        QCOMPARE(store.allKeys(), expected);
+        const QString stored = store.value(key.key).toString();
         QVERIFY(!stored.contains("s3cret"));
         QVERIFY(PasswordVault::formOf(stored) != PasswordVault::Form::Plain);
-        QCOMPARE(PasswordVault().reveal(stored), QString("s3cret"));
+        QCOMPARE(PasswordVault(key.key).reveal(stored), QString("s3cret"));
         store.clear();
     }
 }

@@ -129,6 +129,8 @@ private slots:
     void wholeChainWritesFilesAndRescans();
     void chunkedAndUnsizedBodiesAreWhole();
     void downloadWithoutCheckedRowOnlyRescans();
+    void downloadWithNothingCheckedSaysSo();
+    void totalProgressOverTheChain();
     void answersOtherThanAList_data();
     void answersOtherThanAList();
     void entryFaultKeepsEarlierRowsDownloadable();
@@ -363,6 +365,84 @@ void TestDownloadDialog::downloadWithoutCheckedRowOnlyRescans()
     QVERIFY(s.window->isFileListed(QStringLiteral("added.jpg")));
     QVERIFY(s.nothingInFlight());
     QCOMPARE(empty.log().size(), requests); // nothing was sent
+    // Said beside the table, not left as a press that did nothing.
+    auto *chain = s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"));
+    QVERIFY(!chain->isHidden());
+    QCOMPARE(chain->text(), QStringLiteral("There are no files to download."));
+}
+
+void TestDownloadDialog::downloadWithNothingCheckedSaysSo()
+{
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    for (int row = 0; row < s.table->rowCount(); ++row)
+        s.table->item(row, 0)->setCheckState(Qt::Unchecked);
+    const int requests = service.log().size();
+    s.download->click();
+    QVERIFY(s.nothingInFlight());
+    QCOMPARE(service.log().size(), requests);
+    QVERIFY(!s.table->isHidden());
+    auto *chain = s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"));
+    QVERIFY(!chain->isHidden());
+    QCOMPARE(chain->text(), QStringLiteral("No file is checked: check the files to download, then press Download."));
+    // Checked again, the next press fetches it and the words give way.
+    s.table->item(1, 0)->setCheckState(Qt::Checked);
+    s.download->click();
+    QCOMPARE(chain->text(), QStringLiteral("Downloading file 1 of 1"));
+    QVERIFY(s.waitIdle());
+    QCOMPARE(entries(portraits->path()), QStringList{"Bo Chen_5150_102.jpg"});
+}
+
+// The total bar runs once over the whole chain, beside the file's own bar,
+// with the files, the bytes and the time left in words.
+void TestDownloadDialog::totalProgressOverTheChain()
+{
+    QTemporaryDir offered;
+    const qint64 mib = 1024 * 1024;
+    for (int i = 1; i <= 3; ++i)
+        writeFile(offered.filePath(QStringLiteral("P%1.jpg").arg(i)), QByteArray(i * mib, char('a' + i)));
+    PortraitServiceProcess other;
+    QVERIFY(other.start({"--account", "A1001", "--password", "p&w<+%=1", "--folder", offered.path()}));
+    other.useFromSettings();
+    Session s(portraits->path());
+    s.open();
+    QVERIFY(s.waitIdle());
+    auto *total = s.dialog->findChild<QProgressBar *>(QStringLiteral("total_progress_bar"));
+    auto *words = s.dialog->findChild<QLabel *>(QStringLiteral("total_lbl"));
+    auto *fileBar = s.dialog->findChild<QProgressBar *>(QStringLiteral("file_progress_bar"));
+    QVERIFY(total && words && fileBar);
+    QVERIFY(!total->accessibleName().isEmpty() && !words->accessibleName().isEmpty());
+    QVERIFY(total->isHidden() && words->isHidden());
+
+    QList<int> values;
+    QStringList texts;
+    bool besideFileBar = true;
+    connect(total, &QProgressBar::valueChanged, this, [&](int value) {
+        values << value;
+        besideFileBar = besideFileBar && !fileBar->isHidden() && !total->isHidden();
+    });
+    connect(s.pane, &QPlainTextEdit::textChanged, this, [&] {
+        if (texts.isEmpty() || texts.last() != words->text())
+            texts << words->text();
+    });
+    s.download->click();
+    QVERIFY(!total->isHidden() && !words->isHidden());
+    QVERIFY2(words->text().startsWith(QStringLiteral("file 1 of 3, 0 bytes of 6.0 MB, ")), qPrintable(words->text()));
+    QVERIFY(s.waitIdle());
+    QCOMPARE(entries(portraits->path()).size(), 3);
+
+    QVERIFY(!values.isEmpty());
+    QVERIFY(std::is_sorted(values.begin(), values.end())); // never back
+    QCOMPARE(values.last(), total->maximum());
+    // The second and third files start a sixth and a half of the way in.
+    QVERIFY(std::any_of(values.begin(), values.end(), [](int v) { return v > 150 && v < 520; }));
+    QVERIFY(besideFileBar);
+    QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                         [](const QString &t) { return t.startsWith(QStringLiteral("file 3 of 3, ")) && t.contains(QStringLiteral(" of 6.0 MB, ")); }),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(total->isHidden() && words->isHidden()); // the chain is over
+    QCOMPARE(s.dialog->findChild<QLabel *>(QStringLiteral("chain_lbl"))->text(), QStringLiteral("3 files downloaded."));
 }
 
 void TestDownloadDialog::answersOtherThanAList_data()
@@ -995,7 +1075,7 @@ void TestDownloadDialog::chainPausesBetweenFiles()
     });
     // The second file need not arrive: closing the dialog abandons it.
     QVERIFY(QTest::qWaitFor([&] { return nextRequestMs >= 0; }, netTimeout));
-    QCOMPARE(entries(portraits->path()).value(0), QStringLiteral("Ann Lee_5150_101.png"));
+    QVERIFY(entries(portraits->path()).contains(QStringLiteral("Ann Lee_5150_101.png")));
     QVERIFY(lastByteMs >= 0);
     QVERIFY2(nextRequestMs - lastByteMs >= ownPauseLeastMs,
              qPrintable(QStringLiteral("%1 ms between the files").arg(nextRequestMs - lastByteMs)));

@@ -1,10 +1,12 @@
 // The EXIF orientation of PNG and WebP files: the block's own rules (both
-// byte orders, the JPEG prefix, the tag among others) and damaged or
-// truncated files, which give no orientation and are never read past.
+// byte orders, the JPEG prefix, the tag among others), the chunk found by
+// the files' header reader wherever it is, and damaged or truncated files,
+// which give no orientation and are never read past.
 #include "support/picturefixtures.h"
 #include "support/testmain.h"
 
 #include "core/picture/embeddedexif.h"
+#include "core/picture/pictureheader.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -126,14 +128,17 @@ void TestEmbeddedExif::file_data()
     QTest::newRow("WebP, EXIF after the image") << webpWithExif(picture(), 6) << 6;
     QTest::newRow("WebP, prefixed block") << webpWithExif(picture(), 7, true) << 7;
     const QByteArray vp8x = QByteArray("\x08\0\0\0", 4) + QByteArray("\x1D\0\0\x13\0\0", 6);
-    QTest::newRow("WebP, odd chunk padded before EXIF")
-        << webpOf({{"VP8X", vp8x}, {"ABCD", "odd"}, {"EXIF", exifTiff(2)}}) << 2;
     QByteArray simpleWebp;
     {
         QBuffer buffer(&simpleWebp);
         buffer.open(QIODevice::WriteOnly);
         picture().save(&buffer, "WEBP");
     }
+    // The simple file's image chunk (after "RIFF", its size and "WEBP").
+    const QByteArray imageCode = simpleWebp.mid(12, 4);
+    const QByteArray imageData = simpleWebp.mid(20, qFromLittleEndian<quint32>(simpleWebp.constData() + 16));
+    QTest::newRow("WebP, odd chunk padded before EXIF")
+        << webpOf({{"VP8X", vp8x}, {"ABCD", "odd"}, {imageCode, imageData}, {"EXIF", exifTiff(2)}}) << 2;
     QTest::newRow("WebP, simple format") << simpleWebp << 0;
     QByteArray lying = webpOf({{"VP8X", vp8x}, {"ABCD", "data"}, {"EXIF", exifTiff(6)}});
     qToLittleEndian(quint32(0xFFFFFFF0u), lying.data() + 12 + 18 + 4); // ABCD's size
@@ -153,7 +158,7 @@ void TestEmbeddedExif::file()
     QFETCH(int, orientation);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(lf::embeddedExifOrientation(&buffer), orientation);
+    QCOMPARE(lf::readPictureHeader(&buffer).orientation, orientation);
 }
 
 LF_TEST_MAIN(TestEmbeddedExif)

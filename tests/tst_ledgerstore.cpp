@@ -303,11 +303,11 @@ void TestLedgerStore::marksAndPrintedBefore()
     QCOMPARE(marks.size(), 2); // cancelled and pending runs leave none
     const lf::PrintedMark averyMark = marks.value(avery.path);
     QVERIFY(averyMark.printed && !averyMark.failed);
-    QCOMPARE(averyMark.text, QStringLiteral("Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02"));
+    QCOMPARE(averyMark.text(), QStringLiteral("Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02"));
     const lf::PrintedMark idaMark = marks.value(ida.path);
     QVERIFY(idaMark.printed && idaMark.failed);
-    QVERIFY2(idaMark.text.startsWith(QStringLiteral("Printed: 1 x 16x20 on Photo24, 5 Jan 15:01\nNot printed:")),
-             qPrintable(idaMark.text));
+    QVERIFY2(idaMark.text().startsWith(QStringLiteral("Printed: 1 x 16x20 on Photo24, 5 Jan 15:01\nNot printed:")),
+             qPrintable(idaMark.text()));
 
     // Printed before: the same content for the same order, completed.
     QCOMPARE(store.completedPrintOf(avery.contentHash, avery.orderId)->uid, QStringLiteral("m1"));

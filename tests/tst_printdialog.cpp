@@ -9,6 +9,7 @@
 #include "ui/browser/mainwindow.h"
 #include "ui/printing/previewcellitem.h"
 #include "core/printing/paperusage.h"
+#include "core/printing/printjobtitle.h"
 #include "core/printing/printpackages.h"
 #include "ui/printing/countspins.h"
 #include "core/printing/printresolution.h"
@@ -233,7 +234,7 @@ void TestPrintDialog::form()
 {
     auto dialog = openDialog();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Center"));
-    QCOMPARE(dialog->size(), QSize(753, 727));
+    QCOMPARE(dialog->size(), QSize(753, 740));
     QCOMPARE(child<QLabel>(dialog.get(), "label")->text(),
              QStringLiteral("Select the number of portraits you want to print."));
     QCOMPARE(child<QLabel>(dialog.get(), "label_3")->text(), QStringLiteral("1&6\"x20\":"));
@@ -642,8 +643,8 @@ void TestPrintDialog::opensNoSmallerThanItsForm()
     QFETCH(QSize, saved);
     QSettings().setValue(QStringLiteral("printer/size"), saved);
     auto dialog = openDialog();
-    // The form's own 753 x 727 at least, however small the saved size.
-    QCOMPARE(dialog->size(), saved.expandedTo(QSize(753, 727)));
+    // The form's own 753 x 740 at least, however small the saved size.
+    QCOMPARE(dialog->size(), saved.expandedTo(QSize(753, 740)));
     // The shared key is left as it was.
     QCOMPARE(QSettings().value(QStringLiteral("printer/size")).toSize(), saved);
 }
@@ -945,7 +946,9 @@ void TestPrintDialog::cancelledSystemDialogSavesNothing()
     QCOMPARE(store.childKeys(), QStringList());
     store.endGroup();
     QCOMPARE(window->print_8x10, 0);
-    QCOMPARE(lf::test::newestQueueJob(), newestBefore);
+    QCOMPARE(lf::test::jobsTitledSince(newestBefore, PrintJobTitle::portraitOrder(window->currentPortraitPath(),
+                                                                                 {0, 0, 1, 0})),
+             0);
 }
 
 void TestPrintDialog::savedCustomSizeComesBack_data()

@@ -79,6 +79,7 @@ private slots:
     void init();
     void cleanup();
     void recordedRunIsInTheHistory();
+    void contentHashedOnTheLedgersThread();
     void stationsSeeEachOther();
     void offlineEntriesArriveOnce();
 
@@ -120,7 +121,11 @@ void TestPrintLedger::recordedRunIsInTheHistory()
     QCOMPARE(opened.first().first().toString(), QString());
     QVERIFY(ledger.printedBefore(run.portraits.first().contentHash, QStringLiteral("5150")));
     QVERIFY(!ledger.printedBefore(run.portraits.first().contentHash, QStringLiteral("5151")));
-    QVERIFY(ledger.marks().value(run.portraits.first().path).printed);
+    ledger.mark(run.portraits.first().path); // asked for, as a row shown asks
+    QTRY_VERIFY(QTest::qWaitFor([&] {
+        ledger.flush();
+        return ledger.mark(run.portraits.first().path).printed;
+    }));
     QVERIFY(ledger.status().isEmpty());
 
     QSignalSpy pages(&ledger, &PrintLedger::historyReady);
@@ -132,6 +137,35 @@ void TestPrintLedger::recordedRunIsInTheHistory()
     QCOMPARE(entries.first().uid, run.uid);
     QCOMPARE(entries.first().state, LedgerState::Completed);
     QCOMPARE(pages.first().at(3).toInt(), 1);
+}
+
+void TestPrintLedger::contentHashedOnTheLedgersThread()
+{
+    // A run is recorded with its files, not their hashes: the ledger reads
+    // them, so the press of Print never waits for a large file.
+    const QString file = folder.filePath(QStringLiteral("Bo Lind_7000_3.jpg"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(3 << 20, 'b'));
+    out.close();
+    PrintLedger ledger;
+    ledger.open(folder.filePath(QStringLiteral("hashed/history.sqlite")));
+    LedgerEntry run = printed(QStringLiteral("one"), 9);
+    run.portraits.first().path = QStringLiteral("Bo Lind_7000_3.jpg");
+    run.portraits.first().orderId = lf::orderIdOfFileName(run.portraits.first().path);
+    run.portraits.first().contentHash.clear();
+    run.portraits.first().file = file;
+    ledger.record(run);
+    ledger.flush();
+    QCOMPARE(run.portraits.first().orderId, QStringLiteral("7000"));
+    QVERIFY(ledger.mayHavePrinted(QStringLiteral("Bo Lind_7000_3.jpg"), QStringLiteral("7000")));
+    QVERIFY(!ledger.mayHavePrinted(QStringLiteral("Bo Lind_7000_3.jpg"), QStringLiteral("7001")));
+    QVERIFY(ledger.printedBefore(lf::contentHashOf(file), QStringLiteral("7000")));
+    // The same name holding other pixels is not what was printed.
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write("other");
+    out.close();
+    QVERIFY(!ledger.printedBefore(lf::contentHashOf(file), QStringLiteral("7000")));
 }
 
 void TestPrintLedger::stationsSeeEachOther()
@@ -151,7 +185,8 @@ void TestPrintLedger::stationsSeeEachOther()
     a.record(run);
     QTRY_VERIFY_WITH_TIMEOUT(b.printedBefore(run.portraits.first().contentHash, QStringLiteral("5150")), 2000);
     QVERIFY2(shown.elapsed() <= 2000, qPrintable(QString::number(shown.elapsed())));
-    QVERIFY(b.marks().value(run.portraits.first().path).printed);
+    b.mark(run.portraits.first().path);
+    QTRY_VERIFY(b.mark(run.portraits.first().path).printed);
     QVERIFY(bChanged.count() >= 1);
 }
 

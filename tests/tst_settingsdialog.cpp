@@ -9,6 +9,7 @@
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "core/config/configfile.h"
+#include "ui/config/ledgerserver.h"
 #include "ui/config/settingsdialog.h"
 #include "ui/settings/passwordvault.h"
 
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -175,6 +177,14 @@ private slots:
     void importReadsEveryStoreValueType();
     void returnInAFieldPressesOk();
 
+    // The studio's shared print history server.
+    void ledgerFieldsSavedAndReadBack();
+    void ledgerUntouchedWritesNothing();
+    void ledgerPasswordLeftOutOfExport();
+    void ledgerPasswordImportedProtected();
+    void ledgerUnreadablePasswordKept();
+    void dialogFitsItsFields();
+
     void flowShowsMenuBar();
     void flowRescansOnlyWhenFolderTextChanges();
     void flowRepreviewsWhenCropFrameChanges();
@@ -255,7 +265,7 @@ void TestSettingsDialog::formLayoutAndOrder()
     QCOMPARE(dialog.objectName(), QString("SettingsDialog"));
     QCOMPARE(dialog.windowTitle(), QString("Settings"));
     QVERIFY(!dialog.windowIcon().isNull());
-    QCOMPARE(dialog.size(), QSize(670, 337));
+    QCOMPARE(dialog.size(), QSize(670, 430));
     QCOMPARE(child<QLineEdit>(&dialog, "account_id_ed")->text(), QString());
 
     // Places in the two grids.
@@ -922,6 +932,174 @@ void TestSettingsDialog::importReadsEveryStoreValueType()
     } else {
         QVERIFY(!store.contains("extra/other")); // nothing written
     }
+}
+
+namespace {
+
+// Types a studio's server into the dialog's fields.
+void typeLedgerServer(SettingsDialog &dialog, const QString &password)
+{
+    child<QLineEdit>(&dialog, "ledger_host_ed")->setText("db.studio.example");
+    child<QSpinBox>(&dialog, "ledger_port_spin")->setValue(6543);
+    child<QLineEdit>(&dialog, "ledger_database_ed")->setText("prints");
+    child<QLineEdit>(&dialog, "ledger_user_ed")->setText("station");
+    child<QLineEdit>(&dialog, "ledger_password_ed")->setText(password);
+}
+
+QStringList ledgerKeys()
+{
+    QSettings store;
+    store.beginGroup("ledger");
+    return store.allKeys();
+}
+
+} // namespace
+
+void TestSettingsDialog::ledgerFieldsSavedAndReadBack()
+{
+    MainWindow window;
+    {
+        SettingsDialog dialog(&window);
+        QVERIFY(!dialog.ledgerServerChanged());
+        QCOMPARE(child<QSpinBox>(&dialog, "ledger_port_spin")->value(), 5432);
+        QCOMPARE(child<QLineEdit>(&dialog, "ledger_password_ed")->echoMode(), QLineEdit::Password);
+        typeLedgerServer(dialog, "l3dger-s3cret");
+        child<QPushButton>(&dialog, "ok_btn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.ledgerServerChanged());
+    }
+    QSettings store;
+    store.sync();
+    QCOMPARE(store.value("ledger/host").toString(), QString("db.studio.example"));
+    QCOMPARE(store.value("ledger/port").toInt(), 6543);
+    QCOMPARE(store.value("ledger/database").toString(), QString("prints"));
+    QCOMPARE(store.value("ledger/user").toString(), QString("station"));
+    const QString stored = store.value("ledger/password").toString();
+    QVERIFY(PasswordVault().isProtected(stored));
+    QVERIFY(!readFile(store.fileName()).contains("l3dger-s3cret"));
+
+    // What the program opens the history with.
+    QString problem;
+    const lf::LedgerStore::Server server = lf::ledgerServerFromSettings(&problem);
+    QCOMPARE(problem, QString());
+    QCOMPARE(server.host, QString("db.studio.example"));
+    QCOMPARE(server.port, 6543);
+    QCOMPARE(server.database, QString("prints"));
+    QCOMPARE(server.user, QString("station"));
+    QCOMPARE(server.password, QString("l3dger-s3cret"));
+
+    // The next dialog shows it all again; OK without a change keeps it.
+    SettingsDialog again(&window);
+    QCOMPARE(child<QLineEdit>(&again, "ledger_host_ed")->text(), QString("db.studio.example"));
+    QCOMPARE(child<QSpinBox>(&again, "ledger_port_spin")->value(), 6543);
+    QCOMPARE(child<QLineEdit>(&again, "ledger_password_ed")->text(), QString("l3dger-s3cret"));
+    child<QPushButton>(&again, "ok_btn")->click();
+    QVERIFY(!again.ledgerServerChanged());
+    QCOMPARE(lf::ledgerServerFromSettings(), server);
+    // The account's password is a keyring entry of its own.
+    QCOMPARE(window.password, QString());
+}
+
+void TestSettingsDialog::ledgerUntouchedWritesNothing()
+{
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    child<QPushButton>(&dialog, "ok_btn")->click();
+    QVERIFY(!dialog.ledgerServerChanged());
+    QCOMPARE(ledgerKeys(), QStringList());
+    QVERIFY(!lf::ledgerServerFromSettings().isSet());
+}
+
+void TestSettingsDialog::ledgerPasswordLeftOutOfExport()
+{
+    MainWindow window;
+    {
+        SettingsDialog dialog(&window);
+        typeLedgerServer(dialog, "l3dger-s3cret");
+        child<QPushButton>(&dialog, "ok_btn")->click();
+    }
+    SettingsDialog dialog(&window);
+    const QString path = work->filePath("exported.cfg");
+    answerFileDialog(path);
+    child<QPushButton>(&dialog, "export_btn")->click();
+    QCOMPARE(child<QLabel>(&dialog, "status_lbl")->text(), QString("Configuration exportrted"));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantMap exported;
+    QVERIFY(lf::readConfigFile(&file, &exported));
+    QCOMPARE(exported.value("ledger/host").toString(), QString("db.studio.example"));
+    QCOMPARE(exported.value("ledger/user").toString(), QString("station"));
+    // Neither the password nor the form it is kept in.
+    QVERIFY(!exported.contains("ledger/password"));
+    const QByteArray bytes = readFile(path);
+    QVERIFY(!bytes.contains("l3dger-s3cret"));
+    QVERIFY(!bytes.contains(QByteArray("l\0\063\0d\0g\0e\0r", 11)));
+}
+
+void TestSettingsDialog::ledgerPasswordImportedProtected()
+{
+    const QString path = work->filePath("studio.cfg");
+    // However the key is spelt, the password is stored only protected.
+    writeFile(path, configBytes({{"/ledger//password", "imp0rted-ledger"},
+                                 {"ledger/host", "db.studio.example"},
+                                 {"ledger/database", "prints"}}));
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    answerFileDialog(path);
+    child<QPushButton>(&dialog, "import_btn")->click();
+    QCOMPARE(child<QLabel>(&dialog, "status_lbl")->text(), QString("Configuration imported"));
+    QVERIFY(dialog.ledgerServerChanged());
+    QCOMPARE(child<QLineEdit>(&dialog, "ledger_host_ed")->text(), QString("db.studio.example"));
+    QCOMPARE(child<QLineEdit>(&dialog, "ledger_password_ed")->text(), QString("imp0rted-ledger"));
+
+    QSettings store;
+    store.sync();
+    QVERIFY(PasswordVault().isProtected(store.value("ledger/password").toString()));
+    QVERIFY(!readFile(store.fileName()).contains("imp0rted-ledger"));
+    QCOMPARE(lf::ledgerServerFromSettings().password, QString("imp0rted-ledger"));
+    // Nor is it the account's password.
+    QCOMPARE(window.password, QString());
+}
+
+void TestSettingsDialog::ledgerUnreadablePasswordKept()
+{
+    // Sealed for the account's key: it does not open as the server's.
+    const QString foreign = PasswordVault::seal("not-for-the-ledger");
+    {
+        QSettings store;
+        store.setValue("ledger/host", "db.studio.example");
+        store.setValue("ledger/database", "prints");
+        store.setValue("ledger/password", foreign);
+    }
+    QString problem;
+    QCOMPARE(lf::ledgerServerFromSettings(&problem).password, QString());
+    QVERIFY(!problem.isEmpty());
+
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    auto *password = child<QLineEdit>(&dialog, "ledger_password_ed");
+    QCOMPARE(password->text(), QString());
+    QCOMPARE(password->placeholderText(), QString("Unavailable: the saved password could not be read"));
+    QVERIFY(password->toolTip().startsWith(problem));
+    // A user name changed, the password left empty: the stored one stays.
+    child<QLineEdit>(&dialog, "ledger_user_ed")->setText("station-2");
+    child<QPushButton>(&dialog, "ok_btn")->click();
+    QVERIFY(dialog.ledgerServerChanged());
+    QSettings store;
+    QCOMPARE(store.value("ledger/user").toString(), QString("station-2"));
+    QCOMPARE(store.value("ledger/password").toString(), foreign);
+}
+
+void TestSettingsDialog::dialogFitsItsFields()
+{
+    MainWindow window;
+    SettingsDialog dialog(&window);
+    // Its first size shows every field at its full height.
+    QVERIFY2(dialog.layout()->minimumSize().height() <= dialog.height()
+                 && dialog.layout()->minimumSize().width() <= dialog.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(dialog.layout()->minimumSize().width())
+                            .arg(dialog.layout()->minimumSize().height())));
 }
 
 void TestSettingsDialog::returnInAFieldPressesOk()

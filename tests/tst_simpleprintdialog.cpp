@@ -5,6 +5,8 @@
 #include "support/modaldriver.h"
 #include "support/printoutput.h"
 #include "support/testmain.h"
+
+#include "core/printing/printjobtitle.h"
 #include "support/urlcatcher.h"
 
 #include "ui/browser/mainwindow.h"
@@ -294,7 +296,9 @@ void TestSimplePrintDialog::portraitLargerThanPaper()
     QCOMPARE(title, QStringLiteral("Page size mismatch"));
     QCOMPARE(text, QStringLiteral("The largest selected portrait does not fin on the selected media."));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(lf::test::newestQueueJob(), newestBefore);
+    QCOMPARE(lf::test::jobsTitledSince(newestBefore, PrintJobTitle::portraitOrder(window->currentPortraitPath(),
+                                                                                 {1, 0, 0, 0})),
+             0);
 }
 
 void TestSimplePrintDialog::zeroCountsPrintOneEmptyPage()

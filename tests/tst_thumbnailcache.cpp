@@ -359,23 +359,31 @@ void TestThumbnailCache::oversizedThumbnailRemade_data()
 {
     QTest::addColumn<int>("edge");
     QTest::addColumn<bool>("headerOnly");
-    QTest::newRow("2000 pixels") << 2000 << false;
-    QTest::newRow("header claiming 14000") << 14000 << true;
+    QTest::addColumn<bool>("claimsAfterPixels");
+    QTest::newRow("2000 pixels") << 2000 << false << false;
+    QTest::newRow("header claiming 14000") << 14000 << true << false;
+    // A thumbnail's size, but a chunk after its pixels claims 671 MB, which
+    // libpng would ask for as it reads the texts there.
+    QTest::newRow("chunk after the pixels claiming 671 MB") << 100 << false << true;
 }
 
 void TestThumbnailCache::oversizedThumbnailRemade()
 {
     QFETCH(int, edge);
     QFETCH(bool, headerOnly);
+    QFETCH(bool, claimsAfterPixels);
     removeThumbnails();
     QTemporaryDir dir;
     const QString picture = writePicture(dir, "claimed.png", Qt::blue);
     QVERIFY(QDir().mkpath(lf::thumbnailFolder(lf::ThumbnailSize::Normal)));
     QFile cached(lf::thumbnailPath(picture, lf::ThumbnailSize::Normal));
     QVERIFY(cached.open(QIODevice::WriteOnly));
-    cached.write(claimedThumbnail(picture, edge, headerOnly));
+    QByteArray png = claimedThumbnail(picture, edge, headerOnly);
+    if (claimsAfterPixels)
+        png.insert(png.size() - 12, QByteArray("\x28\x00\x00\x1A" "prVt" "a few bytes", 19));
+    cached.write(png);
     cached.close();
-    // Its texts are right, its size is not a thumbnail's.
+    // Its texts are right; its size, or what it claims, is not a thumbnail's.
     QCOMPARE(QImageReader(cached.fileName()).size(), QSize(edge, edge));
 
     QVERIFY(lf::cachedThumbnail(picture, lf::ThumbnailSize::Normal).isNull());

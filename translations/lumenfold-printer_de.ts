@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -452,7 +452,17 @@
         <translation>Fortschritt der aktuellen Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation>Fortschritt aller Dateien</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation>Dateien, Bytes und verbleibende Zeit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -481,7 +491,7 @@ Fehler Nr. %1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -504,7 +514,7 @@ Bitte wenden Sie sich an den technischen Support.
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -515,25 +525,34 @@ existiert nicht oder ist nicht zugänglich.
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation>Die Dienstadresse %1 ist keine https-Adresse, daher wird die Anmeldung nicht gesendet.
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation>Liste der verfügbaren Dateien wird angefordert...</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation>Fehler beim Schreiben der Datei: </translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation>Es gibt keine Dateien zum Herunterladen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation>Keine Datei ist ausgewählt: Wählen Sie die herunterzuladenden Dateien aus und drücken Sie dann „Herunterladen“.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation>1 Datei heruntergeladen.</translation>
     </message>
@@ -559,53 +578,113 @@ existiert nicht oder ist nicht zugänglich.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation>Datei %1 von %2 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation>Empfangen... 100%</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation>Die Übertragung von %1 endete nach %2 Bytes, die Dateiliste nennt aber eine Größe von %3 (mindestens %4 Bytes). Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation>Heruntergeladen... %1%</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind zulässig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation>Fehler beim Öffnen der Datei zum Schreiben: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation>Datei 1 von 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation>verbleibende Zeit wird ermittelt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation>noch etwa 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation>noch etwa 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
@@ -1063,7 +1142,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1117,36 +1196,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+536"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-487"/>
+        <location line="+589"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-540"/>
+        <location line="+465"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-416"/>
+        <location line="+428"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-379"/>
+        <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
+        <translation>Jeder Druck verzeichnet, mit erneutem Druck (Strg+Umschalt+H)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+400"/>
+        <source>Print his&amp;tory…</source>
+        <translation>Druck&amp;verlauf…</translation>
+    </message>
+    <message>
+        <location line="-354"/>
+        <location line="+369"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-325"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1157,18 +1247,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+181"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-132"/>
+        <location line="+207"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-163"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1183,18 +1273,18 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+121"/>
+        <location line="+146"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-126"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1212,6 +1302,31 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+14"/>
         <source>&amp;Import orders…</source>
         <translation>Aufträge &amp;importieren…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation>Druck&amp;warteschlange</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation>Die Druckaufträge in der Warteschlange zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
+        <translation>Ctrl+Shift+J</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Every print on record, with reprint</source>
+        <translation>Jeder Druck verzeichnet, mit erneutem Druck</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1343,7 +1458,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1351,6 +1466,41 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+3"/>
         <source>No portraits yet</source>
         <translation>Noch keine Porträts</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
+        <location line="+15"/>
+        <source>Reprint</source>
+        <translation>Erneut drucken</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>None of the portraits of this print is in the portrait folder any more: %1</source>
+        <translation>Keines der Porträts dieses Drucks ist mehr im Porträtordner: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No longer in the portrait folder, left out: %1.</source>
+        <translation>Nicht mehr im Porträtordner, ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since they were printed (the new pictures print): %1.</source>
+        <translation>Seit dem Druck geändert (gedruckt werden die neuen Bilder): %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 it was printed on is not installed any more; choose another one.</source>
+        <translation>Der Drucker %1, auf dem gedruckt wurde, ist nicht mehr installiert; wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
+
+Reprint anyway?</source>
+        <translation>%1
+
+Trotzdem erneut drucken?</translation>
     </message>
 </context>
 <context>
@@ -1674,12 +1824,12 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation>er hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation>Das gespeicherte Passwort konnte mit dem Schlüssel in %1 nicht geöffnet werden.</translation>
     </message>
@@ -1702,7 +1852,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1887,7 +2037,57 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>unten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>High detail</source>
+        <translation>Hohe Detailtreue</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharpening:</source>
+        <translation>Schärfen:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Low</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Paper surface</source>
+        <translation>Papieroberfläche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glossy</source>
+        <translation>Glänzend</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matte</source>
+        <translation>Matt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Borderless</source>
+        <translation>Randlos</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Portraits</source>
         <translation>Porträts</translation>
     </message>
@@ -1992,13 +2192,13 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Das Medium ist zu klein für das größte Porträt.</translation>
     </message>
@@ -2038,7 +2238,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Keine Seiten</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+122"/>
         <source>%1 (not installed)</source>
         <translation>%1 (nicht eingerichtet)</translation>
     </message>
@@ -2051,6 +2251,21 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 zieht höchstens %2 %3 Rolle je Seite ein: Die Porträts werden auf Seiten dieser Länge geplant.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printdialog_output.cpp" line="+34"/>
+        <source>Prints at %1 ppi</source>
+        <translation>Druckt mit %1 ppi</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Printable width %1 in</source>
+        <translation>Bedruckbare Breite %1 in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printable area %1 x %2 in</source>
+        <translation>Bedruckbarer Bereich %1 x %2 in</translation>
     </message>
 </context>
 <context>
@@ -2154,17 +2369,27 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+35"/>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+268"/>
+        <location line="+9"/>
         <source>Print again?</source>
         <translation>Erneut drucken?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <source>This picture was printed for this order before:
+%1
+Print it again?</source>
+        <translation>Dieses Bild wurde für diesen Auftrag schon gedruckt:
+%1
+Erneut drucken?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Dieser Auftrag wird noch auf %1 gedruckt. Erneut drucken?</translation>
     </message>
@@ -2172,7 +2397,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Druckverlauf offline: %n Eintrag wartet</numerusform>
@@ -2201,6 +2426,157 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+0"/>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation>Druckaufträge in der Warteschlange</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation>Die gewählten Aufträge in der Warteschlange halten, bis sie freigegeben werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation>Die gewählten angehaltenen Aufträge drucken lassen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation>Die gewählten Aufträge aus der Warteschlange nehmen: Sie werden nicht gedruckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation>Auftrag %1 auf %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation>Wird gedruckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation>Teil %1 von %2 wurde in der Druckwarteschlange abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation>In der Druckwarteschlange abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation>Der Druckserver antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation>Keine Druckaufträge dieses Programms warten.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation>Den Druckauftrag „%1“ auf %2 abbrechen? Er wird nicht gedruckt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation>
+            <numerusform>%n Druckauftrag abbrechen? Er wird nicht gedruckt.</numerusform>
+            <numerusform>%n Druckaufträge abbrechen? Sie werden nicht gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation>Druckaufträge abbrechen?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation>ohne Angabe von Gründen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation>„%1“ konnte nicht angehalten werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation>„%1“ konnte nicht freigegeben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
+        <translation>„%1“ konnte nicht abgebrochen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2643,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -2436,7 +2812,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Schneidrahmen drucken</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation>Gemeinsamer Druckverlauf des Studios</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation>Ein PostgreSQL-Server, auf dem die Stationen des Studios einen gemeinsamen Druckverlauf führen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;ver:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation>Keiner: Diese Station führt ihren eigenen Verlauf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -2461,28 +2877,29 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation>Porträtordner auswählen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Kann nicht zum Lesen geöffnet werden: %1</translation>
     </message>
@@ -2502,7 +2919,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Konfiguration importiert</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation>Konfiguration speichern unter</translation>
     </message>
@@ -2615,7 +3032,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -2635,7 +3052,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Das größte ausgewählte Porträt passt nicht auf das gewählte Medium.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Das größte gewählte Porträt passt nicht auf %1.</translation>
     </message>
@@ -2643,7 +3060,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>Der Druckverlauf kann nicht geschrieben werden (%1); die Einträge werden aufbewahrt, bis es wieder geht.</translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+272"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-220"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+126"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -452,7 +452,17 @@
         <translation>Progression du fichier en cours</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Progress of all the files</source>
+        <translation>Progression de tous les fichiers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Files, bytes and time left</source>
+        <translation>Fichiers, octets et temps restant</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -481,7 +491,7 @@ Erreur n°&#xa0;%1, %2.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="+148"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="+170"/>
         <source>Connection to the server is not possible because SSL is not available on the client.
 Please contact technical support.
 </source>
@@ -504,7 +514,7 @@ Veuillez contacter l&apos;assistance technique.
 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Portrait directory: %1
 does not exist or isn&apos;t accessible.
 Open the Settings dialog and select an existing directory.
@@ -515,25 +525,34 @@ Ouvrez les paramètres et choisissez un dossier existant.
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The service address %1 is not an https address, so the login is not sent.
 </source>
         <translation>L&apos;adresse du service %1 n&apos;est pas une adresse https, l&apos;identification n&apos;est donc pas envoyée.
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Requesting the list of available files...</source>
         <translation>Demande de la liste des fichiers disponibles...</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <location line="+120"/>
+        <location line="-72"/>
         <source>Error writing file: </source>
         <translation>Erreur d&apos;écriture du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="+18"/>
+        <source>There are no files to download.</source>
+        <translation>Il n’y a aucun fichier à télécharger.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No file is checked: check the files to download, then press Download.</source>
+        <translation>Aucun fichier n’est coché : cochez les fichiers à télécharger, puis appuyez sur Télécharger.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>1 file downloaded.</source>
         <translation>1 fichier téléchargé.</translation>
     </message>
@@ -559,53 +578,113 @@ Ouvrez les paramètres et choisissez un dossier existant.
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-29"/>
         <source>Downloading file %1 of %2</source>
         <translation>Téléchargement du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-114"/>
         <source>Received... 100%</source>
         <translation>Reçu... 100&#xa0;%</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 (at least %4 bytes). The file was not saved.</source>
         <translation>Le transfert de %1 s’est arrêté après %2 octets, mais la liste des fichiers indique une taille de %3 (au moins %4 octets). Le fichier n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+199"/>
         <source>Downloaded... %1%</source>
         <translation>Téléchargé... %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-210"/>
         <source>Refused to download %1: only https addresses are accepted.</source>
         <translation>Téléchargement de %1 refusé&#xa0;: seules les adresses https sont acceptées.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+103"/>
         <source>Now</source>
         <translation>Maintenant</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-102"/>
         <source>Error opening file for writing: </source>
         <translation>Erreur à l&apos;ouverture du fichier en écriture&#xa0;: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+112"/>
         <source>Downloading %1</source>
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+46"/>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>file 1 of 1</source>
+        <translation>fichier 1 sur 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file %1 of %2</source>
+        <translation>fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>working out the time left</source>
+        <translation>calcul du temps restant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 second left</source>
+        <translation>environ 1 seconde restante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n seconds left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>about 1 minute left</source>
+        <translation>environ 1 minute restante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>about %n minutes left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>about %n hours left</source>
+        <translation>
+            <numerusform>environ %n heure restante</numerusform>
+            <numerusform>environ %n heures restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>%1 MB</source>
         <translation>%1 Mo</translation>
     </message>
     <message>
-        <location filename="../src/forms/downloaddialog.ui" line="-76"/>
-        <location filename="../src/ui/download/downloaddialog.cpp" line="-46"/>
+        <location filename="../src/forms/downloaddialog.ui" line="-99"/>
+        <location filename="../src/ui/download/downloaddialog.cpp" line="-47"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -1063,7 +1142,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>LedgerTexts</name>
     <message>
-        <location filename="../src/core/ledger/ledgerentry.cpp" line="+86"/>
+        <location filename="../src/core/ledger/ledgerentry.cpp" line="+135"/>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
     </message>
@@ -1117,36 +1196,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+485"/>
+        <location line="+536"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+513"/>
+        <location line="-487"/>
+        <location line="+589"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+414"/>
+        <location line="-540"/>
+        <location line="+465"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+377"/>
+        <location line="-416"/>
+        <location line="+428"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+342"/>
+        <location line="-379"/>
+        <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
+        <translation>Chaque impression consignée, avec réimpression (Ctrl+Maj+H)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+400"/>
+        <source>Print his&amp;tory…</source>
+        <translation>&amp;Historique d’impression…</translation>
+    </message>
+    <message>
+        <location line="-354"/>
+        <location line="+369"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-325"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1157,18 +1247,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+179"/>
+        <location line="+181"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+180"/>
+        <location line="-132"/>
+        <location line="+207"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-163"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -1183,18 +1273,18 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+121"/>
+        <location line="+146"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-126"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1212,6 +1302,31 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+14"/>
         <source>&amp;Import orders…</source>
         <translation>Importer des &amp;commandes…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print &amp;queue</source>
+        <translation>Fi&amp;le d&apos;attente d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the print jobs waiting on the queue</source>
+        <translation>Afficher les travaux d&apos;impression en file d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+J</source>
+        <translation>Ctrl+Shift+J</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Every print on record, with reprint</source>
+        <translation>Chaque impression consignée, avec réimpression</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+H</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1343,7 +1458,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+62"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -1351,6 +1466,41 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+3"/>
         <source>No portraits yet</source>
         <translation>Pas encore de portraits</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
+        <location line="+15"/>
+        <source>Reprint</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>None of the portraits of this print is in the portrait folder any more: %1</source>
+        <translation>Aucun des portraits de cette impression n’est plus dans le dossier des portraits : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No longer in the portrait folder, left out: %1.</source>
+        <translation>Plus dans le dossier des portraits, laissés de côté : %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since they were printed (the new pictures print): %1.</source>
+        <translation>Modifiés depuis leur impression (les nouvelles images seront imprimées) : %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 it was printed on is not installed any more; choose another one.</source>
+        <translation>L’imprimante %1 utilisée n’est plus installée ; choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
+
+Reprint anyway?</source>
+        <translation>%1
+
+Réimprimer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -1674,12 +1824,12 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PasswordVault</name>
     <message>
-        <location filename="../src/ui/settings/passwordvault.cpp" line="+60"/>
+        <location filename="../src/ui/settings/passwordvault.cpp" line="+61"/>
         <source>it did not answer within %1 seconds</source>
         <translation>il n’a pas répondu dans les %1 secondes</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+80"/>
         <source>The saved password could not be opened with the key in %1.</source>
         <translation>Le mot de passe enregistré n’a pas pu être ouvert avec la clé de %1.</translation>
     </message>
@@ -1702,7 +1852,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+378"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -1887,7 +2037,57 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>bas</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>High detail</source>
+        <translation>Haute définition</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharpening:</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>High</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Paper surface</source>
+        <translation>Surface du papier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Glossy</source>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Matte</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Borderless</source>
+        <translation>Sans marges</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Portraits</source>
         <translation>Portraits</translation>
     </message>
@@ -1992,13 +2192,13 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+79"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
         <location line="+130"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Media size is too small to fit the largest portrait.</source>
         <translation>Le support est trop petit pour le plus grand portrait.</translation>
     </message>
@@ -2038,7 +2238,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Aucune page</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+122"/>
         <source>%1 (not installed)</source>
         <translation>%1 (non installée)</translation>
     </message>
@@ -2051,6 +2251,21 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+35"/>
         <source>%1 feeds at most %2 %3 of roll per page: the portraits are planned on pages that long.</source>
         <translation>%1 n&apos;entraîne pas plus de %2 %3 de rouleau par page : les portraits sont répartis sur des pages de cette longueur.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printdialog_output.cpp" line="+34"/>
+        <source>Prints at %1 ppi</source>
+        <translation>Imprime à %1 ppp</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Printable width %1 in</source>
+        <translation>Largeur imprimable %1 in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printable area %1 x %2 in</source>
+        <translation>Zone imprimable %1 x %2 in</translation>
     </message>
 </context>
 <context>
@@ -2154,17 +2369,27 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PrintJobWatcher</name>
     <message>
-        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+33"/>
+        <location filename="../src/ui/printing/printjobwatcher.cpp" line="+35"/>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+268"/>
+        <location line="+9"/>
         <source>Print again?</source>
         <translation>Imprimer de nouveau ?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <source>This picture was printed for this order before:
+%1
+Print it again?</source>
+        <translation>Cette image a déjà été imprimée pour cette commande :
+%1
+L’imprimer à nouveau ?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>This order is still printing on %1. Print it again?</source>
         <translation>Cette commande est encore en cours d&apos;impression sur %1. L&apos;imprimer de nouveau ?</translation>
     </message>
@@ -2172,7 +2397,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>PrintLedgerTexts</name>
     <message numerus="yes">
-        <location filename="../src/core/ledger/printledger.cpp" line="+18"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+29"/>
         <source>Print history offline: %n entries waiting</source>
         <translation>
             <numerusform>Historique d’impression hors ligne : %n entrée en attente</numerusform>
@@ -2201,6 +2426,157 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+0"/>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueuePane</name>
+    <message>
+        <location filename="../src/forms/printqueuepane.ui" line="+14"/>
+        <source>Print queue</source>
+        <translation>File d&apos;attente d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print jobs on the queue</source>
+        <translation>Travaux d&apos;impression en file d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Job</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Keep the selected jobs on the queue until they are released</source>
+        <translation>Retenir les travaux sélectionnés dans la file jusqu&apos;à ce qu&apos;ils soient libérés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation>Retenir</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let the selected held jobs print</source>
+        <translation>Laisser s&apos;imprimer les travaux retenus sélectionnés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Take the selected jobs off the queue: they are not printed</source>
+        <translation>Retirer les travaux sélectionnés de la file : ils ne sont pas imprimés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/printing/printqueuepane.cpp" line="+150"/>
+        <source>Job %1 on %2</source>
+        <translation>Travail %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Held</source>
+        <translation>Retenu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Part %1 of %2 was cancelled in the print queue.</source>
+        <translation>La partie %1 sur %2 a été annulée dans la file d&apos;attente d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled in the print queue.</source>
+        <translation>Annulé dans la file d&apos;attente d&apos;impression.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print server does not answer: %1</source>
+        <translation>Le serveur d&apos;impression ne répond pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No print jobs of this program are waiting.</source>
+        <translation>Aucun travail d&apos;impression de ce programme n&apos;est en attente.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cancel the print job “%1” on %2? It will not be printed.</source>
+        <translation>Annuler le travail d&apos;impression «&#xa0;%1&#xa0;» sur %2&#xa0;? Il ne sera pas imprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Cancel %n print jobs? They will not be printed.</source>
+        <translation>
+            <numerusform>Annuler %n travail d&apos;impression&#xa0;? Il ne sera pas imprimé.</numerusform>
+            <numerusform>Annuler %n travaux d&apos;impression&#xa0;? Ils ne seront pas imprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel print jobs?</source>
+        <translation>Annuler les travaux d&apos;impression&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be held: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être retenu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be released: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être libéré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” could not be cancelled: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être annulé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2643,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+260"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
@@ -2436,7 +2812,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer les traits de coupe</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+9"/>
+        <source>Studio&apos;s shared print history</source>
+        <translation>Historique d&apos;impression partagé du studio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A PostgreSQL server on which the studio&apos;s stations keep one print history</source>
+        <translation>Un serveur PostgreSQL sur lequel les postes du studio tiennent un même historique d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;veur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None: this station keeps its own history</source>
+        <translation>Aucun&#xa0;: ce poste tient son propre historique</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Data&amp;base:</source>
+        <translation>&amp;Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pass&amp;word:</source>
+        <translation>Mot &amp;de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -2461,28 +2877,29 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+52"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>Select a Portrait directory</source>
         <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-52"/>
         <source>Can&apos;t open for reading: %1</source>
         <translation>Impossible d&apos;ouvrir en lecture&#xa0;: %1</translation>
     </message>
@@ -2502,7 +2919,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Configuration importée</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+39"/>
         <source>Save configuration as</source>
         <translation>Enregistrer la configuration sous</translation>
     </message>
@@ -2615,7 +3032,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+51"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -2635,7 +3052,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Le plus grand portrait choisi ne tient pas sur le support choisi.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>The largest selected portrait does not fit on %1.</source>
         <translation>Le plus grand portrait choisi ne tient pas sur %1.</translation>
     </message>
@@ -2643,7 +3060,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
 <context>
     <name>lf::LedgerWorker</name>
     <message>
-        <location filename="../src/core/ledger/printledger.cpp" line="+115"/>
+        <location filename="../src/core/ledger/printledger.cpp" line="+149"/>
         <source>The print history cannot be written (%1); entries are kept until it can.</source>
         <translation>L’historique d’impression ne peut pas être écrit (%1) ; les entrées sont gardées jusqu’à ce qu’il le puisse.</translation>
     </message>

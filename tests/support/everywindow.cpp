@@ -8,6 +8,7 @@
 #include "ui/download/downloaddialog.h"
 #include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/printqueuepane.h"
 #include "ui/printing/simpleprintdialog.h"
 
 #include <QDir>
@@ -24,6 +25,14 @@ QList<WindowMaker> everyWindow()
         {"print center", [](MainWindow *main) -> QWidget * { return new PrintDialog(main); }},
         {"simple print dialog", [](MainWindow *main) -> QWidget * { return new SimplePrintDialog(main); }},
         {"batch print dialog", [](MainWindow *main) -> QWidget * { return new BatchPrintDialog(main); }},
+        // Floating: a window of its own, as the user may tear it off.
+        {"print queue pane",
+         [](MainWindow *main) -> QWidget * {
+             auto *pane = new PrintQueuePane(main);
+             main->addDockWidget(Qt::BottomDockWidgetArea, pane);
+             pane->setFloating(true);
+             return pane;
+         }},
         {"settings dialog", [](MainWindow *main) -> QWidget * { return new SettingsDialog(main); }},
         {"about dialog", [](MainWindow *main) -> QWidget * { return new AboutDialog(main); }},
     };

@@ -16,7 +16,8 @@ namespace lf::test {
 
 namespace {
 
-// The printer's attributes: a photo printer with borderless sheets and a roll
+// The printer's attributes (margins and default resolution filled in per
+// model): a photo printer with borderless sheets and a roll
 // of 3-24 by 5-120 inches. PDF is listed first, ahead of the raster formats
 // the program adds of its own, so the queue passes the PDF on as it comes
 // and a test reads back exactly the pages it was given.
@@ -25,12 +26,12 @@ ATTR mimeMediaType document-format-supported application/pdf,image/jpeg,image/pw
 ATTR keyword media-supported na_letter_8.5x11in,na_govt-letter_8x10in,na_5x7_5x7in,na_index-4x6_4x6in,custom_min_3x5in,custom_max_24x120in
 ATTR keyword media-default na_letter_8.5x11in
 ATTR collection media-size-supported {MEMBER integer x-dimension 21590 MEMBER integer y-dimension 27940},{MEMBER integer x-dimension 20320 MEMBER integer y-dimension 25400},{MEMBER integer x-dimension 12700 MEMBER integer y-dimension 17780},{MEMBER integer x-dimension 10160 MEMBER integer y-dimension 15240},{MEMBER rangeOfInteger x-dimension 7620-60960 MEMBER rangeOfInteger y-dimension 12700-304800}
-ATTR integer media-bottom-margin-supported 0
-ATTR integer media-left-margin-supported 0
-ATTR integer media-right-margin-supported 0
-ATTR integer media-top-margin-supported 0
+ATTR integer media-bottom-margin-supported %MARGIN%
+ATTR integer media-left-margin-supported %MARGIN%
+ATTR integer media-right-margin-supported %MARGIN%
+ATTR integer media-top-margin-supported %MARGIN%
 ATTR resolution printer-resolution-supported 300dpi,600dpi,1200dpi
-ATTR resolution printer-resolution-default 600dpi
+ATTR resolution printer-resolution-default %RESOLUTION%dpi
 ATTR resolution pwg-raster-document-resolution-supported 300dpi,600dpi,1200dpi
 ATTR keyword pwg-raster-document-type-supported srgb_8
 ATTR keyword urf-supported CP1,IS1,MT1-2-3,RS300-600-1200,SRGB24,W8,DM1
@@ -66,8 +67,14 @@ bool accepts(int port)
 } // namespace
 
 IppEvePrinter::IppEvePrinter(const QString &queue, int seconds)
+    : IppEvePrinter(queue, Model{seconds, 600, 0})
+{
+}
+
+IppEvePrinter::IppEvePrinter(const QString &queue, const Model &printerModel)
     : name(queue)
-    , printSeconds(seconds)
+    , printSeconds(printerModel.printSeconds)
+    , model(printerModel)
 {
     why = start();
 }
@@ -96,7 +103,10 @@ QString IppEvePrinter::start()
 
     const QString conf = dir.filePath(QStringLiteral("photo24.conf"));
     QFile file(conf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(photoPrinter) < 0)
+    const QByteArray attributes = QByteArray(photoPrinter)
+                                      .replace("%MARGIN%", QByteArray::number(model.margin))
+                                      .replace("%RESOLUTION%", QByteArray::number(model.resolutionDpi));
+    if (!file.open(QIODevice::WriteOnly) || file.write(attributes) < 0)
         return QStringLiteral("cannot write the printer's attributes");
     file.close();
     // The print command: at once, or a job that takes its time.

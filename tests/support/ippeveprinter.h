@@ -18,8 +18,19 @@ namespace lf::test {
 class IppEvePrinter
 {
 public:
+    // How the printer is made: how long it takes over each job (0: at
+    // once), its default resolution, and the margins it keeps on every
+    // medium in hundredths of a millimetre (0: borderless everywhere).
+    struct Model
+    {
+        int printSeconds = 0;
+        int resolutionDpi = 600;
+        int margin = 0;
+    };
+
     // printSeconds: how long the printer takes over each job (0: at once).
     explicit IppEvePrinter(const QString &queue, int printSeconds = 0);
+    IppEvePrinter(const QString &queue, const Model &model);
     ~IppEvePrinter();
     IppEvePrinter(const IppEvePrinter &) = delete;
     IppEvePrinter &operator=(const IppEvePrinter &) = delete;
@@ -53,6 +64,7 @@ private:
 
     QString name;
     int printSeconds = 0;
+    Model model;
     int port = 0;
     int starts = 0; // times the printer was started
     QString busAddress;

@@ -61,7 +61,7 @@ QList<PdfImage> pdfImages(const QString &pdfPath)
             continue;
         if (fields[2] != QLatin1String("image"))
             continue; // soft masks and stencils are not pictures
-        result.append({fields[0].toInt(), fields[3].toInt(), fields[4].toInt(), fields[10].toInt()});
+        result.append({fields[0].toInt(), fields[3].toInt(), fields[4].toInt(), fields[10].toInt(), fields[8]});
     }
     return result;
 }

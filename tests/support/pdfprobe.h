@@ -18,6 +18,7 @@ struct PdfImage
     int width = 0;   // pixels of the embedded image
     int height = 0;
     int object = 0;  // PDF object number: one per embedded copy
+    QString encoding; // "image" (Flate, lossless), "jpeg", ...
 };
 // Every image drawn, one entry per use (the same object may be used often).
 QList<PdfImage> pdfImages(const QString &pdfPath);

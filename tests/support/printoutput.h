@@ -59,6 +59,22 @@ inline int newestQueueJob()
 // The system print dialog's state of a run saved with that queue, so that
 // the Print Center's "Print now!" (and a colour target) prints there
 // straight away.
+// The jobs titled title that the test queue took after the job newestBefore:
+// the suites print on the one queue side by side, so a run that must not
+// have printed is looked for by its own title.
+inline int jobsTitledSince(int newestBefore, const QString &title)
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, qgetenv("LF_CUPS_QUEUE").constData(), 0,
+                                   CUPS_WHICHJOBS_ALL);
+    int titled = 0;
+    for (int i = 0; i < count; ++i)
+        if (jobs[i].id > newestBefore && jobs[i].title && QString::fromUtf8(jobs[i].title) == title)
+            ++titled;
+    cupsFreeJobs(count, jobs);
+    return titled;
+}
+
 inline void savePrinterStateFor(QSettings &store, const QString &queue)
 {
     store.beginGroup(QStringLiteral("printer"));

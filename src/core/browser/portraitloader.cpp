@@ -3,7 +3,7 @@
 #include "core/files/safefile.h"
 #include "core/picture/areaaverage.h"
 #include "core/picture/picturerelease.h"
-#include "core/picture/pngheader.h"
+#include "core/picture/pictureheader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -238,7 +238,7 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
     // Not a file (a FIFO put in its place), or gone: no stand-in, and the
     // picture's own read says why; nothing waits in open() for a writer.
     QFile file;
-    if (lf::openRegularFile(file, path) != lf::OpenedFile::Opened || lf::pngHeaderOverrunsFile(&file))
+    if (lf::openRegularFile(file, path) != lf::OpenedFile::Opened || lf::readPictureHeader(&file).damaged)
         return;
     QImageReader header(&file);
     header.setAutoTransform(true);

@@ -3,7 +3,7 @@
 #include "core/files/nativepath.h"
 #include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
-#include "core/picture/pngheader.h"
+#include "core/picture/pictureheader.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -86,7 +86,7 @@ QImage cachedThumbnail(const QString &path, ThumbnailSize size)
     QFile file;
     if (openRegularFile(file, thumbnailPath(path, size), FollowLinks::No) != OpenedFile::Opened)
         return QImage();
-    if (pngHeaderOverrunsFile(&file))
+    if (readPictureHeader(&file).damaged)
         return QImage();
     QImageReader reader(&file, "png");
     // Larger than its size allows, it is no thumbnail: the header tells,

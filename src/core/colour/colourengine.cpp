@@ -1,10 +1,13 @@
 #include "core/colour/colourengine.h"
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -177,16 +180,23 @@ bool ColourProfile::isOutput() const
     return d && cmsGetDeviceClass(d.get()) == cmsSigOutputClass;
 }
 
-QString ColourProfile::description() const
+namespace {
+
+QString descriptionOf(cmsHPROFILE profile)
 {
-    if (!d)
-        return QString();
-    const cmsUInt32Number length = cmsGetProfileInfo(d.get(), cmsInfoDescription, "en", "US", nullptr, 0);
+    const cmsUInt32Number length = cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", nullptr, 0);
     if (length < sizeof(wchar_t))
         return QString();
     std::wstring text(length / sizeof(wchar_t), L'\0');
-    cmsGetProfileInfo(d.get(), cmsInfoDescription, "en", "US", text.data(), length);
+    cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", text.data(), length);
     return QString::fromWCharArray(text.c_str()).trimmed();
+}
+
+} // namespace
+
+QString ColourProfile::description() const
+{
+    return d ? descriptionOf(d.get()) : QString();
 }
 
 bool convertToSRgb(QImage &image, const ColourProfile &source)
@@ -388,6 +398,68 @@ QStringList iccFolders()
             QStringLiteral("/usr/share/color/icc")};
 }
 
+namespace {
+
+// What a profile file in a folder was found to be, with the size and
+// modification time of the file as it was read: while both stay, the file
+// is not read again.
+struct ListedProfile
+{
+    qint64 size = -1;
+    QDateTime modified;
+    bool rgbOutput = false;
+    QString description;
+};
+
+// An RGB profile of a printing device, as its 128-byte header says: the
+// device class at byte 12, the colour space at 16, the signature at 36.
+bool isRgbOutputHeader(const QByteArray &header)
+{
+    return header.size() == 128 && header.mid(36, 4) == "acsp" && header.mid(12, 4) == "prtr"
+           && header.mid(16, 4) == "RGB ";
+}
+
+ListedProfile readListedProfile(const QString &path, const QFileInfo &info)
+{
+    ListedProfile listed;
+    listed.size = info.size();
+    listed.modified = info.lastModified();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !isRgbOutputHeader(file.read(128)))
+        return listed;
+    file.close();
+    // A paper profile: opened for its name, which Little CMS reads from
+    // the file's tag directory and description tag alone.
+    cmsHPROFILE profile = cmsOpenProfileFromFile(QFile::encodeName(path).constData(), "r");
+    if (!profile)
+        return listed;
+    listed.rgbOutput = cmsGetDeviceClass(profile) == cmsSigOutputClass && cmsGetColorSpace(profile) == cmsSigRgbData;
+    listed.description = descriptionOf(profile);
+    cmsCloseProfile(profile);
+    return listed;
+}
+
+// The folders are listed on every opening of a print dialog; most of their
+// files (display, camera, press profiles) are no paper's, and none changes
+// between two openings.
+ListedProfile listedProfile(const QString &path, const QFileInfo &info)
+{
+    static QMutex mutex;
+    static QHash<QString, ListedProfile> listed;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto known = listed.constFind(path);
+        if (known != listed.constEnd() && known->size == info.size() && known->modified == info.lastModified())
+            return *known;
+    }
+    const ListedProfile fresh = readListedProfile(path, info);
+    const QMutexLocker lock(&mutex);
+    listed.insert(path, fresh);
+    return fresh;
+}
+
+} // namespace
+
 QList<ProfileFile> rgbOutputProfiles(const QStringList &folders)
 {
     QList<ProfileFile> found;
@@ -398,17 +470,15 @@ QList<ProfileFile> rgbOutputProfiles(const QStringList &folders)
                         QDir::Files | QDir::Readable, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (it.hasNext()) {
             const QString path = it.next();
-            const QString canonical = QFileInfo(path).canonicalFilePath();
+            const QFileInfo info = it.fileInfo();
+            const QString canonical = info.canonicalFilePath();
             if (seen.contains(canonical))
                 continue;
             seen.append(canonical);
-            const ColourProfile profile = ColourProfile::fromFile(path);
-            if (!profile.isOutput() || profile.space() != ColourProfile::Space::Rgb)
+            const ListedProfile profile = listedProfile(path, info);
+            if (!profile.rgbOutput)
                 continue;
-            QString description = profile.description();
-            if (description.isEmpty())
-                description = QFileInfo(path).fileName();
-            found.append({path, description});
+            found.append({path, profile.description.isEmpty() ? info.fileName() : profile.description});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const ProfileFile &a, const ProfileFile &b) {

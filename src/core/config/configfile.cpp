@@ -466,11 +466,17 @@ QVariantMap collectConfiguration(QSettings &store)
     QVariantMap config;
     const QStringList keys = store.allKeys();
     for (const QString &key : keys) {
-        if (normalizedSettingsKey(key) == QLatin1String(PasswordSettingsKey))
+        if (isPasswordSettingsKey(key))
             continue;
         config.insert(key, store.value(key));
     }
     return config;
+}
+
+bool isPasswordSettingsKey(const QString &key)
+{
+    const QString normalized = normalizedSettingsKey(key);
+    return normalized == QLatin1String(PasswordSettingsKey) || normalized == QLatin1String(LedgerPasswordSettingsKey);
 }
 
 QString normalizedSettingsKey(const QString &key)

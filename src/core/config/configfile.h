@@ -20,6 +20,12 @@ inline constexpr int ConfigStreamVersion = 22;
 
 // The key of the account password, which never leaves the store in a file.
 inline constexpr char PasswordSettingsKey[] = "settings/password";
+// The key of the studio's print history server's password, kept the same way.
+inline constexpr char LedgerPasswordSettingsKey[] = "ledger/password";
+
+// True for the key of a password (however it is spelt): a value kept in
+// protected form in the store and never written to a file.
+bool isPasswordSettingsKey(const QString &key);
 
 // Writes config to device. False when the stream reports an error.
 bool writeConfigFile(QIODevice *device, const QVariantMap &config);
@@ -41,7 +47,7 @@ bool readConfigFile(QIODevice *device, QVariantMap *config, QString *refusedType
 // How deeply lists and maps may nest inside a value.
 inline constexpr int MaxConfigDepth = 32;
 
-// Every key and value of the store except the password.
+// Every key and value of the store except the passwords.
 QVariantMap collectConfiguration(QSettings &store);
 
 // The key as the settings store files it: no empty sections, so "/a//b/"

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -58,6 +59,15 @@ bool LedgerEntry::operator==(const LedgerEntry &other) const
            && reason == other.reason && updatedAt == other.updatedAt && portraits == other.portraits;
 }
 
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry)
+{
+    QHash<int, LedgerQueueJob> jobs;
+    const int parts = int(entry.queueJobs.size());
+    for (int i = 0; i < parts; ++i)
+        jobs.insert(entry.queueJobs.at(i), LedgerQueueJob{entry.uid, entry.printer, i + 1, parts});
+    return jobs;
+}
+
 QString newLedgerUid(const QString &station)
 {
     const quint64 random = QRandomGenerator::system()->generate64();
@@ -76,6 +86,45 @@ QByteArray contentHashOf(const QString &path)
     if (!hash.addData(&file))
         return QByteArray();
     return hash.result().toHex();
+}
+
+namespace {
+
+// "name_order_file.ext": the fields the service's names are made of.
+QStringList serviceNameFields(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    const QStringList fields = base.split(QLatin1Char('_'));
+    if (fields.size() < 3)
+        return {};
+    // The name itself may hold "_"; the last two fields are the order and
+    // the file's own number.
+    return {fields.mid(0, fields.size() - 2).join(QLatin1Char('_')), fields.at(fields.size() - 2),
+            fields.last()};
+}
+
+} // namespace
+
+QString orderIdOfFileName(const QString &fileName)
+{
+    const QStringList fields = serviceNameFields(fileName);
+    return fields.isEmpty() ? QString() : fields.at(1);
+}
+
+QString subjectOfFileName(const QString &fileName)
+{
+    const QStringList fields = serviceNameFields(fileName);
+    return fields.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.at(0);
+}
+
+QString PrintedMark::text() const
+{
+    QStringList lines;
+    if (printed)
+        lines << LedgerTexts::printedText(printedRun.counts, printedRun.printer, printedRun.when);
+    if (failed)
+        lines << LedgerTexts::failedText(failedRun.counts, failedRun.printer, failedRun.when, failedRun.reason);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString LedgerTexts::countsText(const std::array<int, 4> &counts)

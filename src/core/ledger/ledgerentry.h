@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -37,6 +38,9 @@ struct LedgerPortrait
     int strip11x14 = -1;     // the 11x14 strip's left edge in the frame; -1: centred
     int strip5x7 = -1;       // the same for 5x7
     std::array<int, 4> counts{}; // 16x20, 11x14, 8x10, 5x7
+    // Where the file is, for the ledger to hash it (on its own thread) when
+    // contentHash is empty; not stored.
+    QString file;
 
     bool operator==(const LedgerPortrait &other) const;
 };
@@ -61,6 +65,24 @@ struct LedgerEntry
     bool operator==(const LedgerEntry &other) const;
 };
 
+// A queue job of a run not finished yet: the entry it belongs to, the
+// printer it was sent to, and which of the run's parts it is (from 1).
+struct LedgerQueueJob
+{
+    QString uid;
+    QString printer;
+    int part = 1;
+    int parts = 1;
+
+    bool operator==(const LedgerQueueJob &other) const
+    {
+        return uid == other.uid && printer == other.printer && part == other.part && parts == other.parts;
+    }
+};
+
+// The queue jobs of an entry, by job id.
+QHash<int, LedgerQueueJob> queueJobsOf(const LedgerEntry &entry);
+
 // Which entries the history shows: text found in a portrait's name, order or
 // file, the printer or the title; days recorded (local dates, both ends
 // included, either open); states (all when empty).
@@ -73,12 +95,26 @@ struct LedgerFilter
 };
 
 // What the list says of a portrait's last print: the newest completed run
-// and whether the newest finished run failed.
+// and whether the newest finished run failed. The facts alone are kept (a
+// folder's worth of marks is read at every start); the words are made when
+// they are shown.
 struct PrintedMark
 {
+    struct Run
+    {
+        std::array<int, 4> counts{};
+        QString printer;
+        QDateTime when;
+        QString reason;
+    };
     bool printed = false;
     bool failed = false;
-    QString text; // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02"
+    Run printedRun; // when printed
+    Run failedRun;  // when failed
+
+    // "Printed: 1 x 8x10, 2 x 5x7 on Photo24, 5 Jan 14:02", and a failure
+    // after it on a line of its own; empty for no mark.
+    QString text() const;
 };
 
 // A new entry's uid: the station, the time and random bits, unique across
@@ -87,6 +123,13 @@ QString newLedgerUid(const QString &station);
 
 // The SHA-256 of the file at path, hex; empty when it cannot be read.
 QByteArray contentHashOf(const QString &path);
+
+// The order ID in a file name the service gave ("Avery Quinn_5150_101.jpg"
+// is of order 5150); empty for a name of another form.
+QString orderIdOfFileName(const QString &fileName);
+// The subject's name in such a file name ("Avery Quinn"); the base name for
+// a name of another form.
+QString subjectOfFileName(const QString &fileName);
 
 class LedgerTexts
 {

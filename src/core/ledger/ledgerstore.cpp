@@ -636,7 +636,8 @@ int LedgerStore::count(const LedgerFilter &filter)
     return query.value(0).toInt();
 }
 
-QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
+QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths, QSet<QString> *contentKeys,
+                                               QSet<QString> *pathKeys)
 {
     QHash<QString, PrintedMark> marks;
     QString only;
@@ -652,7 +653,8 @@ QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
     // are all its mark needs, so the texts of older runs are never made.
     query.prepare(QStringLiteral(
                       "SELECT i.path, i.count_16x20, i.count_11x14, i.count_8x10, i.count_5x7, j.printer, j.updated_at,"
-                      " j.state, j.reason FROM print_items i JOIN print_jobs j ON j.uid = i.job_uid"
+                      " j.state, j.reason, i.content_hash, i.order_id FROM print_items i"
+                      " JOIN print_jobs j ON j.uid = i.job_uid"
                       " WHERE j.state IN ('completed', 'aborted', 'refused')%1"
                       " ORDER BY j.recorded_at DESC, j.uid DESC")
                       .arg(only));
@@ -665,38 +667,41 @@ QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
     // Per path: 1 once its newest finished run is seen, 2 once its newest
     // completed one is too.
     QHash<QString, int> seen;
-    QHash<QString, QString> failedText;
+    seen.reserve(paths.isEmpty() ? 1024 : paths.size());
     while (query.next()) {
         const QString path = query.value(0).toString();
+        const LedgerState state = ledgerStateFromKey(query.value(7).toString());
+        if (state == LedgerState::Completed && (contentKeys || pathKeys)) {
+            const QString order = query.value(10).toString();
+            if (contentKeys)
+                contentKeys->insert(query.value(9).toString() + QLatin1Char('\n') + order);
+            if (pathKeys)
+                pathKeys->insert(path + QLatin1Char('\n') + order);
+        }
         int &stage = seen[path];
         if (stage == 2)
             continue;
-        const LedgerState state = ledgerStateFromKey(query.value(7).toString());
-        const auto counts = [&query] {
-            return std::array<int, 4>{query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(),
-                                      query.value(4).toInt()};
-        };
+        PrintedMark::Run run;
+        run.counts = {query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(), query.value(4).toInt()};
+        run.printer = query.value(5).toString();
+        run.when = timeOf(query.value(6));
         PrintedMark &mark = marks[path];
         if (stage == 0 && state != LedgerState::Completed) {
             mark.failed = true;
-            failedText.insert(path, LedgerTexts::failedText(counts(), query.value(5).toString(),
-                                                            timeOf(query.value(6)), query.value(8).toString()));
-            mark.text = failedText.value(path);
+            run.reason = query.value(8).toString();
+            mark.failedRun = run;
         }
         stage = 1;
         if (state == LedgerState::Completed) {
             mark.printed = true;
-            mark.text = LedgerTexts::printedText(counts(), query.value(5).toString(), timeOf(query.value(6)));
-            // A failure after a print says both.
-            if (mark.failed)
-                mark.text += QLatin1Char('\n') + failedText.value(path);
+            mark.printedRun = run;
             stage = 2;
         }
     }
     return marks;
 }
 
-QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
+QSet<QString> LedgerStore::printedKeys(const QStringList &uids, PrintedBy by)
 {
     QSet<QString> keys;
     QString only;
@@ -706,11 +711,12 @@ QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
             places << QStringLiteral("?");
         only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
     }
+    const QString what = by == PrintedBy::Content ? QStringLiteral("i.content_hash") : QStringLiteral("i.path");
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT DISTINCT i.content_hash, i.order_id FROM print_items i"
-                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%1")
-                      .arg(only));
+    query.prepare(QStringLiteral("SELECT DISTINCT %1, i.order_id FROM print_items i"
+                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%2")
+                      .arg(what, only));
     for (const QString &uid : uids)
         query.addBindValue(text(uid));
     if (!query.exec()) {
@@ -720,6 +726,33 @@ QSet<QString> LedgerStore::printedKeys(const QStringList &uids)
     while (query.next())
         keys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
     return keys;
+}
+
+void LedgerStore::printedKeys(const QStringList &uids, QSet<QString> *content, QSet<QString> *paths)
+{
+    QString only;
+    if (!uids.isEmpty()) {
+        QStringList places;
+        for (qsizetype i = 0; i < uids.size(); ++i)
+            places << QStringLiteral("?");
+        only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
+    }
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT i.content_hash, i.path, i.order_id FROM print_items i"
+                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%1")
+                      .arg(only));
+    for (const QString &uid : uids)
+        query.addBindValue(text(uid));
+    if (!query.exec()) {
+        fail(query);
+        return;
+    }
+    while (query.next()) {
+        const QString order = QLatin1Char('\n') + query.value(2).toString();
+        content->insert(query.value(0).toString() + order);
+        paths->insert(query.value(1).toString() + order);
+    }
 }
 
 QStringList LedgerStore::pathsOf(const QStringList &uids)
@@ -764,6 +797,27 @@ std::optional<LedgerEntry> LedgerStore::completedPrintOf(const QByteArray &conte
         return std::nullopt;
     readPortraits(entries);
     return entries.first();
+}
+
+QHash<int, LedgerQueueJob> LedgerStore::unfinishedQueueJobs()
+{
+    QHash<int, LedgerQueueJob> jobs;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT uid, printer, queue_jobs FROM print_jobs WHERE state <> ? AND queue_jobs <> ''"));
+    query.addBindValue(ledgerStateKey(LedgerState::Completed));
+    if (!query.exec()) {
+        fail(query);
+        return jobs;
+    }
+    while (query.next()) {
+        LedgerEntry e;
+        e.uid = query.value(0).toString();
+        e.printer = query.value(1).toString();
+        e.queueJobs = jobsOf(query.value(2).toString());
+        jobs.insert(queueJobsOf(e));
+    }
+    return jobs;
 }
 
 bool LedgerStore::queueForServer(const QString &uid)

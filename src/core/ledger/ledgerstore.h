@@ -86,14 +86,27 @@ public:
     int count(const LedgerFilter &filter);
     // Per portrait path (of paths, or every path when empty): its newest
     // completed print, and whether its newest finished run failed.
-    QHash<QString, PrintedMark> marks(const QStringList &paths = {});
-    // The printedKey()s (content and order) of the completed runs, of uids
-    // or of all when empty.
-    QSet<QString> printedKeys(const QStringList &uids = {});
+    // With contentKeys and pathKeys, the printedKeys() of those paths' runs
+    // are gathered in the same pass.
+    QHash<QString, PrintedMark> marks(const QStringList &paths = {}, QSet<QString> *contentKeys = nullptr,
+                                      QSet<QString> *pathKeys = nullptr);
+    // The keys ("<content hash or path>\n<order>", see printedKey()) of what
+    // the completed runs printed, of uids or of all when empty.
+    enum class PrintedBy { Content, Path };
+    QSet<QString> printedKeys(const QStringList &uids = {}, PrintedBy by = PrintedBy::Content);
+    // Both kinds in one pass, added to content and paths.
+    void printedKeys(const QStringList &uids, QSet<QString> *content, QSet<QString> *paths);
     // The portrait paths the runs printed.
     QStringList pathsOf(const QStringList &uids);
     // The newest completed run that printed this content for this order.
     std::optional<LedgerEntry> completedPrintOf(const QByteArray &contentHash, const QString &orderId);
+
+    // The queue jobs of the entries not completed, by job id: which run a
+    // job still on a print queue belongs to (a run cancelled, aborted or
+    // refused in one part may have others still waiting). Meant for the
+    // station's own file, whose entries are all this station's: job ids are
+    // the station's print server's own.
+    QHash<int, LedgerQueueJob> unfinishedQueueJobs();
 
     // The entries still to be sent to the server, in the order they were
     // first queued; an entry queued again keeps its place.

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace lf {
@@ -12,6 +13,16 @@ QString printedKey(const QByteArray &contentHash, const QString &orderId)
 {
     return QString::fromLatin1(contentHash) + QLatin1Char('\n') + orderId;
 }
+
+namespace {
+
+// Drops the jobs of that entry; true when there were any.
+bool forgetQueueJobs(QHash<int, LedgerQueueJob> &jobs, const QString &uid)
+{
+    return jobs.removeIf([&uid](const QHash<int, LedgerQueueJob>::iterator &it) { return it->uid == uid; }) > 0;
+}
+
+} // namespace
 
 QString PrintLedgerTexts::offline(int waiting)
 {
@@ -37,6 +48,12 @@ public:
             return;
         }
         emit opened(local->problem());
+        // Jobs of earlier sessions may still wait on a queue (held
+        // overnight, say): the file knows which runs they belong to.
+        QHash<int, LedgerQueueJob> earlier = local->unfinishedQueueJobs();
+        earlier.insert(queued); // recorded before the file was open
+        queued = earlier;
+        emit queueJobsReady(queued);
         if (server.isSet()) {
             // The server is asked after at every tick: a connection lost
             // while nothing was sent is found, and one that comes back is
@@ -52,8 +69,17 @@ public:
         tellStatus();
     }
 
-    void record(const LedgerEntry &entry)
+    void record(LedgerEntry entry)
     {
+        // The content of each file, as it is now: hashed here, so that the
+        // press of Print never waits for a large file to be read.
+        for (LedgerPortrait &p : entry.portraits)
+            if (p.contentHash.isEmpty() && !p.file.isEmpty())
+                p.contentHash = contentHashOf(p.file);
+        if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+            queued.insert(queueJobsOf(entry));
+            emit queueJobsReady(queued);
+        }
         unwritten << entry;
         writeUnwritten();
         sync();
@@ -63,6 +89,8 @@ public:
 
     void setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
     {
+        if (state == LedgerState::Completed && forgetQueueJobs(queued, uid))
+            emit queueJobsReady(queued);
         if (!local)
             return;
         writeUnwritten();
@@ -100,6 +128,21 @@ public:
         emit entryReady(ticket, found.value_or(LedgerEntry()), found.has_value());
     }
 
+    // The marks of these paths from now on, as they are and as they change.
+    void askMarks(const QStringList &paths)
+    {
+        LedgerStore *store = reading();
+        for (const QString &path : paths)
+            askedPaths.insert(path);
+        if (!store || snapshotStore != store)
+            return; // the next whole look reads them
+        const QHash<QString, PrintedMark> marks = store->marks(paths);
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            currentMarks.insert(it.key(), it.value());
+        emit snapshotReady(currentMarks, currentKeys, currentPathKeys);
+        emit changed();
+    }
+
     // Runs what waits to be done now (a flush).
     void settle()
     {
@@ -110,10 +153,12 @@ public:
 signals:
     void opened(const QString &problem);
     void changed();
-    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed);
+    void snapshotReady(const QHash<QString, lf::PrintedMark> &marks, const QSet<QString> &printed,
+                       const QSet<QString> &printedPaths);
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusReady(const QString &status);
+    void queueJobsReady(const QHash<int, lf::LedgerQueueJob> &jobs);
     void problem(const QString &text);
 
 private:
@@ -252,41 +297,49 @@ private:
         QHash<QString, PrintedMark> marks;
         QStringList paths;
         QSet<QString> keys;
-        if (whole) {
-            marks = store->marks();
-            keys = store->printedKeys();
-        } else {
+        QSet<QString> pathKeys;
+        // Marks only of the portraits the window asked for (the rows it
+        // shows): a folder of thousands starts with a few dozen.
+        if (!whole) {
             paths = store->pathsOf(uids);
-            if (!paths.isEmpty())
-                marks = store->marks(paths);
-            keys = store->printedKeys(uids);
+            paths.erase(std::remove_if(paths.begin(), paths.end(),
+                                       [this](const QString &path) { return !askedPaths.contains(path); }),
+                        paths.end());
+            store->printedKeys(uids, &keys, &pathKeys);
+        } else {
+            paths = QStringList(askedPaths.cbegin(), askedPaths.cend());
+            store->printedKeys({}, &keys, &pathKeys);
         }
+        if (!paths.isEmpty())
+            marks = store->marks(paths);
         if (noteLost(store)) {
             wholeSnapshot = true;
             snapshot();
             return;
         }
         if (whole) {
-            currentMarks = marks;
+            currentMarks.clear();
             currentKeys = keys;
+            currentPathKeys = pathKeys;
             // What this station printed but has not sent yet counts too.
             if (store != local.get() && local)
-                currentKeys.unite(local->printedKeys());
+                local->printedKeys({}, &currentKeys, &currentPathKeys);
         } else {
-            for (const QString &path : paths) {
-                if (marks.contains(path))
-                    currentMarks.insert(path, marks.value(path));
-                else
-                    currentMarks.remove(path);
-            }
             currentKeys.unite(keys);
+            currentPathKeys.unite(pathKeys);
             if (store != local.get() && local)
-                currentKeys.unite(local->printedKeys(uids));
+                local->printedKeys(uids, &currentKeys, &currentPathKeys);
+        }
+        for (const QString &path : paths) {
+            if (marks.contains(path))
+                currentMarks.insert(path, marks.value(path));
+            else
+                currentMarks.remove(path);
         }
         snapshotStore = store;
         wholeSnapshot = false;
         dirtyUids.clear();
-        emit snapshotReady(currentMarks, currentKeys);
+        emit snapshotReady(currentMarks, currentKeys, currentPathKeys);
         emit changed();
     }
 
@@ -312,12 +365,15 @@ private:
     QSet<QString> dirtyUids;
     const LedgerStore *snapshotStore = nullptr;
     QHash<QString, PrintedMark> currentMarks;
+    QSet<QString> askedPaths;
     QSet<QString> currentKeys;
+    QSet<QString> currentPathKeys;
     int retryMs = 2000;
     QList<LedgerEntry> unwritten;
     bool toldUnwritten = false;
     QString lastServerProblem;
     QString lastStatus;
+    QHash<int, LedgerQueueJob> queued;
 };
 
 PrintLedger::PrintLedger(QObject *parent)
@@ -328,6 +384,7 @@ PrintLedger::PrintLedger(QObject *parent)
     qRegisterMetaType<QList<lf::LedgerEntry>>();
     qRegisterMetaType<QHash<QString, lf::PrintedMark>>();
     qRegisterMetaType<QSet<QString>>();
+    qRegisterMetaType<QHash<int, lf::LedgerQueueJob>>();
     thread.setObjectName(QStringLiteral("print history"));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -338,6 +395,7 @@ PrintLedger::PrintLedger(QObject *parent)
     connect(worker, &LedgerWorker::entryReady, this, &PrintLedger::entryReady);
     connect(worker, &LedgerWorker::statusReady, this, &PrintLedger::takeStatus);
     connect(worker, &LedgerWorker::problem, this, &PrintLedger::problem);
+    connect(worker, &LedgerWorker::queueJobsReady, this, &PrintLedger::takeQueueJobs);
     thread.start();
 }
 
@@ -357,13 +415,24 @@ void PrintLedger::record(const LedgerEntry &entry)
 {
     // Counted at once: the question asked right after this run knows it.
     if (entry.state == LedgerState::Completed)
-        for (const LedgerPortrait &p : entry.portraits)
-            printedKeys.insert(printedKey(p.contentHash, p.orderId));
+        for (const LedgerPortrait &p : entry.portraits) {
+            if (!p.contentHash.isEmpty())
+                printedKeys.insert(printedKey(p.contentHash, p.orderId));
+            printedPathKeys.insert(p.path + QLatin1Char('\n') + p.orderId);
+        }
+    // Known at once too: the print queue pane may look before the thread
+    // has written the run.
+    if (entry.state != LedgerState::Completed && !entry.queueJobs.isEmpty()) {
+        currentQueueJobs.insert(queueJobsOf(entry));
+        emit queueJobsChanged();
+    }
     QMetaObject::invokeMethod(worker, [w = worker, entry] { w->record(entry); });
 }
 
 void PrintLedger::setState(const QString &uid, LedgerState state, const QString &reason, const QDateTime &at)
 {
+    if (state == LedgerState::Completed && forgetQueueJobs(currentQueueJobs, uid))
+        emit queueJobsChanged();
     QMetaObject::invokeMethod(worker, [w = worker, uid, state, reason, at] { w->setState(uid, state, reason, at); });
 }
 
@@ -395,10 +464,45 @@ void PrintLedger::flush()
     QCoreApplication::sendPostedEvents();
 }
 
-void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed)
+void PrintLedger::takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed,
+                               const QSet<QString> &printedPaths)
 {
     currentMarks = marks;
     printedKeys = printed;
+    printedPathKeys = printedPaths;
+}
+
+PrintedMark PrintLedger::mark(const QString &path) const
+{
+    if (const auto it = currentMarks.constFind(path); it != currentMarks.cend())
+        return *it;
+    if (!askedPaths.contains(path)) {
+        askedPaths.insert(path);
+        // The rows painted together are asked for together.
+        if (wantedPaths.isEmpty())
+            QMetaObject::invokeMethod(
+                const_cast<PrintLedger *>(this),
+                [this] {
+                    QMetaObject::invokeMethod(worker, [w = worker, paths = wantedPaths] { w->askMarks(paths); });
+                    wantedPaths.clear();
+                },
+                Qt::QueuedConnection);
+        wantedPaths << path;
+    }
+    return PrintedMark();
+}
+
+bool PrintLedger::mayHavePrinted(const QString &path, const QString &orderId) const
+{
+    return printedPathKeys.contains(path + QLatin1Char('\n') + orderId);
+}
+
+void PrintLedger::takeQueueJobs(const QHash<int, LedgerQueueJob> &jobs)
+{
+    if (jobs == currentQueueJobs)
+        return;
+    currentQueueJobs = jobs;
+    emit queueJobsChanged();
 }
 
 void PrintLedger::takeStatus(const QString &status)

@@ -50,11 +50,28 @@ public:
     // Asks for one entry; the answer is entryReady.
     int requestEntry(const QString &uid);
 
-    // The marks of the portraits' paths, as of the last change seen.
+    // The mark of the portrait at path (relative to the portrait folder):
+    // what the list shows. Asked of the ledger the first time and told by
+    // changed(), none until then; current from then on.
+    PrintedMark mark(const QString &path) const;
+    // The marks known, of the paths asked for.
     QHash<QString, PrintedMark> marks() const { return currentMarks; }
     // True when a completed run printed this content for this order, on this
     // station or (with a server) any other.
     bool printedBefore(const QByteArray &contentHash, const QString &orderId) const;
+    // True when a completed run printed the file of that path (relative to
+    // the portrait folder) for this order, whatever it held then: the quick
+    // look before its content is hashed for printedBefore.
+    bool mayHavePrinted(const QString &path, const QString &orderId) const;
+    // The queue jobs of this station's runs not completed, by job id: runs
+    // recorded at once, those of earlier sessions once the file is open. A
+    // run leaves it once it is completed; one cancelled, aborted or refused
+    // stays, as its other parts may still be waiting. Which of these jobs
+    // are still on a queue only the print server knows.
+    QHash<int, LedgerQueueJob> queueJobs() const { return currentQueueJobs; }
+    // The entry a job on the queue belongs to; empty when none does.
+    QString entryOfQueueJob(int jobId) const { return currentQueueJobs.value(jobId).uid; }
+
     // "Print history offline: 3 entries waiting", or empty.
     QString status() const { return currentStatus; }
 
@@ -69,20 +86,28 @@ signals:
     void historyReady(int ticket, const QList<lf::LedgerEntry> &entries, int offset, int total);
     void entryReady(int ticket, const lf::LedgerEntry &entry, bool found);
     void statusChanged(const QString &status);
+    // queueJobs() changed.
+    void queueJobsChanged();
     // Something the user should know of the history (a file set aside, a
     // full disk), in words.
     void problem(const QString &text);
 
 private:
-    void takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed);
+    void takeSnapshot(const QHash<QString, PrintedMark> &marks, const QSet<QString> &printed,
+                      const QSet<QString> &printedPaths);
     void takeStatus(const QString &status);
+    void takeQueueJobs(const QHash<int, lf::LedgerQueueJob> &jobs);
 
     QThread thread;
     LedgerWorker *worker = nullptr;
     std::atomic<int> tickets{0};
     QHash<QString, PrintedMark> currentMarks;
+    mutable QSet<QString> askedPaths;
+    mutable QStringList wantedPaths;
     QSet<QString> printedKeys;
+    QSet<QString> printedPathKeys;
     QString currentStatus;
+    QHash<int, LedgerQueueJob> currentQueueJobs;
 };
 
 // The key of a content printed for an order, as printedBefore looks it up.

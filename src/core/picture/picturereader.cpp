@@ -1,9 +1,8 @@
 #include "core/picture/picturereader.h"
 
-#include "core/picture/embeddedexif.h"
 #include "core/colour/colourengine.h"
 #include "core/picture/embeddedcolour.h"
-#include "core/picture/pngheader.h"
+#include "core/picture/pictureheader.h"
 #include "core/files/safefile.h"
 
 #include <QColorSpace>
@@ -231,7 +230,7 @@ bool toSRgb(QImage &image, const QByteArray &embeddedIcc, QImage::Format target)
 
 } // namespace
 
-QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader, const QString &path)
+QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader, const lf::PictureHeader &header)
 {
     const QImageIOHandler::Transformations reported = reader.transformation();
     if (reported != QImageIOHandler::TransformationNone)
@@ -241,10 +240,7 @@ QImageIOHandler::Transformations PictureReader::orientation(QImageReader &reader
     const QByteArray format = reader.format();
     if (format != "png" && format != "webp")
         return reported;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return reported;
-    return fromExif(lf::embeddedExifOrientation(&file));
+    return fromExif(header.orientation);
 }
 
 PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const std::function<bool()> &cancelled)
@@ -263,16 +259,15 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         result.failure = PictureFailure::Unreadable;
         return result;
     }
-    // What reads the file again (its EXIF and colour chunks) opens the file
-    // already opened, not whatever the name may name by then; and what is
-    // told of the file is told of that one.
-    const QString opened = lf::openedFilePath(file, path);
+    // What is told of the file is told of the one opened.
     result.file = lf::stampOf(file);
     if (openedHook())
         openedHook()(path);
-    // The format is told by the bytes alone, as the name's extension would
-    // tell it anyway for every format read here.
-    if (lf::pngHeaderOverrunsFile(&file)) {
+    // Its header (orientation, colour, damage) read once, from the bytes of
+    // the file opened: the format is told by the bytes alone, as the name's
+    // extension would tell it anyway for every format read here.
+    lf::PictureHeader header = lf::readPictureHeader(&file);
+    if (header.damaged) {
         result.failure = PictureFailure::Unreadable;
         return result;
     }
@@ -303,26 +298,29 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
         result.failure = PictureFailure::TooLarge;
         return result;
     }
-    const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, opened);
+    const QImageIOHandler::Transformations orientation = PictureReader::orientation(reader, header);
     // The box to fit, in the picture's stored orientation.
     QSize box = fitInto;
     if (box.isValid() && (orientation & QImageIOHandler::TransformationRotate90))
         box.transpose();
     if (box.isValid() && stored.isValid() && (stored.width() > box.width() || stored.height() > box.height()))
         reader.setScaledSize(stored.scaled(box, Qt::KeepAspectRatio));
-    const lf::EmbeddedColour embedded = lf::embeddedColour(opened, format);
+    const lf::EmbeddedColour &embedded = header.colour;
     QImage image;
     if (embedded.cmyk && !embedded.icc.isEmpty()) {
         // Qt would turn the inks into RGB by a formula; the profile knows better.
-        image = lf::readCmykPicture(opened, format, embedded.icc, box);
+        image = lf::readCmykPicture(embedded, box);
         result.profileIgnored = image.isNull() && !lf::ColourProfile::fromIcc(embedded.icc).isValid();
     } else if ((format == "jpeg" || format == "jpg") && !embedded.icc.isEmpty()
                && QColorSpace::fromIccProfile(embedded.icc) != QColorSpace(QColorSpace::SRgb)) {
         // Converted as it is decoded, so the conversion hides behind the decode.
         const lf::ColourProfile profile = lf::ColourProfile::fromIcc(embedded.icc);
         if (profile.isValid())
-            image = lf::readJpegInSRgb(opened, profile, box);
+            image = lf::readJpegInSRgb(embedded, profile, box);
     }
+    // A decoder kept past the header, and the file's mapped pages with it,
+    // are not needed by Qt's reader, nor while the picture is turned.
+    header.colour.opened.reset();
     const bool converted = !image.isNull();
     if (!converted)
         image = reader.read();
@@ -347,8 +345,12 @@ PictureRead PictureReader::read(const QString &path, const QSize &fitInto, const
     if (isCancelled(cancelled))
         return giveUp();
     const QImage::Format target = displayFormat(image);
-    if (!converted && !result.profileIgnored)
+    if (!converted && header.profileDamaged) {
+        image.setColorSpace(QColorSpace::SRgb);
+        result.profileIgnored = true;
+    } else if (!converted && !result.profileIgnored) {
         result.profileIgnored = !toSRgb(image, embedded.icc, target);
+    }
     if (isCancelled(cancelled))
         return giveUp();
     if (image.format() != target)

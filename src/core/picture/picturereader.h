@@ -12,6 +12,9 @@
 #include <functional>
 
 class QImageReader;
+namespace lf {
+struct PictureHeader;
+}
 
 // Why a picture could not be read.
 enum class PictureFailure {
@@ -54,10 +57,10 @@ public:
     static PictureRead read(const QString &path, const QSize &fitInto = QSize(),
                             const std::function<bool()> &cancelled = {});
 
-    // How the picture being read by reader (opened on path) is to be turned
-    // upright: what its Qt reader reports, or for PNG and WebP the EXIF
-    // chunk of the file.
-    static QImageIOHandler::Transformations orientation(QImageReader &reader, const QString &path);
+    // How the picture being read by reader is to be turned upright: what its
+    // Qt reader reports, or for PNG and WebP the EXIF chunk that the file's
+    // header gave.
+    static QImageIOHandler::Transformations orientation(QImageReader &reader, const lf::PictureHeader &header);
 
     // Called by every read with its path once the file is open and stamped,
     // before anything of it is decoded, on the reading thread; for tests

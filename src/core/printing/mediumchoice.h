@@ -6,6 +6,7 @@
 #include "core/printing/printrenderer.h"
 
 #include <QList>
+#include <QMargins>
 #include <QPageSize>
 #include <QSize>
 #include <QString>
@@ -27,6 +28,13 @@ public:
     // The length a roll is planned on: the printer's longest page when that
     // is shorter than the planner's roll.
     int rollLength = lf::DefaultRollLength;
+    // Where the printer cannot print on this medium (points), whether it can
+    // print it borderless, and whether the user wants that: the cells are
+    // planned on the printable area and placed inside the margins unless
+    // borderless is possible and chosen.
+    QMargins printerMargins;
+    bool borderlessPossible = true;
+    bool borderless = true;
 
     // The medium kept in a printer profile, and back into one.
     static MediumChoice fromProfile(const PrinterProfile &profile);
@@ -75,12 +83,16 @@ public:
     // A length written as the fields write it (locale, no group separator).
     QString shownText(int points) const;
 
-    // The height the planner lays out on: the sheet, or the roll's length.
-    int planHeight() const { return roll == 1 ? rollLength : height; }
+    // The margins a run keeps: none when printing borderless.
+    QMargins margins() const { return borderlessPossible && borderless ? QMargins() : printerMargins; }
+    // The width and height the planner lays out on: the sheet, or the roll's
+    // length, less the margins kept.
+    int planWidth() const { return width - margins().left() - margins().right(); }
+    int planHeight() const { return (roll == 1 ? rollLength : height) - margins().top() - margins().bottom(); }
     // Whether the printer feeds less roll than the planner would plan on.
     bool rollLimited() const { return roll == 1 && rollLength < lf::DefaultRollLength; }
     // What a run prints on.
-    PrintMedium medium() const { return {width, height, roll == 1, horzAlignment, vertAlignment}; }
+    PrintMedium medium() const { return {width, height, roll == 1, horzAlignment, vertAlignment, margins()}; }
     // The sheet's name for the paper-used words: the page size's, or its size.
     QString sheetName() const;
 

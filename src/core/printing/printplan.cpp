@@ -82,7 +82,7 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(portraits.images.size()));
     for (const QImage &image : portraits.images)
-        regions.emplace_back(image);
+        regions.emplace_back(image, portraits.rendering);
     QPainter painter;
     int sent = 0;
     for (int index : std::as_const(indexes)) {

@@ -37,8 +37,20 @@ struct PrintPlan
 // label strips carry.
 struct PlanPortraits
 {
+    // Built as {images, names} or with the rendering too.
+    PlanPortraits(const QList<QImage> &pictures = {}, const QStringList &portraitNames = {},
+                  const lf::CellRendering &cellRendering = {})
+        : images(pictures)
+        , names(portraitNames)
+        , rendering(cellRendering)
+    {
+    }
+
     QList<QImage> images;
     QStringList names;
+    // How the cells' pixels are made for the printer (default: the crops'
+    // own pixels).
+    lf::CellRendering rendering;
 };
 
 namespace lf {

@@ -2,6 +2,7 @@
 #include "core/printing/printplan.h"
 
 #include "core/picture/imageregion.h"
+#include "core/printing/cellpixels.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -20,10 +21,21 @@ PagePlacement placeBounds(const QRect &bounds, const PrintMedium &medium)
     const int boundW = bounds.isNull() ? 0 : bounds.right() + 1;
     const int boundH = bounds.isNull() ? 0 : bounds.bottom() + 1;
     PagePlacement placement;
-    placement.pageSize = QSize(medium.width, medium.roll ? boundH : medium.height);
-    placement.offset.setX((medium.width - boundW) * medium.horzAlignment / 2);
-    placement.offset.setY(medium.roll ? 0 : (medium.height - boundH) * medium.vertAlignment / 2);
+    const QMargins &m = medium.margins;
+    // A roll page is as long as what is on it, with the margins the printer
+    // keeps before and after it.
+    placement.pageSize = QSize(medium.width, medium.roll ? boundH + m.top() + m.bottom() : medium.height);
+    placement.offset = blockOffset(boundW, boundH, medium);
     return placement;
+}
+
+QPoint blockOffset(int boundW, int boundH, const PrintMedium &medium)
+{
+    const QMargins &m = medium.margins;
+    const int printableW = medium.width - m.left() - m.right();
+    const int printableH = medium.height - m.top() - m.bottom();
+    return QPoint(m.left() + (printableW - boundW) * medium.horzAlignment / 2,
+                  m.top() + (medium.roll ? 0 : (printableH - boundH) * medium.vertAlignment / 2));
 }
 
 PagePlacement placePage(const PrintPage &page, const PrintMedium &medium)
@@ -56,13 +68,16 @@ QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
     return QRect(sx, 0, sw, imageHeight);
 }
 
-PortraitRegions::PortraitRegions(const QImage &image)
+PortraitRegions::PortraitRegions(const QImage &image, const lf::CellRendering &cellRendering)
     : whole(image)
+    , rendering(cellRendering)
 {
 }
 
 const QImage &PortraitRegions::forCell(const QSize &cellSize)
 {
+    if (rendering.ppi > 0 && !whole.isNull())
+        return printPixels(cellSize);
     const QRect region = portraitSourceRegion(cellSize, whole.height());
     if (region.isNull() || whole.isNull())
         return whole;
@@ -70,6 +85,19 @@ const QImage &PortraitRegions::forCell(const QSize &cellSize)
     auto it = strips.find(key);
     if (it == strips.end())
         it = strips.insert(key, imageRegion(whole, region));
+    return it.value();
+}
+
+const QImage &PortraitRegions::printPixels(const QSize &cellSize)
+{
+    // Cells of one size share their region and pixel size: one resampling,
+    // one embedded image, however many cells show it.
+    const QSize pixels = cellPixelSize(cellSize, rendering.ppi);
+    const quint64 key = (quint64(quint32(pixels.width())) << 32) | quint32(pixels.height());
+    auto it = printed.find(key);
+    if (it == printed.end())
+        it = printed.insert(key, cellPixels(whole, portraitSourceRegion(cellSize, whole.height()), pixels,
+                                            rendering.ppi, rendering.sharpening));
     return it.value();
 }
 
@@ -131,6 +159,9 @@ bool startRunPage(QPagedPaintDevice &printer, QPainter &painter, const QSize &pa
         // Without it the PDF engine draws a one-point pen as a 0.1-pixel
         // hairline, and the cutting frames all but vanish on paper.
         painter.setRenderHint(QPainter::Antialiasing);
+        // The cells come resampled for the printer: embedded as they are
+        // (Flate), never recompressed as JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         if (onBegun)
             onBegun();
     } else {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/printing/outputquality.h"
 #include "core/printing/pagelayoutplanner.h"
 
 #include <QHash>
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -15,11 +17,27 @@ class QPagedPaintDevice;
 // The medium that a run prints on, in points.
 struct PrintMedium
 {
+    // Built as {width, height, roll, alignments} or with the margins too.
+    PrintMedium(int mediumWidth = 612, int mediumHeight = 792, bool onRoll = false, int horizontal = 0,
+                int vertical = 0, const QMargins &printerMargins = QMargins())
+        : width(mediumWidth)
+        , height(mediumHeight)
+        , roll(onRoll)
+        , horzAlignment(horizontal)
+        , vertAlignment(vertical)
+        , margins(printerMargins)
+    {
+    }
+
     int width = 612;
     int height = 792;       // sheet height; on a roll the last height entered
     bool roll = false;
     int horzAlignment = 0;  // 0 left, 1 center, 2 right
     int vertAlignment = 0;  // 0 top, 1 center, 2 bottom (ignored on a roll)
+    // Where the printer cannot print (points): the cells are planned on the
+    // medium less these, and the block is placed inside them. None when
+    // printing borderless.
+    QMargins margins;
 };
 
 // Where one planned page goes on paper: the printed page size (on a roll as
@@ -35,8 +53,14 @@ namespace lf {
 // Page size and offsets of a page whose cells (and label strips) cover
 // bounds, from the medium's top left corner, on a medium: the printed page
 // W x P (on a roll as long as what is on it) and the offset that aligns the
-// block (integer arithmetic, truncating). A null bounds is an empty page.
+// block (integer arithmetic, truncating) within the printable area, offset
+// by the medium's margins (blockOffset). A null bounds is an empty page.
 PagePlacement placeBounds(const QRect &bounds, const PrintMedium &medium);
+
+// The offset of a block boundW x boundH points: aligned within the medium
+// less its margins and moved in by the top and left margins; on a roll at
+// the top margin.
+QPoint blockOffset(int boundW, int boundH, const PrintMedium &medium);
 
 // The same for a planned page, as both the print run and the Print Center
 // preview use it.
@@ -56,18 +80,24 @@ QRect portraitSourceRegion(const QSize &cellSize, int imageHeight);
 // image, the 11x14 strip and the 5x7 strip are each one image, drawn whole,
 // so the PDF engine embeds each only once however many cells show it. The
 // strips read the whole image's pixels (lf::imageRegion): none is a copy.
+// With a resolution in rendering, each distinct cell size gets its region
+// resampled and sharpened once for the printer instead (cellPixels).
 class PortraitRegions
 {
 public:
-    explicit PortraitRegions(const QImage &image);
+    explicit PortraitRegions(const QImage &image, const lf::CellRendering &rendering = lf::CellRendering());
 
     const QImage &image() const { return whole; }
     // The image to draw whole into a cell of that size.
     const QImage &forCell(const QSize &cellSize);
 
 private:
+    const QImage &printPixels(const QSize &cellSize);
+
     QImage whole;
+    lf::CellRendering rendering;
     QHash<quint64, QImage> strips; // by source x and width
+    QHash<quint64, QImage> printed; // by the cell's upright pixel size
 };
 
 // Paints one cell at cell (already shifted by the page offsets): the region

@@ -40,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
     printJobs = new PrintJobWatcher(statusBar(), this);
     firstPaint = new lf::FirstPaintProbe(this);
     loadSettings();
+    setUpPrintHistory();
     if (!passwordProblem.isEmpty())
         statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
     ui->menubar->setVisible(show_menu);

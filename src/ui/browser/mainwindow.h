@@ -4,6 +4,7 @@
 #include "core/browser/portraitloader.h"
 #include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
+#include "core/printing/pagelayoutplanner.h"
 #include "ui/browser/portraititem.h"
 #include "ui/preview/portraitscene.h"
 #include "core/settings/settingsstore.h"
@@ -19,6 +20,14 @@
 #include <utility>
 
 class PrintJobWatcher;
+class PrintQueuePane;
+class PrintHistoryWindow;
+namespace lf {
+class PrintLedger;
+struct LedgerEntry;
+struct LedgerPortrait;
+struct PrintedMark;
+}
 class QLabel;
 class QTimer;
 class QListWidgetItem;
@@ -36,6 +45,7 @@ class MainWindow;
 enum PortraitListRole {
     CanonicalPathRole = Qt::UserRole,     // the path to preview (links resolved)
     AbsolutePathRole = Qt::UserRole + 1,  // the directory entry itself, to delete
+    PrintedMarkRole = Qt::UserRole + 2,   // 0 none, 1 printed, 2 failed (its last run), 3 both
 };
 
 // The program's only top-level window: the portrait list, the preview and
@@ -60,6 +70,24 @@ public:
     QPixmap pixmap; // the picture last loaded for the preview; null: nothing to print
     // Follows the print jobs of the dialogs in this window's status bar.
     PrintJobWatcher *printJobs = nullptr;
+    // The print queue pane, made when first shown (File > Print queue).
+    PrintQueuePane *printQueue = nullptr;
+    // Every run on record: the station's file, and the studio's server when
+    // the settings name one.
+    lf::PrintLedger *printLedger = nullptr;
+    // What the print history says of the portrait named so in the folder.
+    lf::PrintedMark printedMark(const QString &name) const;
+    // The print history window while it is open (File > Print history).
+    PrintHistoryWindow *historyWindow() const { return history; }
+    // Where the station keeps its print history.
+    static QString printHistoryFile();
+    // What the history records of the portrait at path (canonical or
+    // absolute) printed with these counts and crop: its name in the folder,
+    // the subject and order its name gives, the file to hash.
+    lf::LedgerPortrait ledgerPortrait(const QString &path, const PortraitCounts &counts, const QRect &frame) const;
+    // True when the history holds a completed print of the same picture
+    // content for the same order as the portrait at path.
+    bool printedBefore(const QString &path) const;
 
     // Rebuilds the portrait list from the portrait directory, keeping its
     // place: the same file current when it is still there (else the row
@@ -117,6 +145,9 @@ private slots:
     void on_print_batch_btn_clicked();
     void on_action_print_batch_triggered();
     void on_action_import_orders_triggered();
+    void on_action_print_queue_triggered(bool checked);
+    void on_action_print_history_triggered();
+    void on_print_history_btn_clicked();
     void on_exit_btn_clicked();
     void on_action_help_help_triggered();
     void on_action_help_about_triggered();
@@ -206,6 +237,17 @@ private:
     int previewedRow = -1; // the row last previewed
     int travel = 1;        // +1 down the list, -1 up
     QStringList listedKeys() const;
+
+    // The print history: the ledger opened once the keyring has answered
+    // (a studio's server password is there), runs recorded as the job
+    // watcher sees them, its status in the status bar.
+    void setUpPrintHistory();
+    // Opens the history on the station's file and the studio's server the
+    // settings name; without one, only when always (the file is open).
+    void openPrintHistoryStores(bool always);
+    void reprint(const lf::LedgerEntry &entry);
+    PrintHistoryWindow *history = nullptr;
+    QLabel *historyStatus = nullptr;
 
     Ui::MainWindow *ui;
     lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder

@@ -6,6 +6,7 @@
 #include "ui/download/downloaddialog.h"
 #include "ui/printing/batchprintdialog.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/printqueuepane.h"
 #include "ui/printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
 
@@ -13,10 +14,15 @@ void MainWindow::on_action_settings_triggered()
 {
     const QString previousDir = portrait_dir;
     const bool previousCropFrame = show_crop_frame;
+    bool ledgerChanged = false;
     {
         SettingsDialog dialog(this);
         dialog.exec();
+        ledgerChanged = dialog.ledgerServerChanged();
     }
+    // The studio's history named anew: this station records there from now on.
+    if (ledgerChanged)
+        openPrintHistoryStores(true);
     // Cancel can change the record too (an import), so the flow runs either way.
     ui->menubar->setVisible(show_menu);
     if (portrait_dir != previousDir) {
@@ -81,6 +87,20 @@ void MainWindow::on_action_import_orders_triggered()
     BatchPrintDialog dialog(this);
     if (dialog.importOrders(path))
         dialog.exec();
+}
+
+void MainWindow::on_action_print_queue_triggered(bool checked)
+{
+    // Made when first asked for: most sessions never look at the queue.
+    if (!printQueue) {
+        printQueue = new PrintQueuePane(this);
+        printQueue->setLedger(printLedger);
+        addDockWidget(Qt::BottomDockWidgetArea, printQueue);
+        connect(printQueue, &QDockWidget::visibilityChanged, ui->action_print_queue, &QAction::setChecked);
+    }
+    printQueue->setVisible(checked);
+    if (checked)
+        printQueue->raise();
 }
 
 void MainWindow::on_action_print_triggered()

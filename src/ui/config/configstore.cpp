@@ -12,9 +12,9 @@ void storeConfiguration(QSettings &store, const QVariantMap &config)
     for (auto it = config.cbegin(); it != config.cend(); ++it) {
         // The store files "/settings//password" under settings/password too,
         // so the test is on the key as the store will see it.
-        if (normalizedSettingsKey(it.key()) == QLatin1String(PasswordSettingsKey)) {
-            store.setValue(QLatin1String(PasswordSettingsKey),
-                           PasswordVault().protect(it.value().toString()));
+        if (isPasswordSettingsKey(it.key())) {
+            const QString key = normalizedSettingsKey(it.key());
+            store.setValue(key, PasswordVault(key).protect(it.value().toString()));
         } else {
             store.setValue(it.key(), it.value());
         }

@@ -4,6 +4,7 @@
 #include "ui/browser/mainwindow.h"
 #include "ui/settings/passwordvault.h"
 #include "core/config/configfile.h"
+#include "core/ledger/ledgersettings.h"
 #include "ui/config/configstore.h"
 #include "core/settings/settingsstore.h"
 #include "ui_settingsdialog.h"
@@ -27,6 +28,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     store.endGroup();
 
     showRecord();
+    showLedgerServer();
 }
 
 SettingsDialog::~SettingsDialog()
@@ -72,6 +74,55 @@ void SettingsDialog::showRecord(const QStringList &keys)
         ui->advanced_print_check->setCheckState(state(record.advanced_print_dialog));
 }
 
+void SettingsDialog::showLedgerServer()
+{
+    QSettings store;
+    PasswordVault vault(QString::fromLatin1(lf::LedgerPasswordSettingsKey));
+    shownLedger = lf::readLedgerServer(store, vault, &ledgerPasswordProblem);
+    ui->ledger_host_ed->setText(shownLedger.host);
+    ui->ledger_port_spin->setValue(shownLedger.port);
+    ui->ledger_database_ed->setText(shownLedger.database);
+    ui->ledger_user_ed->setText(shownLedger.user);
+    ui->ledger_password_ed->setText(shownLedger.password);
+    // As for the account: an unreadable password is not an empty one.
+    const bool unavailable = !ledgerPasswordProblem.isEmpty();
+    ui->ledger_password_ed->setPlaceholderText(unavailable ? tr("Unavailable: the saved password could not be read")
+                                                           : QString());
+    ui->ledger_password_ed->setToolTip(
+        unavailable ? ledgerPasswordProblem + QLatin1Char(' ') + PasswordVault::howToFix() : QString());
+    ui->ledger_password_ed->setAccessibleDescription(ui->ledger_password_ed->toolTip());
+}
+
+lf::LedgerStore::Server SettingsDialog::typedLedgerServer() const
+{
+    lf::LedgerStore::Server server;
+    server.host = ui->ledger_host_ed->text().trimmed();
+    server.port = ui->ledger_port_spin->value();
+    server.database = ui->ledger_database_ed->text().trimmed();
+    server.user = ui->ledger_user_ed->text().trimmed();
+    server.password = ui->ledger_password_ed->text();
+    return server;
+}
+
+void SettingsDialog::saveLedgerServer()
+{
+    const lf::LedgerStore::Server typed = typedLedgerServer();
+    // An empty field over a password that could not be read keeps it, and
+    // one left as it was is not written again: the keyring is asked only
+    // for a password entered or cleared.
+    const bool keepPassword = ledgerPasswordProblem.isEmpty() ? typed.password == shownLedger.password
+                                                              : typed.password.isEmpty();
+    lf::LedgerStore::Server compared = typed;
+    if (keepPassword)
+        compared.password = shownLedger.password;
+    if (compared == shownLedger)
+        return; // nothing changed: the store gets no ledger group it did not have
+    QSettings store;
+    PasswordVault vault(QString::fromLatin1(lf::LedgerPasswordSettingsKey));
+    lf::writeLedgerServer(store, typed, vault, keepPassword);
+    ledgerChanged = true;
+}
+
 void SettingsDialog::on_portrait_dir_btn_clicked()
 {
     // The chooser starts from the directory in effect, not from what the
@@ -108,6 +159,8 @@ void SettingsDialog::on_ok_btn_clicked()
         record.print_frames = ui->print_frames_check->checkState() == Qt::Checked;
         record.advanced_print_dialog = ui->advanced_print_check->checkState() == Qt::Checked;
     }
+
+    saveLedgerServer();
 
     QSettings store;
     store.beginGroup(QStringLiteral("settings"));
@@ -163,6 +216,14 @@ void SettingsDialog::on_import_btn_clicked()
             PasswordVault vault;
             lf::readSettingsRecordKeys(store, *mainWindow, keys, vault);
             showRecord(keys);
+        }
+    }
+    // The print history server's fields follow an import of any of its keys.
+    for (auto it = config.cbegin(); it != config.cend(); ++it) {
+        if (lf::normalizedSettingsKey(it.key()).startsWith(QLatin1String("ledger/"))) {
+            showLedgerServer();
+            ledgerChanged = true;
+            break;
         }
     }
 }

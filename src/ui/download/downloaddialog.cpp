@@ -4,53 +4,28 @@
 #include "ui/app/help.h"
 #include "ui/browser/mainwindow.h"
 #include "core/download/filetabletexts.h"
-#include "core/download/networkerrors.h"
+#include "core/download/localfilename.h"
 #include "core/download/servicemessages.h"
-#include "ui/download/servicetls.h"
+#include "ui/download/downloadchain.h"
 #include "ui/settings/passwordvault.h"
 #include "ui_downloaddialog.h"
 
 #include <QDate>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSslSocket>
 #include <QTextCursor>
-#include <QTimer>
-#include <QUrl>
 
 #include <cmath>
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#endif
 
 namespace {
 
 enum Column { NameColumn, OrderIdColumn, SizeColumn, FileIdColumn, UploadedColumn, DownloadedColumn, ExpiresColumn };
 
-// The pause between two files of a chain.
-constexpr int chainPauseMs = 451;
 // A test's shorter pause; negative: the program's own.
 int testChainPauseMs = -1;
-// What a file transfer may hold in memory before it is written, and the
-// pieces it is written in.
-constexpr qint64 fileReadBufferBytes = 8 * 1024 * 1024;
-constexpr qint64 fileWriteChunkBytes = 1024 * 1024;
-// Written data is handed to the disk in steps of this size while the
-// transfer runs, so the durable save at the end has little left to wait for.
-constexpr qint64 fileFlushStepBytes = 8 * 1024 * 1024;
-
-// The size cell's data: the bytes the listed size stands for, the progress
-// estimate of a transfer without a length (the cell's text is the locale's).
-// Qt::UserRole holds the fewest bytes the file may have.
-constexpr int ListedBytesRole = Qt::UserRole + 1;
 
 QString dateText(const FileDate &date, const std::optional<QLocale> &locale)
 {
@@ -65,18 +40,7 @@ QTableWidgetItem *centredItem(const QString &text)
     return item;
 }
 
-// The fewest bytes a file listed with this size can have: the listed
-// megabytes less one unit of their last digit, which covers a size rounded
-// either way. 0 when the list gives nothing to go by.
-qint64 leastListedBytes(const FileEntry &entry)
-{
-    const double mb = entry.fileSizeMb - std::fabs(entry.fileSizeResolutionMb);
-    if (!std::isfinite(mb) || !(mb > 0) || mb >= 8.0e12)
-        return 0;
-    return qint64(std::floor(mb * 1024 * 1024));
-}
-
-// The progress bar counts in thousandths, so sizes past 2 GiB fit its range.
+// The progress bars count in thousandths, so sizes past 2 GiB fit their range.
 constexpr int progressSteps = 1000;
 
 } // namespace
@@ -85,6 +49,9 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DownloadDialog)
     , mainWindow(qobject_cast<MainWindow *>(parent))
+    , chain(new DownloadChain(testChainPauseMs < 0 ? DownloadChain::servicePause
+                                                   : std::chrono::milliseconds(testChainPauseMs),
+                              DownloadChain::Clock(), this))
 {
     ui->setupUi(this);
     // Through the icon engine, so a high-density screen gets the sharp image
@@ -102,22 +69,15 @@ DownloadDialog::DownloadDialog(QWidget *parent)
     // The account and the folder are the window's; without one there is
     // nowhere files may be written, and the login says so.
     if (mainWindow) {
-        accountId = mainWindow->account_id;
         mainWindow->readPasswordNow();
-        accountPassword = mainWindow->password;
-        portraitDir = QDir(mainWindow->portrait_dir);
+        chain->setAccount(mainWindow->account_id, mainWindow->password);
+        chain->setPortraitFolder(mainWindow->portrait_dir);
     }
-    networkManager = new QNetworkAccessManager(this);
-    sslConfiguration = lf::serviceSslConfiguration();
-
-    chainTimer = new QTimer(this);
-    chainTimer->setSingleShot(true);
-    chainTimer->setTimerType(Qt::CoarseTimer);
-    chainTimer->setInterval(testChainPauseMs < 0 ? chainPauseMs : testChainPauseMs);
-    connect(chainTimer, &QTimer::timeout, this, &DownloadDialog::on_download_btn_clicked);
     ui->chain_lbl->hide();
-    ui->file_progress_bar->hide();
+    hideProgress();
     ui->file_progress_bar->setRange(0, progressSteps);
+    ui->total_progress_bar->setRange(0, progressSteps);
+    connectChain();
 
     QSettings store;
     store.beginGroup(QStringLiteral("download"));
@@ -129,13 +89,74 @@ DownloadDialog::DownloadDialog(QWidget *parent)
 
 DownloadDialog::~DownloadDialog()
 {
-    // A running transfer is abandoned: it must not call back into a dialog
-    // that is going away, and its unfinished file is discarded (the earlier
-    // copy, if any, stays).
-    dropReply();
-    abandonFile();
-    networkManager->deleteLater();
+    // The chain goes first: a running transfer must not call back into a
+    // dialog that is going away.
+    delete chain;
     delete ui;
+}
+
+void DownloadDialog::connectChain()
+{
+    connect(chain, &DownloadChain::busyChanged, ui->download_btn, [this](bool busy) {
+        // One transfer at a time, and none over the pause before the next file.
+        ui->download_btn->setEnabled(!busy);
+    });
+    connect(chain, &DownloadChain::sslErrors, this, &DownloadDialog::onSslErrors);
+    connect(chain, &DownloadChain::fileProgress, this, &DownloadDialog::onDownloadProgress);
+    connect(chain, &DownloadChain::replyFailed, this, [this](int index, const QString &report) {
+        ui->debug_text_ed->setPlainText(report);
+        if (index >= 0)
+            hideProgress();
+    });
+    connect(chain, &DownloadChain::listReceived, this, [this] { appendMessage(tr("Received... 100%")); });
+    connect(chain, &DownloadChain::fileListed, this, [this](int index) { addFileRow(chain->file(index)); });
+    connect(chain, &DownloadChain::listEnded, this, &DownloadDialog::showListEnd);
+    connect(chain, &DownloadChain::fileTaken, this, [this](int index) {
+        ui->table_widget->item(index, NameColumn)->setData(Qt::CheckStateRole, Qt::Unchecked);
+    });
+    connect(chain, &DownloadChain::fileRefused, this, [this](int, const QString &name) {
+        showFailure(tr("Refused to download %1: only https addresses are accepted.").arg(name));
+    });
+    connect(chain, &DownloadChain::openFailed, this, [this](int index, const QString &path) {
+        ui->table_widget->item(index, DownloadedColumn)->setText(tr("Now"));
+        showFailure(tr("Error opening file for writing: ") + path);
+    });
+    connect(chain, &DownloadChain::fileStarted, this, &DownloadDialog::showFileStart);
+    connect(chain, &DownloadChain::writeFailed, this,
+            [this](int, const QString &path) { showFailure(tr("Error writing file: ") + path); });
+    connect(chain, &DownloadChain::transferCut, this,
+            [this](int index, const QString &name, qint64 bytes, qint64 least) {
+                showFailure(tr("The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 "
+                               "(at least %4 bytes). The file was not saved.")
+                                .arg(name)
+                                .arg(bytes)
+                                .arg(ui->table_widget->item(index, SizeColumn)->text())
+                                .arg(least));
+            });
+    connect(chain, &DownloadChain::fileSaved, this, [this] {
+        ui->file_progress_bar->setValue(progressSteps);
+        showTotal();
+    });
+    connect(chain, &DownloadChain::chainEnded, this, &DownloadDialog::showChainEnd);
+    connect(chain, &DownloadChain::nothingWanted, this, [this] {
+        // Said where the user looks: beside the table, which shows again.
+        ui->chain_lbl->setText(ui->table_widget->rowCount() == 0
+                                   ? tr("There are no files to download.")
+                                   : tr("No file is checked: check the files to download, then press Download."));
+        ui->chain_lbl->show();
+    });
+    connect(chain, &DownloadChain::allDone, this, [this] {
+        storeSize();
+        hideProgress();
+        showFiles(true);
+        if (mainWindow)
+            mainWindow->rescanPortraits();
+    });
+    // The user's check boxes are the chain's wanted files.
+    connect(ui->table_widget, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == NameColumn)
+            chain->setWanted(item->row(), item->data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    });
 }
 
 void DownloadDialog::sendLoginRequest()
@@ -143,30 +164,30 @@ void DownloadDialog::sendLoginRequest()
     ui->table_widget->hide();
     ui->debug_text_ed->show();
 
-    if (!QSslSocket::supportsSsl()) {
+    switch (chain->loginCheck()) {
+    case DownloadChain::LoginCheck::NoTls:
         ui->debug_text_ed->setPlainText(
             tr("Connection to the server is not possible because SSL is not available on the client.\n"
                "Please contact technical support.\n")
             + tr("SSL library build version: %1\n").arg(QSslSocket::sslLibraryBuildVersionString())
             + tr("SSL library run-time version: %1\n").arg(QSslSocket::sslLibraryVersionString()));
         return;
-    }
-    if (!mainWindow || !portraitDir.exists() || !portraitDir.isReadable()) {
+    case DownloadChain::LoginCheck::NoFolder:
         ui->debug_text_ed->setPlainText(tr("Portrait directory: %1\ndoes not exist or isn't accessible.\n"
                                            "Open the Settings dialog and select an existing directory.\n")
-                                            .arg(mainWindow ? portraitDir.path() : QString()));
+                                            .arg(mainWindow ? chain->portraitFolder().path() : QString()));
         return;
-    }
-    const QUrl url = lf::serviceUrl();
-    if (url.scheme() != QLatin1String("https")) {
+    case DownloadChain::LoginCheck::NotHttps:
         // The message carries the password; it never goes over a plain connection.
         ui->debug_text_ed->setPlainText(
             tr("The service address %1 is not an https address, so the login is not sent.\n")
-                .arg(url.toDisplayString()));
+                .arg(lf::serviceUrl().toDisplayString()));
         return;
+    case DownloadChain::LoginCheck::Ready:
+        break;
     }
 
-    if (accountPassword.isEmpty() && !mainWindow->passwordProblem.isEmpty()) {
+    if (mainWindow->password.isEmpty() && !mainWindow->passwordProblem.isEmpty()) {
         // A login with an empty password would only be refused as if the
         // user had typed it wrong.
         ui->debug_text_ed->setPlainText(mainWindow->passwordProblem + QLatin1Char('\n') + PasswordVault::howToFix()
@@ -175,176 +196,112 @@ void DownloadDialog::sendLoginRequest()
     }
 
     ui->debug_text_ed->setPlainText(tr("Requesting the list of available files..."));
-    responseData.clear();
-    currentRow = -1;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setSslConfiguration(sslConfiguration);
-    reply = networkManager->post(request, lf::loginRequestBody(accountId, accountPassword));
-    followReply();
+    chain->logIn();
 }
 
-void DownloadDialog::followReply()
+void DownloadDialog::showListEnd(const FileListResult &result, const QByteArray &answer)
 {
-    connect(reply, &QNetworkReply::finished, this, &DownloadDialog::onFinish);
-    connect(reply, &QNetworkReply::sslErrors, this, &DownloadDialog::onSslErrors);
-    connect(reply, &QIODevice::readyRead, this, &DownloadDialog::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &DownloadDialog::onDownloadProgress);
-    setBusy(true);
-}
-
-void DownloadDialog::setBusy(bool busy)
-{
-    // One transfer at a time: reply, outputFile and currentRow describe it.
-    ui->download_btn->setEnabled(!busy);
-}
-
-void DownloadDialog::abandonFile()
-{
-    if (outputFile.isOpen()) {
-        outputFile.cancelWriting();
-        outputFile.commit(); // discards the temporary file
+    switch (result.outcome) {
+    case FileListOutcome::Complete:
+        showFiles(true);
+        break;
+    case FileListOutcome::NoFiles:
+    case FileListOutcome::Refused:
+        appendMessage(result.message);
+        break;
+    case FileListOutcome::Unrecognised:
+    case FileListOutcome::EntryFault:
+        ui->debug_text_ed->setPlainText(result.message + QLatin1Char('\n')
+                                        + QString::fromUtf8(lf::answerText(answer)));
+        break;
     }
 }
 
-void DownloadDialog::dropReply()
+void DownloadDialog::showFileStart(int index, const QString &name, int number, int count)
 {
-    if (!reply)
-        return;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
-    reply = nullptr;
+    storeSize();
+    showFiles(false);
+    ui->table_widget->item(index, DownloadedColumn)->setText(tr("Now"));
+    ui->chain_lbl->setText(tr("Downloading file %1 of %2").arg(number).arg(count));
+    ui->chain_lbl->show();
+    shownPercent = -1;
+    ui->total_lbl->clear();
+    ui->file_progress_bar->setValue(0);
+    ui->file_progress_bar->show();
+    ui->total_progress_bar->show();
+    ui->total_lbl->show();
+    showTotal();
+    appendMessage(tr("Downloading %1").arg(name));
 }
 
-void DownloadDialog::stopForWriteError()
+void DownloadDialog::showFailure(const QString &line)
 {
-    const QString message = tr("Error writing file: ") + outputFile.fileName();
-    dropReply();
-    abandonFile();
-    appendMessage(message);
-    chainFailed();
+    hideProgress();
+    appendMessage(line);
 }
 
-void DownloadDialog::chainFailed()
+void DownloadDialog::showChainEnd(int done, int failed)
 {
-    ++chainFailures;
-    endChain();
-    setBusy(false);
-}
-
-void DownloadDialog::endChain()
-{
-    ui->file_progress_bar->hide();
-    if (!chainRunning)
-        return;
-    chainRunning = false;
-    if (chainDone + chainFailures == 0) {
-        ui->chain_lbl->hide();
-        return;
-    }
+    hideProgress();
     // Plural forms come from the translation; the English singular is
     // written out, as no English translation is loaded.
     QString line;
-    if (chainFailures == 0)
-        line = chainDone == 1 ? tr("1 file downloaded.") : tr("%n files downloaded.", nullptr, chainDone);
-    else if (chainDone == 1)
-        line = tr("1 file downloaded, %1 failed.").arg(chainFailures);
+    if (failed == 0)
+        line = done == 1 ? tr("1 file downloaded.") : tr("%n files downloaded.", nullptr, done);
+    else if (done == 1)
+        line = tr("1 file downloaded, %1 failed.").arg(failed);
     else
-        line = tr("%n files downloaded, %1 failed.", nullptr, chainDone).arg(chainFailures);
+        line = tr("%n files downloaded, %1 failed.", nullptr, done).arg(failed);
     ui->chain_lbl->setText(line);
     ui->chain_lbl->show();
 }
 
-void DownloadDialog::showChainPosition()
+void DownloadDialog::hideProgress()
 {
-    int waiting = 0;
-    for (int row = 0; row < ui->table_widget->rowCount(); ++row) {
-        const QTableWidgetItem *item = ui->table_widget->item(row, NameColumn);
-        if (item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            ++waiting;
-    }
-    const int position = chainDone + chainFailures + 1;
-    ui->chain_lbl->setText(tr("Downloading file %1 of %2").arg(position).arg(position + waiting));
-    ui->chain_lbl->show();
-    ui->file_progress_bar->setRange(0, progressSteps);
-    ui->file_progress_bar->setValue(0);
-    ui->file_progress_bar->show();
+    ui->file_progress_bar->hide();
+    ui->total_progress_bar->hide();
+    ui->total_lbl->hide();
 }
 
-void DownloadDialog::onFinish()
+void DownloadDialog::showTotal()
 {
-    QNetworkReply *finished = reply;
-    if (!finished)
+    const lf::ChainProgress progress = chain->progress();
+    const int steps = lf::chainProgressSteps(progress, progressSteps);
+    // Progress comes thousands of times a second on a fast link: the line
+    // is worked out again only when the bar moves or a quarter second has
+    // passed.
+    const qint64 quarter = progress.elapsedMs / 250;
+    if (steps == ui->total_progress_bar->value() && quarter == shownQuarter && !ui->total_lbl->text().isEmpty())
         return;
-    reply = nullptr;
-    finished->deleteLater();
+    shownQuarter = quarter;
+    ui->total_progress_bar->setValue(steps);
+    // Sizes as the table gives them: megabytes of 1024 x 1024 bytes.
+    const QLocale locale = lf::translatedLocale().value_or(QLocale::c());
+    const QString bytes = tr("%1 of %2")
+                              .arg(locale.formattedDataSize(progress.bytesReceived, 1, QLocale::DataSizeTraditionalFormat),
+                                   locale.formattedDataSize(progress.bytesExpected, 1, QLocale::DataSizeTraditionalFormat));
+    const QString files = progress.fileCount == 1 ? tr("file 1 of 1")
+                                                  : tr("file %1 of %2").arg(progress.fileNumber).arg(progress.fileCount);
+    const QString text = tr("%1, %2, %3").arg(files, bytes, timeLeftText(lf::chainTimeLeftMs(progress)));
+    if (ui->total_lbl->text() != text)
+        ui->total_lbl->setText(text);
+}
 
-    if (finished->error() != QNetworkReply::NoError) {
-        ui->debug_text_ed->setPlainText(lf::networkErrorReport(finished));
-        if (currentRow >= 0) {
-            abandonFile();
-            chainFailed();
-        }
-        setBusy(false);
-        return;
-    }
-
-    reply = finished;
-    onReadyRead();
-    if (!reply) // the last bytes could not be written
-        return;
-    reply = nullptr;
-
-    if (currentRow < 0) {
-        appendMessage(tr("Received... 100%"));
-        const FileListResult result =
-            lf::parseFileList(responseData, [this](const FileEntry &entry) { addFileRow(entry); });
-        switch (result.outcome) {
-        case FileListOutcome::Complete:
-            showFiles(true);
-            break;
-        case FileListOutcome::NoFiles:
-        case FileListOutcome::Refused:
-            appendMessage(result.message);
-            break;
-        case FileListOutcome::Unrecognised:
-        case FileListOutcome::EntryFault:
-            ui->debug_text_ed->setPlainText(result.message + QLatin1Char('\n')
-                                            + QString::fromUtf8(lf::answerText(responseData)));
-            break;
-        }
-        setBusy(false);
-        return;
-    }
-
-    // Without a length from the server, a connection that ends early looks
-    // like a finished transfer: the file list's size tells the two apart.
-    const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
-    const qint64 least = sizeItem ? sizeItem->data(Qt::UserRole).toLongLong() : 0;
-    if (!finished->header(QNetworkRequest::ContentLengthHeader).isValid() && fileBytes < least) {
-        const QString name = QFileInfo(outputFile.fileName()).fileName();
-        abandonFile();
-        appendMessage(tr("The transfer of %1 ended after %2 bytes, but the file list gives its size as %3 "
-                         "(at least %4 bytes). The file was not saved.")
-                          .arg(name)
-                          .arg(fileBytes)
-                          .arg(sizeItem->text())
-                          .arg(least));
-        chainFailed();
-        return;
-    }
-
-    // The pause runs from the last byte, whatever the save takes.
-    chainTimer->start();
-    if (!outputFile.commit()) {
-        chainTimer->stop();
-        appendMessage(tr("Error writing file: ") + outputFile.fileName());
-        chainFailed();
-        return;
-    }
-    ++chainDone;
-    ui->file_progress_bar->setValue(progressSteps);
+QString DownloadDialog::timeLeftText(qint64 ms) const
+{
+    if (ms < 0)
+        return tr("working out the time left");
+    const qint64 seconds = (ms + 999) / 1000;
+    if (seconds <= 1)
+        return tr("about 1 second left");
+    if (seconds < 60)
+        return tr("about %n seconds left", nullptr, int(seconds));
+    const qint64 minutes = (seconds + 30) / 60;
+    if (minutes <= 1)
+        return tr("about 1 minute left");
+    if (minutes < 120)
+        return tr("about %n minutes left", nullptr, int(minutes));
+    return tr("about %n hours left", nullptr, int((minutes + 30) / 60));
 }
 
 void DownloadDialog::onSslErrors(const QList<QSslError> &errors)
@@ -357,51 +314,11 @@ void DownloadDialog::onSslErrors(const QList<QSslError> &errors)
     }
 }
 
-void DownloadDialog::onReadyRead()
+void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 total)
 {
-    if (!reply)
+    showTotal();
+    if (total <= 0)
         return;
-    if (currentRow < 0) {
-        responseData += reply->readAll();
-        return;
-    }
-    if (!outputFile.isOpen())
-        return;
-    // Through one buffer reused for the dialog's life: a fresh allocation
-    // per arrival would cost a mapping of new pages each time on a fast link.
-    if (writeChunk.isEmpty())
-        writeChunk.resize(qsizetype(fileWriteChunkBytes));
-    qint64 got;
-    while ((got = reply->read(writeChunk.data(), writeChunk.size())) > 0) {
-        if (outputFile.write(writeChunk.constData(), got) != got) {
-            stopForWriteError();
-            return;
-        }
-        fileBytes += got;
-    }
-#ifdef Q_OS_LINUX
-    if (fileBytes - fileFlushedBytes >= fileFlushStepBytes) {
-        // Starts the write-out without waiting for it.
-        ::sync_file_range(outputFile.handle(), fileFlushedBytes, fileBytes - fileFlushedBytes, SYNC_FILE_RANGE_WRITE);
-        fileFlushedBytes = fileBytes;
-    }
-#endif
-}
-
-void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
-{
-    if (currentRow < 0)
-        return;
-    qint64 total = bytesTotal;
-    if (total <= 0) {
-        if (estimatedTotal < 0) {
-            const QTableWidgetItem *sizeItem = ui->table_widget->item(currentRow, SizeColumn);
-            estimatedTotal = sizeItem ? sizeItem->data(ListedBytesRole).toLongLong() : 0;
-        }
-        total = estimatedTotal;
-        if (total <= 0)
-            return;
-    }
     // A fast transfer reports progress thousands of times a second: the
     // line and the bar are redrawn only when what they show changes.
     const qint64 percent = bytesReceived * 100 / total;
@@ -417,7 +334,7 @@ void DownloadDialog::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
         ui->file_progress_bar->setValue(steps);
 }
 
-void DownloadDialog::on_download_btn_clicked()
+void DownloadDialog::storeSize()
 {
     QSettings store;
     store.beginGroup(QStringLiteral("download"));
@@ -427,70 +344,13 @@ void DownloadDialog::on_download_btn_clicked()
     if (!stored.isValid() || stored.toSize() != size())
         store.setValue(QStringLiteral("size"), size());
     store.endGroup();
+}
 
-    showFiles(false);
-    currentRow = -1;
-    int row = 0;
-    const int rows = ui->table_widget->rowCount();
-    while (row < rows) {
-        const QTableWidgetItem *item = ui->table_widget->item(row, NameColumn);
-        if (item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            break;
-        ++row;
-    }
-    if (row == rows) {
-        showFiles(true);
-        endChain();
-        setBusy(false);
-        if (mainWindow)
-            mainWindow->rescanPortraits();
-        return;
-    }
-    if (!chainRunning) {
-        chainRunning = true;
-        chainDone = 0;
-        chainFailures = 0;
-    }
-
-    QTableWidgetItem *nameItem = ui->table_widget->item(row, NameColumn);
-    nameItem->setData(Qt::CheckStateRole, Qt::Unchecked);
-    const QString urlText = nameItem->data(Qt::UserRole).toString();
-    const QString name = localFileName(nameItem->text(), urlText, ui->table_widget->item(row, OrderIdColumn)->text(),
-                                       ui->table_widget->item(row, FileIdColumn)->text());
-    const QUrl url(urlText, QUrl::TolerantMode);
-    if (url.scheme() != QLatin1String("https")) {
-        // Only the service's own secure addresses are fetched: no plain
-        // http, and nothing local (file:, qrc:, data:).
-        appendMessage(tr("Refused to download %1: only https addresses are accepted.").arg(name));
-        chainFailed();
-        return;
-    }
-    currentRow = row;
-    ui->table_widget->item(row, DownloadedColumn)->setText(tr("Now"));
-    const QString path = portraitDir.filePath(name);
-
-    abandonFile();
-    outputFile.setFileName(path);
-    // A link in the portrait directory must not carry a download to a file
-    // outside it.
-    if (QFileInfo(path).isSymLink() || !outputFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        appendMessage(tr("Error opening file for writing: ") + path);
-        chainFailed();
-        return;
-    }
-    fileBytes = 0;
-    fileFlushedBytes = 0;
-    shownPercent = -1;
-    estimatedTotal = -1;
-    showChainPosition();
-    appendMessage(tr("Downloading %1").arg(name));
-    QNetworkRequest request(url);
-    request.setSslConfiguration(sslConfiguration);
-    reply = networkManager->get(request);
-    // Flow control: the network thread waits while this much is unread, so
-    // a file larger than memory streams through a bounded buffer.
-    reply->setReadBufferSize(fileReadBufferBytes);
-    followReply();
+void DownloadDialog::on_download_btn_clicked()
+{
+    storeSize();
+    ui->chain_lbl->hide();
+    chain->downloadNext();
 }
 
 void DownloadDialog::on_messages_btn_clicked()
@@ -551,15 +411,13 @@ void DownloadDialog::addFileRow(const FileEntry &entry)
     nameItem->setData(Qt::CheckStateRole, present ? Qt::Unchecked : Qt::Checked);
     nameItem->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter));
     table->setItem(row, NameColumn, nameItem);
+    chain->setWanted(row, !present);
 
     table->setItem(row, OrderIdColumn, centredItem(orderId));
     // In the English program the described texts; translated, the
     // translation's unit and the locale's number and date forms.
     const std::optional<QLocale> locale = lf::translatedLocale();
-    QTableWidgetItem *sizeItem = centredItem(tr("%1 MB").arg(lf::fileSizeNumber(entry.fileSizeMb, locale)));
-    sizeItem->setData(Qt::UserRole, leastListedBytes(entry));
-    sizeItem->setData(ListedBytesRole, lf::listedBytes(entry.fileSizeMb));
-    table->setItem(row, SizeColumn, sizeItem);
+    table->setItem(row, SizeColumn, centredItem(tr("%1 MB").arg(lf::fileSizeNumber(entry.fileSizeMb, locale))));
     table->setItem(row, FileIdColumn, centredItem(fileId));
     table->setItem(row, UploadedColumn, centredItem(dateText(entry.dateUploaded, locale)));
     table->setItem(row, DownloadedColumn, centredItem(dateText(entry.dateDownloaded, locale)));
@@ -574,17 +432,5 @@ void DownloadDialog::setChainPauseForTesting(int ms)
 QString DownloadDialog::localFileName(const QString &name, const QString &url, const QString &orderId,
                                       const QString &fileId)
 {
-    // The extension: from the leftmost dot of the URL's last segment (query
-    // included) to its end.
-    qsizetype segmentStart = url.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = url.indexOf(QLatin1Char('.'), segmentStart);
-    const QString extension = dot >= 0 ? url.mid(dot) : QString();
-
-    QString fileName = QStringLiteral("%1_%2_%3%4").arg(name, orderId, fileId, extension);
-    static const QString unsafe = QStringLiteral("/\\:*?<>|\"");
-    for (QChar &c : fileName) {
-        if (c.unicode() < 0x20 || unsafe.contains(c))
-            c = QLatin1Char('_');
-    }
-    return fileName;
+    return lf::localFileName(name, url, orderId, fileId);
 }

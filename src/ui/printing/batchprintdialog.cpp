@@ -185,9 +185,22 @@ const QImage &BatchPrintDialog::portraitCrop(int index)
             const QRect frame = mainWindow ? mainWindow->scene.printFrame(portrait.path, size)
                                            : lf::initialFrame(size.width(), size.height());
             portrait.crop = read.image.copy(frame);
+            portrait.frame = frame;
         }
     }
     return portrait.crop;
+}
+
+void BatchPrintDialog::useFrame(int index, const QRect &frame)
+{
+    Portrait &portrait = portraits[std::size_t(index)];
+    const PictureRead read = PictureReader::read(portrait.path);
+    if (read.image.isNull() || frame.isEmpty() || !read.image.rect().contains(frame))
+        return;
+    portrait.crop = read.image.copy(frame);
+    portrait.frame = frame;
+    portrait.preview.reset();
+    replan();
 }
 
 void BatchPrintDialog::replan()
@@ -361,7 +374,22 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
         wantedPortraits += wanted ? 1 : 0;
         job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
         job.portraits.names.append(portraits[std::size_t(p)].name);
+        if (wanted && mainWindow) {
+            const Portrait &portrait = portraits[std::size_t(p)];
+            lf::LedgerPortrait recorded = mainWindow->ledgerPortrait(portrait.path, all.at(p), portrait.frame);
+            if (!portrait.orderName.isEmpty())
+                recorded.name = portrait.orderName;
+            if (!portrait.orderId.isEmpty())
+                recorded.orderId = portrait.orderId;
+            job.recorded.append(recorded);
+        }
     }
+    job.recordedLayout = ui->layout_combo->currentIndex() == 1 ? QStringLiteral("save paper")
+                                                               : QStringLiteral("as described");
+    job.recordedSettings = {{QStringLiteral("medium_width"), job.medium.width},
+                            {QStringLiteral("medium_height"), job.medium.height},
+                            {QStringLiteral("roll"), job.medium.roll},
+                            {QStringLiteral("layout"), ui->layout_combo->currentIndex()}};
     // The paper profile the Print Center keeps for the printer chosen, as
     // for a single portrait: each crop converted into it once.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);

@@ -51,6 +51,7 @@ public:
         QString orderId;
         QPixmap thumbnail;
         QImage crop; // read on first use
+        QRect frame; // the part of the picture crop is
         std::unique_ptr<lf::PreviewPixmaps> preview;
     };
 
@@ -70,6 +71,10 @@ public:
     QString rowName(int portrait) const;
     // The part of a portrait's picture that its cells print.
     const QImage &portraitCrop(int portrait);
+    // Prints that portrait from frame (in its picture's pixels, as the print
+    // history recorded it) instead of its own crop; a frame the picture no
+    // longer holds is ignored.
+    void useFrame(int portrait, const QRect &frame);
     // Paints the plan on a printer made ready (the system print dialog
     // already run): one job per run of pages of one size on a queue, each
     // looked up there; a part the queue refuses ends the run (Refused).

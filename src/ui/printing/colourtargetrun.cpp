@@ -28,6 +28,8 @@ void ColourTargetRun::printPicked(QWidget *parent, const QString &printerName, c
         QMessageBox::warning(parent, tr("Colour target"), problem);
         return;
     }
+    submission.record.title = PrintJobTitle::colourTarget();
+    submission.record.medium = lf::mediumText(medium);
     // Followed, and a refusal said, as for every other run.
     PrintFailure::followAndTell(parent, jobs, status, submission, QString(),
                                 PrintJobWatcher::orderKey(path, PortraitCounts{}));

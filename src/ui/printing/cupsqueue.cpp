@@ -91,6 +91,35 @@ int keepWaiting(http_t *, void *data)
     return !wait->cancel->load() && !wait->clock.hasExpired(wait->timeoutMs) ? 1 : 0;
 }
 
+QByteArray jobUri(int jobId)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
+    return QByteArray(uri);
+}
+
+JobAnswer lastAnswer()
+{
+    JobAnswer answer;
+    answer.status = int(cupsLastError());
+    answer.ok = isIppSuccess(answer.status);
+    answer.message = text(cupsLastErrorString());
+    return answer;
+}
+
+// Hold-Job and Release-Job: the same request but for its operation and,
+// for a hold, how long.
+JobAnswer changeHold(ipp_op_t operation, int jobId)
+{
+    ipp_t *request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(jobId).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (operation == IPP_OP_HOLD_JOB)
+        ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
+    const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return lastAnswer();
+}
+
 } // namespace
 
 QString queueName(const QString &printerName)
@@ -175,9 +204,7 @@ JobStatus jobStatus(int jobId)
 {
     static const char *const attributes[] = {"job-id", "job-state", "job-state-reasons", "job-printer-state-message"};
     ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(jobId).constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(attributes)),
                   nullptr, attributes);
@@ -248,6 +275,48 @@ PrinterAnswer askPrinter(const QString &deviceUri, int timeoutMs, const std::ato
     if (cancel.load())
         return PrinterAnswer::NotAsked;
     return answered ? PrinterAnswer::Answers : PrinterAnswer::Silent;
+}
+
+QList<QueuedJob> unfinishedJobs(bool *answered, QString *problem)
+{
+    cups_job_t *jobs = nullptr;
+    // Every queue at once; the user's own jobs only.
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
+    const JobAnswer answer = lastAnswer();
+    if (answered)
+        *answered = count >= 0 && answer.ok;
+    if (problem)
+        *problem = count >= 0 && answer.ok ? QString() : answer.message;
+    QList<QueuedJob> list;
+    for (int i = 0; i < count; ++i) {
+        QueuedJob job;
+        job.id = jobs[i].id;
+        job.queue = text(jobs[i].dest);
+        job.title = text(jobs[i].title);
+        job.state = IppJobState(jobs[i].state);
+        if (jobs[i].creation_time > 0)
+            job.created = QDateTime::fromSecsSinceEpoch(qint64(jobs[i].creation_time));
+        list.append(job);
+    }
+    cupsFreeJobs(count, jobs);
+    std::sort(list.begin(), list.end(), [](const QueuedJob &a, const QueuedJob &b) { return a.id < b.id; });
+    return list;
+}
+
+JobAnswer holdJob(int jobId)
+{
+    return changeHold(IPP_OP_HOLD_JOB, jobId);
+}
+
+JobAnswer releaseJob(int jobId)
+{
+    return changeHold(IPP_OP_RELEASE_JOB, jobId);
+}
+
+JobAnswer cancelJob(const QString &queue, int jobId)
+{
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), jobId, 0);
+    return lastAnswer();
 }
 
 } // namespace lf::cups

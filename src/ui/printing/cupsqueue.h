@@ -2,6 +2,7 @@
 
 #include "core/printing/jobstate.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -46,5 +47,33 @@ bool serverIsLocal();
 // device) or when cancel was set while it waited for the answer.
 enum class PrinterAnswer { NotAsked, Answers, Silent };
 PrinterAnswer askPrinter(const QString &deviceUri, int timeoutMs, const std::atomic_int &cancel);
+// A job not finished yet on a queue of the server.
+struct QueuedJob
+{
+    int id = 0;
+    QString queue;
+    QString title;
+    IppJobState state = IppJobState::Pending;
+    QDateTime created;
+};
+// This user's jobs on every queue that are not finished yet (waiting, held,
+// printing or stopped), in id order. answered is false when the server could
+// not be asked, and then problem says why.
+QList<QueuedJob> unfinishedJobs(bool *answered = nullptr, QString *problem = nullptr);
+
+// What the server answered to a request about a job: ok, else in its words.
+struct JobAnswer
+{
+    bool ok = false;
+    int status = 0;
+    QString message;
+};
+// Keeps a waiting job on the queue until it is released (Hold-Job, held
+// indefinitely).
+JobAnswer holdJob(int jobId);
+// Lets a held job print (Release-Job).
+JobAnswer releaseJob(int jobId);
+// Takes the job off its queue (Cancel-Job).
+JobAnswer cancelJob(const QString &queue, int jobId);
 
 } // namespace lf::cups

@@ -15,6 +15,7 @@
 #include "ui/printing/countspins.h"
 #include "ui_printdialog.h"
 
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGraphicsRectItem>
@@ -211,6 +212,7 @@ bool PrintDialog::takePrinter(int index)
         printerIndex = index;
         // Each printer keeps its own paper profile.
         ui->colour_row->showChoice(lf::loadPrinterColour(printerName));
+        takePrinterOutput();
     }
     if (savedPrinterGone) {
         savedPrinterGone = false;
@@ -364,7 +366,8 @@ void PrintDialog::relayout()
     if (!hasPortrait())
         return;
     PortraitCounts counts = order;
-    if (!lf::layOutPages(PrintLayout(layout), counts, mediaWidth, media.planHeight(), roll == 1, pages)) {
+    askPrintableArea();
+    if (!lf::layOutPages(PrintLayout(layout), counts, media.planWidth(), media.planHeight(), roll == 1, pages)) {
         layoutValid = false;
         ui->paper_used_lbl->clear();
         updatePageLabel();
@@ -548,6 +551,7 @@ void PrintDialog::drawPreview()
     const bool frames = mainWindow->print_frames;
     for (qsizetype i = PageLayoutPlanner::FirstCell; i < page.size(); ++i)
         previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), previewPixmaps.get(), frames));
+    drawPrintableArea(placement.pageSize);
 
     ui->graphics_view->setBackgroundBrush(QBrush(QGuiApplication::palette().color(QPalette::Current, QPalette::Window), Qt::SolidPattern));
     // The whole planned page, also on a roll where it is as long as its cells.
@@ -585,13 +589,28 @@ void PrintDialog::printPages(bool showDialog)
     const PortraitCounts counts = lf::spinCounts(countSpins());
     const QString portrait = mainWindow->currentPortraitPath();
     const QString order = PrintJobWatcher::orderKey(portrait, counts);
-    if (jobs && jobs->isPending(printerName, order) && !PrintJobWatcher::confirmReprint(this, printerName))
+    if (jobs && jobs->isPending(printerName, order)) {
+        if (!PrintJobWatcher::confirmReprint(this, printerName))
+            return;
+    } else if (mainWindow->printedBefore(portrait)
+               && !PrintJobWatcher::confirmPrintedBefore(
+                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text())) {
         return;
+    }
     // Into the paper's numbers once, before the print run cuts its regions
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
-    const PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
-                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+    PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+    job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
+    const PrinterColourChoice colourChoice = ui->colour_row->choice();
+    job.recordedSettings = {{QStringLiteral("profile"), colourChoice.profilePath},
+                            {QStringLiteral("intent"), int(colourChoice.intent)},
+                            {QStringLiteral("black_point_compensation"), colourChoice.blackPointCompensation},
+                            {QStringLiteral("medium_width"), job.medium.width},
+                            {QStringLiteral("medium_height"), job.medium.height},
+                            {QStringLiteral("roll"), job.medium.roll}};
     QString target;
     PrintSubmission submission;
     QSettings store;

@@ -6,6 +6,7 @@
 #include "core/printing/printrenderer.h"
 
 #include "core/printing/mediumchoice.h"
+#include "core/printing/outputquality.h"
 #include "ui/printing/countspins.h"
 #include "ui/printing/mediumfields.h"
 #include "core/printing/previewpixmaps.h"
@@ -112,6 +113,10 @@ private slots:
     void on_help_btn_clicked();
     void on_colour_row_colourChanged();
     void on_colour_target_btn_clicked();
+    void on_high_detail_check_toggled(bool checked);
+    void on_sharpening_combo_currentIndexChanged(int index);
+    void on_sharpening_paper_combo_currentIndexChanged(int index);
+    void on_borderless_check_toggled(bool checked);
 
 private:
     CountSpins countSpins() const;
@@ -145,6 +150,19 @@ private:
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();
     void showPreviewColour();
+
+    // The printer's resolution and output choices (printdialog_output.cpp).
+    void takePrinterOutput();
+    void showOutputChoice();
+    void saveOutputChoice();
+    // Asks the printer for the margins of the medium when printer or medium
+    // changed since last asked, and shows the printable area.
+    void askPrintableArea();
+    void showPrintableArea();
+    void drawPrintableArea(const QSize &pageSize);
+    int printerDpi = 0;
+    lf::PrinterOutputChoice output;
+    QString marginsAskedFor; // printer and medium size of the margins held
 
     bool savedPrinterGone = false;
     QString goneName; // the profile's printer when it is not installed

@@ -1,9 +1,11 @@
 #include "ui/printing/printjobwatcher.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QThread>
 
 namespace {
@@ -69,11 +71,42 @@ QString PrintJobWatcher::orderKey(const QString &portrait, const PortraitCounts 
     return parts.join(QLatin1Char('\n'));
 }
 
+// How a finished run ends in the print history: printed, or cancelled when
+// a part was cancelled (by the user, here or at the printer), else aborted.
+lf::LedgerState PrintJobWatcher::endState(const Run &run)
+{
+    if (run.report.kind == lf::RunReport::Printed)
+        return lf::LedgerState::Completed;
+    for (const lf::RunPart &part : run.sent)
+        if (part.job.state == lf::IppJobState::Canceled)
+            return lf::LedgerState::Cancelled;
+    return lf::LedgerState::Aborted;
+}
+
 void PrintJobWatcher::follow(const PrintSubmission &submission, const QString &order)
 {
-    if (!submission.toQueue() || submission.sent.isEmpty())
+    if (!submission.toQueue())
         return;
+    lf::LedgerEntry entry = submission.record;
+    entry.station = QSysInfo::machineHostName();
+    entry.uid = lf::newLedgerUid(entry.station);
+    entry.recordedAt = QDateTime::currentDateTimeUtc();
+    entry.updatedAt = entry.recordedAt;
+    entry.printer = submission.printer;
+    for (const PrintSubmission::SentPart &part : submission.sent)
+        entry.queueJobs.append(part.jobId);
+    if (submission.sent.isEmpty()) {
+        // Refused before any part went: on record, and nothing to follow.
+        if (submission.refused()) {
+            entry.state = lf::LedgerState::Refused;
+            entry.reason = submission.refusalText();
+            emit runRecorded(entry);
+        }
+        return;
+    }
+    emit runRecorded(entry);
     Run run;
+    run.ledgerUid = entry.uid;
     run.printer = submission.printer;
     run.order = order;
     run.parts = submission.parts;
@@ -186,6 +219,8 @@ void PrintJobWatcher::apply(const QList<lf::JobStatus> &jobs, const QList<lf::Pr
         if (report.kind != run.report.kind || report.text != run.report.text) {
             run.report = report;
             changed = &run;
+            if (run.report.finished())
+                emit runEnded(run.ledgerUid, endState(run), run.report.text);
         }
         pending = pending || !run.report.finished();
         if (!run.report.finished() && !going.contains(run.printer)) {
@@ -261,6 +296,15 @@ void PrintJobWatcher::askPrinterStates(QObject *context,
             },
             Qt::QueuedConnection);
     });
+}
+
+bool PrintJobWatcher::confirmPrintedBefore(QWidget *parent, const QString &what)
+{
+    QMessageBox box(QMessageBox::Question, tr("Print again?"),
+                    tr("This picture was printed for this order before:\n%1\nPrint it again?").arg(what),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool PrintJobWatcher::confirmReprint(QWidget *parent, const QString &printer)

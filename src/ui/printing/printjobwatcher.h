@@ -57,10 +57,21 @@ public:
     // Before printing that order again while it is pending on printer: asks
     // the user over parent, No by default. True: print it again.
     static bool confirmReprint(QWidget *parent, const QString &printer);
+    // Before printing a picture the print history holds a completed print
+    // of for the same order (what: when and where, in the history's words):
+    // the same question, No by default.
+    static bool confirmPrintedBefore(QWidget *parent, const QString &what);
 
 signals:
     // The status word changed (also to empty).
     void statusChanged(const QString &text);
+    // A run went to a queue (or was refused by it): what the print history
+    // records of it, with a uid of its own, the printer, the queue's job
+    // ids, the station and the time. The account is the caller's to add.
+    void runRecorded(const lf::LedgerEntry &entry);
+    // The recorded run has ended as its jobs did: completed, cancelled or
+    // aborted, with the words the status bar gave.
+    void runEnded(const QString &uid, lf::LedgerState state, const QString &reason);
 
 private:
     struct Run
@@ -72,6 +83,7 @@ private:
         lf::RunReport report;
         int unanswered = 0; // polls in a row the server did not answer
         QString unsentReason; // why the parts that did not go out did not
+        QString ledgerUid;    // the print history's entry of the run
     };
 
     // What the printer of a queue said when asked at its own address.
@@ -83,6 +95,7 @@ private:
         QElapsedTimer asked;
     };
 
+    static lf::LedgerState endState(const Run &run);
     void poll();
     void apply(const QList<lf::JobStatus> &jobs, const QList<lf::PrinterStatus> &printers);
     void askPrinters(const QStringList &queues);

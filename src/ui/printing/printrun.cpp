@@ -1,5 +1,6 @@
 #include "ui/printing/printrun.h"
 #include "ui/printing/cupsqueue.h"
+#include "ui/printing/printercapabilities.h"
 #include "ui/printing/printjobwatcher.h"
 
 #include <QMessageBox>
@@ -38,12 +39,26 @@ PrintRunStatus paintJob(QPrinter &printer, const PrintJob &job, const std::funct
     const QString title = job.documentName.isEmpty() ? PrintJobTitle::portrait() : job.documentName;
     const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
     const QList<QList<int>> parts = queue ? lf::pagesBySize(job.plan, job.medium) : QList<QList<int>>{QList<int>()};
-    return lf::sendRun(printer, title, int(parts.size()),
-                       [&](int part, int *pages) {
-                           return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, job.portraits,
-                                                job.frames, part == 0 ? onBegun : std::function<void()>(), pages);
-                       },
-                       failedTarget, submission);
+    // The cells made for the printer the run really goes to (the system
+    // print dialog may have chosen another).
+    PlanPortraits portraits = job.portraits;
+    if (portraits.rendering.ppi <= 0)
+        portraits.rendering = lf::cellRenderingFor(printer);
+    const PrintRunStatus status =
+        lf::sendRun(printer, title, int(parts.size()),
+                    [&](int part, int *pages) {
+                        return lf::paintPlan(printer, job.plan, parts.at(part), job.medium, portraits, job.frames,
+                                             part == 0 ? onBegun : std::function<void()>(), pages);
+                    },
+                    failedTarget, submission);
+    if (submission) {
+        submission->record.title = title;
+        submission->record.medium = lf::mediumText(job.medium);
+        submission->record.layout = job.recordedLayout;
+        submission->record.settings = job.recordedSettings;
+        submission->record.portraits = job.recorded;
+    }
+    return status;
 }
 
 } // namespace
@@ -195,10 +210,34 @@ PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
     return sent.refused() ? PrintRunStatus::Refused : PrintRunStatus::Printed;
 }
 
+lf::CellRendering cellRenderingFor(const QPrinter &printer)
+{
+    // A PDF file has no resolution of its own: it is made for the common
+    // photo printer's.
+    const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+    const QString name = queue ? cups::queueName(printer.printerName()) : QString();
+    QSettings store;
+    const PrinterOutputChoice choice = loadPrinterOutput(store, name);
+    return CellRendering{outputPpi(queue ? cups::printerResolution(name) : 0, choice.highDetail), choice.sharpening};
+}
+
+QString mediumText(const PrintMedium &medium)
+{
+    const auto inches = [](int points) { return QString::number(points / 72.0, 'g', 4); };
+    return medium.roll ? QStringLiteral("Roll %1 in").arg(inches(medium.width))
+                       : QStringLiteral("%1 x %2 in sheets").arg(inches(medium.width), inches(medium.height));
+}
+
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
                      const QString &documentName)
 {
-    return PrintJob{onePortraitPlan(pages), medium, PlanPortraits{{image}, {}}, frames, documentName};
+    PrintJob job;
+    job.plan = onePortraitPlan(pages);
+    job.medium = medium;
+    job.portraits = PlanPortraits{{image}, {}};
+    job.frames = frames;
+    job.documentName = documentName;
+    return job;
 }
 
 PrintRunStatus printJob(QPrinter &printer, const PrintJob &job, QString *failedTarget, PrintSubmission *submission)

@@ -22,6 +22,11 @@ struct PrintJob
     PlanPortraits portraits;
     bool frames = false;
     QString documentName; // job title at the printer; empty: "Portrait"
+    // What the print history records of the run: each portrait with its
+    // file, crop, sizes and counts, the layout and the colour settings.
+    QList<lf::LedgerPortrait> recorded;
+    QString recordedLayout;
+    QVariantMap recordedSettings;
 };
 
 enum class PrintRunStatus {
@@ -101,6 +106,14 @@ lf::PaintOutcome sendParts(QPrinter &printer, const QString &title, int parts,
 PrintRunStatus sendRun(QPrinter &printer, const QString &title, int parts,
                        const std::function<lf::PaintOutcome(int part, int *pages)> &paintPart,
                        QString *failedTarget, PrintSubmission *submission);
+
+// How a run's cells are made for printer: its queue's resolution brought to
+// the output resolution (a PDF file's as a common photo printer's) with the
+// high detail and sharpening kept for it.
+lf::CellRendering cellRenderingFor(const QPrinter &printer);
+
+// The medium as the history names it: "8.5 x 11 in sheets", "Roll 24 in".
+QString mediumText(const PrintMedium &medium);
 
 // A single portrait's run: its pages, every cell showing image.
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,

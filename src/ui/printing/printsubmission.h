@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger/ledgerentry.h"
 #include "core/printing/jobstate.h"
 
 #include <QList>
@@ -17,6 +18,10 @@ struct PrintSubmission
     };
 
     QString printer; // the queue; empty when the run went to a file
+    // What the print history keeps of the run: its title, medium, layout,
+    // settings and portraits (the job watcher adds the printer, the jobs
+    // and the time when it records it).
+    lf::LedgerEntry record;
     int parts = 0;   // the run's parts (jobs it is sent as)
     QList<SentPart> sent;
 

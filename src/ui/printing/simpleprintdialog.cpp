@@ -12,6 +12,7 @@
 #include "ui/printing/countspins.h"
 #include "ui_simpleprintdialog.h"
 
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QMessageBox>
@@ -141,15 +142,22 @@ void SimplePrintDialog::on_print_btn_clicked()
     const PortraitCounts counts = lf::spinCounts(countSpins());
     const QString portrait = mainWindow->currentPortraitPath();
     const QString order = PrintJobWatcher::orderKey(portrait, counts);
-    if (jobs && printer.outputFormat() == QPrinter::NativeFormat && jobs->isPending(printer.printerName(), order)
-        && !PrintJobWatcher::confirmReprint(this, printer.printerName()))
+    if (jobs && printer.outputFormat() == QPrinter::NativeFormat && jobs->isPending(printer.printerName(), order)) {
+        if (!PrintJobWatcher::confirmReprint(this, printer.printerName()))
+            return;
+    } else if (printer.outputFormat() == QPrinter::NativeFormat && mainWindow->printedBefore(portrait)
+               && !PrintJobWatcher::confirmPrintedBefore(
+                   this, mainWindow->printedMark(QFileInfo(portrait).fileName()).text())) {
         return;
+    }
 
     // The paper profile the Print Center keeps for the printer chosen.
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
-    const PrintJob job = lf::portraitJob(pages, paper.medium(),
-                                         paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
-                                         mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+    PrintJob job = lf::portraitJob(pages, paper.medium(),
+                                   paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+    job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     QString target;
     PrintSubmission submission;
     const PrintRunStatus status = lf::printJob(printer, job, &target, &submission);

@@ -31,18 +31,19 @@ QString keyringService()
     return QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName();
 }
 
-// One entry per settings store, so separate stores (a demo next to the
-// user's own, say) never share or overwrite each other's password.
-QString keyringEntry()
+// One entry per settings store and key, so separate stores (a demo next to
+// the user's own, say) and the passwords of one store never share or
+// overwrite each other's.
+QString keyringEntry(const QString &settingsKey)
 {
-    return QSettings().fileName() + QStringLiteral("#settings/password");
+    return QSettings().fileName() + QLatin1Char('#') + settingsKey;
 }
 
 // Runs a QtKeychain job to its end on a local event loop.
-bool runJob(QKeychain::Job &job, QKeychain::Error *error, QString *reason = nullptr)
+bool runJob(QKeychain::Job &job, const QString &settingsKey, QKeychain::Error *error, QString *reason = nullptr)
 {
     job.setAutoDelete(false);
-    job.setKey(keyringEntry());
+    job.setKey(keyringEntry(settingsKey));
     QEventLoop loop;
     bool finished = false;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
@@ -89,7 +90,11 @@ QByteArray readOrCreateKey()
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-const QByteArray associatedData = QByteArrayLiteral("Lumenfold settings/password v1");
+// Binds a sealed value to its key: "Lumenfold settings/password v1".
+QByteArray associatedDataOf(const QString &settingsKey)
+{
+    return QByteArrayLiteral("Lumenfold ") + settingsKey.toUtf8() + QByteArrayLiteral(" v1");
+}
 
 } // namespace
 
@@ -117,7 +122,7 @@ QString PasswordVault::protect(const QString &clearPassword)
     }
     if (writeKeyring(clearPassword))
         return keyringMarker;
-    return seal(clearPassword);
+    return seal(clearPassword, key);
 }
 
 QString PasswordVault::reveal(const QString &storedValue, QString *problem)
@@ -131,7 +136,7 @@ QString PasswordVault::reveal(const QString &storedValue, QString *problem)
         return storedValue;
     case Form::Sealed: {
         bool ok = false;
-        const QString clear = unseal(storedValue, &ok);
+        const QString clear = unseal(storedValue, &ok, key);
         if (!ok && problem)
             *problem = tr("The saved password could not be opened with the key in %1.").arg(keyFilePath());
         return clear;
@@ -156,30 +161,31 @@ QString PasswordVault::howToFix()
               "or enter the password again in the Settings dialog.");
 }
 
-bool PasswordVault::writeKeyring(const QString &clearPassword)
+bool PasswordVault::writeKeyring(const QString &clearPassword) const
 {
     QKeychain::WritePasswordJob job(keyringService());
     job.setTextData(clearPassword);
-    return runJob(job, nullptr);
+    return runJob(job, key, nullptr);
 }
 
-bool PasswordVault::readKeyring(QString *clearPassword, QString *reason)
+bool PasswordVault::readKeyring(QString *clearPassword, QString *reason) const
 {
     QKeychain::ReadPasswordJob job(keyringService());
-    if (!runJob(job, nullptr, reason))
+    if (!runJob(job, key, nullptr, reason))
         return false;
     *clearPassword = job.textData();
     return true;
 }
 
-void PasswordVault::deleteKeyring()
+void PasswordVault::deleteKeyring() const
 {
     QKeychain::DeletePasswordJob job(keyringService());
-    runJob(job, nullptr);
+    runJob(job, key, nullptr);
 }
 
-QString PasswordVault::seal(const QString &clearPassword)
+QString PasswordVault::seal(const QString &clearPassword, const QString &settingsKey)
 {
+    const QByteArray associatedData = associatedDataOf(settingsKey);
     const QByteArray key = readOrCreateKey();
     if (key.isEmpty())
         return QString(); // nowhere safe to keep it: the password is not stored
@@ -203,8 +209,9 @@ QString PasswordVault::seal(const QString &clearPassword)
     return sealedPrefix + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString PasswordVault::unseal(const QString &storedValue, bool *ok)
+QString PasswordVault::unseal(const QString &storedValue, bool *ok, const QString &settingsKey)
 {
+    const QByteArray associatedData = associatedDataOf(settingsKey);
     if (ok)
         *ok = false;
     if (!storedValue.startsWith(sealedPrefix))

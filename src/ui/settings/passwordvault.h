@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QString>
 
-// Keeps the account password out of the settings file.
+// Keeps a password out of the settings file: the account's under
+// "settings/password", or another one under its own key (the studio's print
+// history server's under "ledger/password"), each in a keyring entry of its
+// own and sealed for its own key.
 //
-// The value stored under "settings/password" says where the secret is:
+// The value stored under the key says where the secret is:
 //   ""                      no password
 //   "keyring:v1"            in the desktop's Secret Service (via QtKeychain)
 //   "sealed:v1:<base64>"    AES-256-GCM sealed with a random per-user key kept
@@ -23,6 +26,12 @@ class PasswordVault : public PasswordCodec
 
 public:
     enum class Form { Empty, Keyring, Sealed, Plain };
+
+    // The vault of the password kept under that settings key.
+    explicit PasswordVault(const QString &settingsKey = QStringLiteral("settings/password"))
+        : key(settingsKey)
+    {
+    }
 
     // Stores the secret and returns the value to keep under settings/password.
     QString protect(const QString &clearPassword) override;
@@ -44,14 +53,20 @@ public:
     // Where the sealing key lives (created on first use, mode 0600).
     static QString keyFilePath();
 
-    // Seal and open with the per-user key; exposed for the tests.
-    static QString seal(const QString &clearPassword);
-    static QString unseal(const QString &storedValue, bool *ok = nullptr);
+    // Seal and open with the per-user key, for the password of that
+    // settings key (a value sealed for one key does not open for another);
+    // exposed for the tests.
+    static QString seal(const QString &clearPassword,
+                        const QString &settingsKey = QStringLiteral("settings/password"));
+    static QString unseal(const QString &storedValue, bool *ok = nullptr,
+                          const QString &settingsKey = QStringLiteral("settings/password"));
 
 private:
-    static bool writeKeyring(const QString &clearPassword);
-    static bool readKeyring(QString *clearPassword, QString *reason);
-    static void deleteKeyring();
+    bool writeKeyring(const QString &clearPassword) const;
+    bool readKeyring(QString *clearPassword, QString *reason) const;
+    void deleteKeyring() const;
+
+    QString key;
 };
 
 namespace lf {
