@@ -83,6 +83,7 @@ private slots:
     void pictureReplacedDuringItsThumbnailGetsItsOwn();
     void farRowsLetTheirThumbnailsGo();
     void changedPictureGetsItsNewThumbnailOnRescan();
+    void pictureRewrittenInPlaceGetsItsNewThumbnail();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -768,6 +769,36 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     QCOMPARE(made.count(), 1);
     QCOMPARE(made.at(0).at(1).toString(), QFileInfo(b).canonicalFilePath());
     QCOMPARE(list->item(0)->icon().cacheKey(), kept);
+}
+
+void TestPortraitList::pictureRewrittenInPlaceGetsItsNewThumbnail()
+{
+    // Another program writes a listed picture anew in the same file (which
+    // the folder's watch does not see), then a file of its own beside it:
+    // the list's entries stay as they were, and the rows near the view get
+    // the thumbnails of their files as they are now, without F5.
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
+    QSignalSpy rebuilt(&window, &MainWindow::portraitListRebuilt);
+
+    QImage changed(40, 50, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    QFile file(dir.filePath(QStringLiteral("b.png")));
+    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QVERIFY(changed.save(&file, "PNG"));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    writeFile(dir.filePath(QStringLiteral(".sync-state")));
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(texts(list), QStringList({"a.png", "b.png"}));
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

@@ -230,6 +230,9 @@ private:
     // entries differ from those last listed (another program's change, not
     // the program's own one already listed).
     void rescanIfChanged();
+    // True when a row near the view holds a thumbnail of its file as it was
+    // before a change of size or modification time.
+    bool shownThumbnailsOutdated() const;
     void restorePlace(const ListPlace &place);
     // Reads the current row's neighbours ahead, the one the user goes
     // towards first.

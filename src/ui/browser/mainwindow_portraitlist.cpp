@@ -53,9 +53,22 @@ void MainWindow::rescanIfChanged()
     if (!canonical.endsWith(QLatin1Char('/')))
         canonical += QLatin1Char('/');
     const QList<PortraitEntry> entries = lf::listPortraitEntries(dir.path());
-    if (canonical == listedFolder->canonical && lf::listingStamp(entries) == *listedStamp)
+    if (canonical == listedFolder->canonical && lf::listingStamp(entries) == *listedStamp
+        && !shownThumbnailsOutdated())
         return;
     rescanPortraitsAt(listPlace(), &entries);
+}
+
+bool MainWindow::shownThumbnailsOutdated() const
+{
+    // The same entries, but a file near the view touched or rewritten in
+    // place (what the watcher sees of that is the change of its times).
+    for (auto it = thumbnailStamps.cbegin(); it != thumbnailStamps.cend(); ++it) {
+        const QListWidgetItem *item = ui->job_list->item(it.key());
+        if (item && lf::stampAt(item->data(CanonicalPathRole).toString()) != it.value())
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::rebuildPortraitList(const QList<PortraitEntry> *listed)
