@@ -2,14 +2,17 @@
 // stored landscape with EXIF orientation 6 and a 16-bit TIFF, each selected
 // in the main window (its list thumbnail made meanwhile, none cached), then
 // printed from the Print Center (the dialog open, its job painted into a PDF
-// file by the Print Center's job painter) in all four sizes. Figures: the
-// peak resident size above the window before selection, as a multiple of the
-// decoded picture (width x height x 4 bytes), while selecting and while
-// printing; at most 2.5 x each. Rounds alternate the two formats.
+// file by the Print Center's job painter) in all four sizes, each resampled
+// to the PDF file's 300 ppi. Figures: the peak resident size above the window
+// before selection, while selecting as a multiple of the decoded picture
+// (width x height x 4 bytes), while printing as a multiple of the decoded
+// picture plus the largest image the run makes for the printer (the 16x20's,
+// 4 bytes a pixel); at most 2.5 x each. Rounds alternate the two formats.
 #include "support/benchsupport.h"
 #include "support/picturefixtures.h"
 
 #include "core/browser/thumbnailcache.h"
+#include "core/printing/cellpixels.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "ui/app/application.h"
 #include "ui/browser/mainwindow.h"
@@ -143,18 +146,21 @@ void BM_SelectAndPrint(benchmark::State &state)
 
         // Printing: the Print Center open over the window, its job painted.
         lf::bench::restartPeak();
+        double largestOutputBytes = 0;
         {
             PrintDialog dialog(&window);
             QPrinter printer(QPrinter::ScreenResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output.filePath(QStringLiteral("run.pdf")));
             const PrintJob job = jobFor(window.scene.croppedImage());
+            const QSize largest = lf::cellPixelSize(QSize(1152, 1440), lf::cellRenderingFor(printer).ppi);
+            largestOutputBytes = double(largest.width()) * largest.height() * 4;
             if (lf::printJob(printer, job) != PrintRunStatus::Printed) {
                 lf::bench::skip(state, "the run did not print");
                 return;
             }
         }
-        printPeaks[format].push_back(double(lf::bench::peakBytes() - before) / pictureBytes);
+        printPeaks[format].push_back(double(lf::bench::peakBytes() - before) / (pictureBytes + largestOutputBytes));
     }
 }
 BENCHMARK(BM_SelectAndPrint)->Iterations(6)->Unit(benchmark::kMillisecond);
@@ -180,8 +186,8 @@ int main(int argc, char **argv)
         const std::string print = std::string("print_100mp_") + format + "_peak_memory";
         lf::bench::atMost(select.c_str(), selectPeaks[format], 2.5, "x picture", "<= 2.5x the decoded picture",
                           lf::bench::largest);
-        lf::bench::atMost(print.c_str(), printPeaks[format], 2.5, "x picture", "<= 2.5x the decoded picture",
-                          lf::bench::largest);
+        lf::bench::atMost(print.c_str(), printPeaks[format], 2.5, "x (picture + largest output image)",
+                          "<= 2.5x the decoded picture plus the largest output image", lf::bench::largest);
     }
     delete workDir;
     return lf::bench::exitStatus();

@@ -62,6 +62,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # SQLite driver for the print history (PostgreSQL's for a studio's shared
 # one, recommended).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, libcups2, qt6-qpa-plugins, qt6-image-formats-plugins, libheif1, liblcms2-2, libvips42, libjpeg62-turbo, libtiff6, libpng16-16, libwebpdemux2, libqt6sql6, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6printsupport6, libcups2, qt6-qpa-plugins, qt6-image-formats-plugins, libheif1, liblcms2-2, libvips42, libjpeg62-turbo, libtiff6, libpng16-16, libwebpdemux2, libqt6sql6, libqt6sql6-sqlite, libqt6concurrent6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager | keepassxc, cups-client, qt6-translations-l10n, libqt6sql6-psql")
 include(CPack)

@@ -420,7 +420,7 @@ void TestAccessibility::treeWithAPortraitSelected()
     printTree(QAccessible::queryAccessibleInterface(mainWindow.get()), &lines);
     qInfo().noquote() << QStringLiteral("accessibility tree of the main window:\n") + lines.join(QLatin1Char('\n'));
     QVERIFY(lines.contains(
-        QStringLiteral("        Graphic \"Portrait preview\" | Avery_1001_1.jpg, crop 1600 × 2000 of 1800 × 2000 [SetFocus]")));
+        QStringLiteral("        Graphic \"Portrait preview, 4:5 frame\" | Avery_1001_1.jpg, crop 1600 × 2000 of 1800 × 2000 [SetFocus]")));
     const QString press = QAccessibleActionInterface::pressAction();
     for (const char *name : {"Open", "Settings", "Print", "Exit", "Download", "Delete"}) {
         // PushButton's key is "Button", its other name.

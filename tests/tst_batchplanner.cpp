@@ -165,7 +165,8 @@ void TestBatchPlanner::eachCellPrintsItsOwnPortrait()
         writer.setResolution(72);
         const PlanPortraits portraits{{solid(Qt::red), solid(Qt::green), solid(Qt::blue)},
                                       {QStringLiteral("Ada_1001_1.jpg"), QStringLiteral("Ben_1002_2.jpg"),
-                                       QStringLiteral("Cy_1003_3.jpg")}};
+                                       QStringLiteral("Cy_1003_3.jpg")},
+                                      {}};
         QVERIFY(lf::paintPlan(writer, plan, {}, medium, portraits, false) == lf::PaintOutcome::Painted);
     }
     const QList<QSizeF> sizes = lf::test::pdfPageSizes(path);

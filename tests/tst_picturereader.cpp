@@ -571,7 +571,9 @@ void TestPictureReader::largePicturePreviewsAndPrints()
 
     const QList<PdfImage> images = pdfImages(pdf);
     QCOMPARE(images.size(), 1);
-    QCOMPARE(QSize(images.first().width, images.first().height), QSize(5000, 6250));
+    // The whole crop reaches the file, resampled once to the cell at the
+    // file's output resolution (an 8x10 at 300 ppi).
+    QCOMPARE(QSize(images.first().width, images.first().height), QSize(8 * 300, 10 * 300));
     const QImage sheet = pdfPageImage(pdf, 1, 36);
     QVERIFY(similarColor(colorAtPoint(sheet, 100, 360, 36), red));
     QVERIFY(similarColor(colorAtPoint(sheet, 476, 360, 36), blue));

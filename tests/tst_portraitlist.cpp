@@ -747,7 +747,7 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     window.waitForPicture();
 
     // Nothing changed: no thumbnail is made again, the rows keep theirs.
-    QSignalSpy made(&window.portraitLoader(), &PortraitLoader::thumbnailLoaded);
+    QSignalSpy made(&window.listThumbnailLoader(), &ThumbnailLoader::thumbnailLoaded);
     const qint64 kept = list->item(0)->icon().cacheKey();
     window.rescanPortraits();
     QTest::qWait(200);

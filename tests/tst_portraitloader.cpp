@@ -1,10 +1,9 @@
 // The portrait loader without a window: the newest request wins, stand-ins
-// come before their picture, failures are signalled, thumbnails of a list
-// replace those of the list before, one full read of a file is shared by
-// whoever needs it at the same time, and the neighbours read ahead are
-// handed over at once, at most two kept, dropped when no longer neighbours,
-// read again when their file changed; the picture just left is kept as the
-// neighbour behind rather than read again.
+// come before their picture, failures are signalled, one full read of a
+// file is shared by whoever needs it at the same time, and the neighbours
+// read ahead are handed over at once, at most two kept, dropped when no
+// longer neighbours, read again when their file changed; the picture just
+// left is kept as the neighbour behind rather than read again.
 #include "support/testmain.h"
 
 #include "core/browser/portraitloader.h"
@@ -64,7 +63,6 @@ private slots:
     void failuresAreSignalled_data();
     void failuresAreSignalled();
     void cancelledRequestSaysNothing();
-    void thumbnailsOfTheNewestList();
     void oneFullReadIsShared();
     void cancelledReadIsReadAgainByTheOther();
     void screenCopyOf_data();
@@ -189,42 +187,6 @@ void TestPortraitLoader::cancelledRequestSaysNothing()
     QCOMPARE(loaded.at(0).at(0).toString(), folder.paths.at(2));
     for (const QList<QVariant> &standIn : standIns)
         QCOMPARE(standIn.at(0).toString(), folder.paths.at(2));
-}
-
-void TestPortraitLoader::thumbnailsOfTheNewestList()
-{
-    Folder folder;
-    const QString notes = folder.dir.filePath(QStringLiteral("notes.txt"));
-    {
-        QFile file(notes);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
-    PortraitLoader loader;
-    QSignalSpy made(&loader, &PortraitLoader::thumbnailLoaded);
-    loader.loadThumbnails(folder.paths.mid(0, 2), lf::ThumbnailSize::Normal, 64, 1.0);
-    // Replaced at once: whatever comes from now on is of the second list.
-    const QStringList second = {folder.paths.at(3), notes, folder.paths.at(2)};
-    loader.loadThumbnails(second, lf::ThumbnailSize::Normal, 96, 2.0);
-    made.clear();
-    QTRY_COMPARE(made.size(), 3);
-    QList<bool> seen(3, false);
-    for (const QList<QVariant> &thumbnail : made) {
-        const int index = thumbnail.at(0).toInt();
-        QCOMPARE(thumbnail.at(1).toString(), second.at(index));
-        const QImage image = thumbnail.at(2).value<QImage>();
-        seen[index] = true;
-        if (second.at(index) == notes) {
-            QVERIFY(image.isNull());
-            continue;
-        }
-        // A square of the edge asked for, at its pixel ratio, the picture
-        // in the middle.
-        QCOMPARE(image.size(), QSize(96, 96));
-        QCOMPARE(image.devicePixelRatio(), 2.0);
-        QCOMPARE(qAlpha(image.pixel(48, 48)), 255);
-    }
-    QCOMPARE(seen, QList<bool>(3, true));
 }
 
 void TestPortraitLoader::oneFullReadIsShared()

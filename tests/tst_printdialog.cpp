@@ -13,6 +13,7 @@
 #include "core/printing/printpackages.h"
 #include "ui/printing/countspins.h"
 #include "core/printing/printresolution.h"
+#include "core/picture/picturereader.h"
 #include "ui/printing/printdialog.h"
 #include "ui/printing/printjobwatcher.h"
 #include "ui/printing/simpleprintdialog.h"
@@ -35,6 +36,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -138,6 +141,8 @@ private slots:
     void noPortrait();
     void printActionOpensChosenDialog_data();
     void printActionOpensChosenDialog();
+    void openedWhileThePictureIsRead_data();
+    void openedWhileThePictureIsRead();
     void resolutionBesideEachCount_data();
     void resolutionBesideEachCount();
     void opensNoSmallerThanItsForm_data();
@@ -588,6 +593,124 @@ void TestPrintDialog::printActionOpensChosenDialog()
         QCOMPARE(opened, expected);
         QCOMPARE(parent, window.get());
     }
+}
+
+void TestPrintDialog::openedWhileThePictureIsRead_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("Print Center") << true << true;
+    QTest::newRow("simple dialog") << false << true;
+    // Read to its end and found damaged: nothing to print, said so.
+    QTest::newRow("Print Center, damaged picture") << true << false;
+    QTest::newRow("simple dialog, damaged picture") << false << false;
+}
+
+// The print command while the portrait's picture is still being read (held
+// here once its file is open): the dialog comes at once and says so, with
+// nothing to print yet, and takes the picture in once it is read. Before,
+// the command waited for the read with the window frozen.
+void TestPrintDialog::openedWhileThePictureIsRead()
+{
+    QFETCH(bool, advanced);
+    QFETCH(bool, readable);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Avery_1001_1.png"));
+    QVERIFY(testPortrait().save(path));
+    if (!readable)
+        QVERIFY(QFile::resize(path, 200)); // the header, then the file ends
+    struct Held
+    {
+        QString path;
+        QSemaphore gate;
+        std::atomic<bool> holding{false};
+        std::atomic<bool> gaveUp{false};
+    };
+    const auto held = std::make_shared<Held>();
+    held->path = QFileInfo(path).canonicalFilePath();
+    // Every read of the picture waits at the gate; a window that waited for
+    // the read would see its dialog only once the gate gave up.
+    PictureReader::setOpenedHookForTesting([held](const QString &opened) {
+        if (opened != held->path)
+            return;
+        held->holding = true;
+        held->gaveUp = !held->gate.tryAcquire(1, 20000);
+        if (!held->gaveUp)
+            held->gate.release(); // for the next reader too
+    });
+    window.reset();
+    QSettings().setValue("settings/portrait_dir", folder.path());
+    window = std::make_unique<MainWindow>();
+    window->advanced_print_dialog = advanced;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(held->holding);
+    QVERIFY(window->isPicturePending());
+
+    bool sawReading = false;
+    bool shownWhileHeld = false;
+    bool filledIn = false;
+    lf::test::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        QVERIFY(dialog);
+        shownWhileHeld = !held->gaveUp && window->isPicturePending();
+        // Whatever fails below, the read goes on and the dialog closes.
+        struct Closing
+        {
+            QDialog *dialog;
+            Held *held;
+            bool released = false;
+            ~Closing()
+            {
+                if (!released)
+                    held->gate.release();
+                dialog->reject();
+            }
+        } closing{dialog, held.get()};
+        auto *resolution = child<QLabel>(dialog, "ppi_8_10_lbl");
+        QVERIFY(resolution->text().isEmpty());
+        auto *print = child<QPushButton>(dialog, advanced ? "print_dialog_btn" : "print_btn");
+        if (advanced) {
+            auto *pane = child<QTextBrowser>(dialog, "errors_browser");
+            sawReading = pane->isVisibleTo(dialog) && pane->toPlainText() == QStringLiteral("Reading the picture…");
+            child<QSpinBox>(dialog, "print_8_10_spin")->setValue(1);
+        } else {
+            sawReading = child<QLabel>(dialog, "label")->text() == QStringLiteral("Reading the picture…");
+        }
+        QVERIFY(!print->isEnabled());
+        // Read: the dialog takes the picture in.
+        held->gate.release();
+        closing.released = true;
+        QTRY_VERIFY(!window->isPicturePending());
+        if (!readable) {
+            const QString nothing =
+                QStringLiteral("There is no portrait to print. Choose a portrait in the main window first.");
+            QTRY_COMPARE(advanced ? child<QTextBrowser>(dialog, "errors_browser")->toPlainText()
+                                  : child<QLabel>(dialog, "label")->text(),
+                         nothing);
+            QVERIFY(!print->isEnabled());
+            QVERIFY(resolution->text().isEmpty());
+            filledIn = true;
+            return;
+        }
+        QTRY_VERIFY(!resolution->text().isEmpty());
+        QVERIFY(print->isEnabled());
+        if (advanced) {
+            QTRY_VERIFY(child<QGraphicsView>(dialog, "graphics_view")->isVisibleTo(dialog));
+            QCOMPARE(child<QLabel>(dialog, "page_num_label")->text().remove(QLatin1Char('&')),
+                     QStringLiteral("Page 1 of 1"));
+        } else {
+            QCOMPARE(child<QLabel>(dialog, "label")->text(),
+                     QStringLiteral("Select the number of portraits you want to print."));
+        }
+        filledIn = true;
+    });
+    window->findChild<QAction *>(QStringLiteral("action_print"))->trigger();
+    window.reset(); // its reads end with it
+    PictureReader::setOpenedHookForTesting({});
+    QVERIFY(shownWhileHeld);
+    QVERIFY(sawReading);
+    QVERIFY(filledIn);
 }
 
 void TestPrintDialog::resolutionBesideEachCount_data()

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
         <source>No pages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -180,7 +180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +348,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,47 +1171,47 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+561"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-512"/>
+        <location line="+614"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-565"/>
+        <location line="+490"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-441"/>
+        <location line="+453"/>
         <source>Print a &amp;batch…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-404"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+425"/>
         <source>Print his&amp;tory…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-379"/>
+        <location line="+394"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-350"/>
         <source>Portrait preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1222,18 +1222,28 @@ It is installed with the program: installing the program again puts it back.</so
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+206"/>
         <source>&amp;Download</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-157"/>
+        <location line="+232"/>
         <source>D&amp;elete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-200"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tur&amp;n frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Your orders:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,13 +1263,13 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+146"/>
+        <location line="+13"/>
+        <location line="+182"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-162"/>
         <source>Ctrl+O</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1341,6 +1351,51 @@ It is installed with the program: installing the program again puts it back.</so
     <message>
         <location line="+3"/>
         <source>Put the crop frame back where it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Turn frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Always show tri&amp;ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show where 11x14 and 5x7 prints trim the frame, whatever the counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;witch trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose which trim Alt and the arrow keys move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1430,7 +1485,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+74"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,7 +1495,7 @@ It is installed with the program: installing the program again puts it back.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+170"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation type="unfinished"></translation>
@@ -1822,7 +1877,7 @@ Reprint anyway?</source>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1860,7 +1915,37 @@ Reprint anyway?</source>
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+270"/>
+        <source>5:4 frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4:5 frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 trim moved up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 trim moved left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2162,8 +2247,8 @@ Reprint anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2179,6 +2264,11 @@ Reprint anyway?</source>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2607,7 +2697,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+300"/>
         <source>Printing failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2776,6 +2866,16 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Landscape frame for landscape pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dim the picture outside the frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Studio&apos;s shared print history</source>
         <translation type="unfinished"></translation>
@@ -2841,7 +2941,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+58"/>
         <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation type="unfinished"></translation>
@@ -2852,7 +2952,7 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Open configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2996,17 +3096,22 @@ Print it again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+67"/>
         <source>Page size mismatch</source>
         <translation type="unfinished"></translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
         <source>No pages</source>
         <translation>Keine Seiten</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1196,47 +1196,47 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+561"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-512"/>
+        <location line="+614"/>
         <source>&amp;Settings</source>
         <translation>E&amp;instellungen</translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-565"/>
+        <location line="+490"/>
         <source>&amp;Print</source>
         <translation>Dr&amp;ucken</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-441"/>
+        <location line="+453"/>
         <source>Print a &amp;batch…</source>
         <translation>&amp;Stapel drucken…</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-404"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Jeder Druck verzeichnet, mit erneutem Druck (Strg+Umschalt+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+425"/>
         <source>Print his&amp;tory…</source>
         <translation>Druck&amp;verlauf…</translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-379"/>
+        <location line="+394"/>
         <source>E&amp;xit</source>
         <translation>Be&amp;enden</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-350"/>
         <source>Portrait preview</source>
         <translation>Porträtvorschau</translation>
     </message>
@@ -1247,18 +1247,28 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+206"/>
         <source>&amp;Download</source>
         <translation>Herunter&amp;laden</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-157"/>
+        <location line="+232"/>
         <source>D&amp;elete</source>
         <translation>Lö&amp;schen</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-200"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
+        <translation>Den Zuschnittrahmen zwischen hochkant 4:5 und quer 5:4 drehen (R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tur&amp;n frame</source>
+        <translation>Rahmen d&amp;rehen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Your orders:</source>
         <translation>Ihre Aufträge:</translation>
     </message>
@@ -1278,13 +1288,13 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+146"/>
+        <location line="+13"/>
+        <location line="+182"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-162"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1367,6 +1377,51 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <location line="+3"/>
         <source>Put the crop frame back where it started</source>
         <translation>Den Zuschnittrahmen an seinen Anfang zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Turn frame</source>
+        <translation>Rahmen &amp;drehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4</source>
+        <translation>Den Zuschnittrahmen zwischen hochkant 4:5 und quer 5:4 drehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Always show tri&amp;ms</source>
+        <translation>Besc&amp;hnitte immer zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show where 11x14 and 5x7 prints trim the frame, whatever the counts</source>
+        <translation>Zeigen, wo Abzüge in 11x14 und 5x7 den Rahmen beschneiden, unabhängig von den Anzahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;witch trim</source>
+        <translation>Beschnitt &amp;wechseln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose which trim Alt and the arrow keys move</source>
+        <translation>Wählen, welchen Beschnitt Alt mit den Pfeiltasten verschiebt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W</source>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1458,7 +1513,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Entfernen nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+74"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Noch keine Porträts. Drücken Sie „Herunterladen“, um Ihre Aufträge zu holen, oder „Öffnen“, um Bilder hinzuzufügen.</translation>
     </message>
@@ -1468,7 +1523,7 @@ Sie wird mit dem Programm installiert: Eine erneute Installation des Programms s
         <translation>Noch keine Porträts</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+170"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation>Erneut drucken</translation>
@@ -1852,7 +1907,7 @@ Trotzdem erneut drucken?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation>keine Bilddatei</translation>
     </message>
@@ -1890,7 +1945,37 @@ Trotzdem erneut drucken?</translation>
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+270"/>
+        <source>5:4 frame</source>
+        <translation>Rahmen 5:4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4:5 frame</source>
+        <translation>Rahmen 4:5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 trim moved up</source>
+        <translation>Beschnitt %1 nach oben verschoben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved down</source>
+        <translation>Beschnitt %1 nach unten verschoben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 trim moved left</source>
+        <translation>Beschnitt %1 nach links verschoben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved right</source>
+        <translation>Beschnitt %1 nach rechts verschoben</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Zuschnitt %1 × %2 von %3 × %4</translation>
     </message>
@@ -2192,8 +2277,8 @@ Trotzdem erneut drucken?</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
     </message>
@@ -2209,6 +2294,11 @@ Trotzdem erneut drucken?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie das Druckcenter erneut. Bis dahin kann &lt;i&gt;Druckdialog&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
@@ -2643,7 +2733,7 @@ Erneut drucken?</translation>
         <translation>%1 (Teil %2 von %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+300"/>
         <source>Printing failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
@@ -2812,6 +2902,16 @@ Erneut drucken?</translation>
         <translation>Schneidrahmen drucken</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Landscape frame for landscape pictures</source>
+        <translation>Querformatrahmen für Bilder im Querformat</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dim the picture outside the frame</source>
+        <translation>Bild außerhalb des Rahmens abdunkeln</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Studio&apos;s shared print history</source>
         <translation>Gemeinsamer Druckverlauf des Studios</translation>
@@ -2877,7 +2977,7 @@ Erneut drucken?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+58"/>
         <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Nicht verfügbar: Das gespeicherte Passwort konnte nicht gelesen werden</translation>
@@ -2888,7 +2988,7 @@ Erneut drucken?</translation>
         <translation>Porträtordner auswählen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
@@ -3032,17 +3132,22 @@ Erneut drucken?</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Es ist kein Drucker eingerichtet.&lt;/b&gt; Öffnen Sie die Druckereinstellungen Ihres Systems (auf den meisten Desktops: Einstellungen, dann Drucker), fügen Sie dort den Drucker hinzu und öffnen Sie diesen Dialog erneut. Bis dahin kann &lt;i&gt;Drucken&lt;/i&gt; in eine PDF-Datei drucken.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Es gibt kein Porträt zum Drucken. Wählen Sie zuerst im Hauptfenster ein Porträt aus.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+67"/>
         <source>Page size mismatch</source>
         <translation>Seitengröße passt nicht</translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+285"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+288"/>
         <source>No pages</source>
         <translation>Aucune page</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-233"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="-236"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -353,7 +353,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+139"/>
+        <location filename="../src/ui/printing/batchprintdialog.cpp" line="+142"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1196,47 +1196,47 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+76"/>
-        <location line="+536"/>
+        <location line="+561"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="-487"/>
-        <location line="+589"/>
+        <location line="-512"/>
+        <location line="+614"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location line="-540"/>
-        <location line="+465"/>
+        <location line="-565"/>
+        <location line="+490"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+428"/>
+        <location line="-441"/>
+        <location line="+453"/>
         <source>Print a &amp;batch…</source>
         <translation>Imprimer un &amp;lot…</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-404"/>
         <source>Every print on record, with reprint (Ctrl+Shift+H)</source>
         <translation>Chaque impression consignée, avec réimpression (Ctrl+Maj+H)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+425"/>
         <source>Print his&amp;tory…</source>
         <translation>&amp;Historique d’impression…</translation>
     </message>
     <message>
-        <location line="-354"/>
-        <location line="+369"/>
+        <location line="-379"/>
+        <location line="+394"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-350"/>
         <source>Portrait preview</source>
         <translation>Aperçu du portrait</translation>
     </message>
@@ -1247,18 +1247,28 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
     </message>
     <message>
         <location line="+78"/>
-        <location line="+181"/>
+        <location line="+206"/>
         <source>&amp;Download</source>
         <translation>&amp;Télécharger</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+207"/>
+        <location line="-157"/>
+        <location line="+232"/>
         <source>D&amp;elete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-200"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4 (R)</source>
+        <translation>Faire pivoter le cadre de recadrage entre portrait 4:5 et paysage 5:4 (R)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tur&amp;n frame</source>
+        <translation>Pivoter le &amp;cadre</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Your orders:</source>
         <translation>Vos commandes&#xa0;:</translation>
     </message>
@@ -1278,13 +1288,13 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+146"/>
+        <location line="+13"/>
+        <location line="+182"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-162"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
@@ -1367,6 +1377,51 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <location line="+3"/>
         <source>Put the crop frame back where it started</source>
         <translation>Remettre le cadre de recadrage à sa place de départ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Turn frame</source>
+        <translation>&amp;Pivoter le cadre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the crop frame between upright 4:5 and landscape 5:4</source>
+        <translation>Faire pivoter le cadre de recadrage entre portrait 4:5 et paysage 5:4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Always show tri&amp;ms</source>
+        <translation>Toujours afficher les &amp;coupes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show where 11x14 and 5x7 prints trim the frame, whatever the counts</source>
+        <translation>Montrer où les tirages 11x14 et 5x7 rognent le cadre, quels que soient les nombres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;witch trim</source>
+        <translation>Changer de c&amp;oupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose which trim Alt and the arrow keys move</source>
+        <translation>Choisir la coupe que déplacent Alt et les flèches</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W</source>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1458,7 +1513,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow.cpp" line="+63"/>
+        <location filename="../src/ui/browser/mainwindow.cpp" line="+74"/>
         <source>No portraits yet. Press Download to fetch your orders, or Open to add pictures.</source>
         <translation>Pas encore de portraits. Appuyez sur Télécharger pour récupérer vos commandes, ou sur Ouvrir pour ajouter des images.</translation>
     </message>
@@ -1468,7 +1523,7 @@ Il est installé avec le programme&#xa0;: réinstaller le programme le remet en 
         <translation>Pas encore de portraits</translation>
     </message>
     <message>
-        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+160"/>
+        <location filename="../src/ui/browser/mainwindow_history.cpp" line="+170"/>
         <location line="+15"/>
         <source>Reprint</source>
         <translation>Réimprimer</translation>
@@ -1852,7 +1907,7 @@ Réimprimer quand même ?</translation>
 <context>
     <name>PictureReader</name>
     <message>
-        <location filename="../src/core/picture/picturereader.cpp" line="+380"/>
+        <location filename="../src/core/picture/picturereader.cpp" line="+346"/>
         <source>it is not a picture</source>
         <translation>ce n&apos;est pas une image</translation>
     </message>
@@ -1890,7 +1945,37 @@ Réimprimer quand même ?</translation>
 <context>
     <name>PortraitScene</name>
     <message>
-        <location filename="../src/ui/preview/portraitscene.cpp" line="+170"/>
+        <location filename="../src/ui/preview/portraitscene.cpp" line="+270"/>
+        <source>5:4 frame</source>
+        <translation>cadre 5:4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4:5 frame</source>
+        <translation>cadre 4:5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 trim moved up</source>
+        <translation>coupe %1 déplacée vers le haut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved down</source>
+        <translation>coupe %1 déplacée vers le bas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 trim moved left</source>
+        <translation>coupe %1 déplacée vers la gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 trim moved right</source>
+        <translation>coupe %1 déplacée vers la droite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Crop %1 × %2 of %3 × %4</source>
         <translation>Recadrage %1 × %2 sur %3 × %4</translation>
     </message>
@@ -2192,8 +2277,8 @@ Réimprimer quand même ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printdialog.cpp" line="+80"/>
-        <location line="+130"/>
+        <location filename="../src/ui/printing/printdialog.cpp" line="+85"/>
+        <location line="+136"/>
         <source>Custom size</source>
         <translation>Taille personnalisée</translation>
     </message>
@@ -2209,6 +2294,11 @@ Réimprimer quand même ?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open the Print Center again. Until then, &lt;i&gt;Print dialog&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez le Centre d&apos;impression. D&apos;ici là, &lt;i&gt;Dialogue d&apos;impression&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
@@ -2643,7 +2733,7 @@ L’imprimer à nouveau ?</translation>
         <translation>%1 (partie %2 sur %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/printrun.cpp" line="+299"/>
+        <location filename="../src/ui/printing/printrun.cpp" line="+300"/>
         <source>Printing failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
@@ -2812,6 +2902,16 @@ L’imprimer à nouveau ?</translation>
         <translation>Imprimer les traits de coupe</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Landscape frame for landscape pictures</source>
+        <translation>Cadre paysage pour les images en paysage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dim the picture outside the frame</source>
+        <translation>Assombrir l’image hors du cadre</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Studio&apos;s shared print history</source>
         <translation>Historique d&apos;impression partagé du studio</translation>
@@ -2877,7 +2977,7 @@ L’imprimer à nouveau ?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/config/settingsdialog.cpp" line="+54"/>
+        <location filename="../src/ui/config/settingsdialog.cpp" line="+58"/>
         <location line="+35"/>
         <source>Unavailable: the saved password could not be read</source>
         <translation>Indisponible : le mot de passe enregistré n’a pas pu être lu</translation>
@@ -2888,7 +2988,7 @@ L’imprimer à nouveau ?</translation>
         <translation>Choisir le dossier des portraits</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -3032,17 +3132,22 @@ L’imprimer à nouveau ?</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+52"/>
+        <location filename="../src/ui/printing/simpleprintdialog.cpp" line="+57"/>
         <source>&lt;b&gt;No printer is installed.&lt;/b&gt; To add one, open the printer settings of your system (on most desktops: Settings, then Printers), add the printer there and open this dialog again. Until then, &lt;i&gt;Print&lt;/i&gt; can print to a PDF file.</source>
         <translation>&lt;b&gt;Aucune imprimante n&apos;est installée.&lt;/b&gt; Pour en ajouter une, ouvrez les réglages d&apos;impression de votre système (sur la plupart des bureaux&#xa0;: Paramètres, puis Imprimantes), ajoutez-y l&apos;imprimante et rouvrez cette fenêtre. D&apos;ici là, &lt;i&gt;Imprimer&lt;/i&gt; peut imprimer dans un fichier PDF.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>There is no portrait to print. Choose a portrait in the main window first.</source>
         <translation>Il n&apos;y a aucun portrait à imprimer. Choisissez d&apos;abord un portrait dans la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+67"/>
         <source>Page size mismatch</source>
         <translation>Format de page inadapté</translation>
     </message>

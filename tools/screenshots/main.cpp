@@ -10,6 +10,7 @@
 #include "ui/about/aboutdialog.h"
 #include "ui/app/application.h"
 #include "ui/browser/mainwindow.h"
+#include "ui/preview/portraitrectitem.h"
 #include "ui/config/settingsdialog.h"
 #include "ui/download/downloaddialog.h"
 #include "ui/printing/printdialog.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
+#include <QListWidget>
+#include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -208,6 +211,27 @@ int main(int argc, char *argv[])
     for (const auto &[name, make] : dialogs) {
         std::unique_ptr<QDialog> dialog(make(&main));
         ok = shoot(dialog.get(), file(name)) && ok;
+    }
+
+    // The crop frame with both trims: upright over the portrait, then turned
+    // over the landscape picture with its 5x7 trim moved up.
+    if (auto *trims = main.findChild<QAction *>(QStringLiteral("action_show_trims")))
+        trims->setChecked(true);
+    // Smaller than the picture, so the dimmed outside shows.
+    if (main.scene.frame)
+        main.scene.frame->resizeFrame(-320);
+    ok = shoot(&main, file("mainwindow-frame-portrait")) && ok;
+    main.scene.resetFrame();
+    if (auto *list = main.findChild<QListWidget *>(QStringLiteral("job_list"))) {
+        list->setCurrentRow(1);
+        main.waitForPicture();
+        main.scene.turnFrame();
+        if (main.scene.frame) {
+            main.scene.frame->resizeFrame(-320);
+            main.scene.frame->moveTrim(lf::Trim::Size5x7, -60);
+        }
+        ok = shoot(&main, file("mainwindow-frame-landscape")) && ok;
+        main.scene.resetFrame();
     }
 
     // A first start: no portraits yet, and the hint in the list's place.

@@ -1,25 +1,20 @@
 #include "core/browser/portraitloader.h"
 
 #include "core/files/safefile.h"
+#include "core/browser/thumbnailcache.h"
+#include "core/concurrency/workpools.h"
 #include "core/picture/areaaverage.h"
 #include "core/picture/picturerelease.h"
 #include "core/picture/pictureheader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutexLocker>
-#include <QPainter>
-#include <QThread>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// Thumbnails are handed over for this long in each turn of the event loop.
-constexpr qint64 kThumbnailBudgetNs = 8'000'000;
 
 // The size of the picture once turned upright, from its header.
 QSize uprightSize(QImageReader &reader)
@@ -33,32 +28,25 @@ QSize uprightSize(QImageReader &reader)
 } // namespace
 
 PortraitLoader::PortraitLoader(QObject *parent)
-    : QObject(parent)
+    : PortraitLoader(std::make_shared<SharedPictureReads>(), parent)
 {
-    // The newest request's two reads, beside one of an earlier request
-    // still giving up.
-    m_picturePool.setMaxThreadCount(3);
-    m_thumbnailPool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-    m_thumbnailPool.setThreadPriority(QThread::LowPriority);
-    // One neighbour at a time, the likelier first: the newest request's own
-    // reads keep the most of the processor.
-    m_aheadPool.setMaxThreadCount(1);
-    m_aheadPool.setThreadPriority(QThread::LowPriority);
+}
+
+PortraitLoader::PortraitLoader(std::shared_ptr<SharedPictureReads> reads, QObject *parent)
+    : QObject(parent)
+    , m_fullReads(std::move(reads))
+{
 }
 
 PortraitLoader::~PortraitLoader()
 {
-    // Workers post to this loader: none may outlive it.
+    // Workers post to this loader: none may outlive it. Those still queued
+    // see their request is gone and end at once.
     ++m_generation;
-    ++m_batch;
     for (const Ahead &ahead : std::as_const(m_ahead))
         *ahead.dropped = true;
-    m_picturePool.clear();
-    m_thumbnailPool.clear();
-    m_aheadPool.clear();
-    m_picturePool.waitForDone();
-    m_thumbnailPool.waitForDone();
-    m_aheadPool.waitForDone();
+    m_reading.waitForDone();
+    m_readingAhead.waitForDone();
 }
 
 namespace {
@@ -78,7 +66,7 @@ void releaseElsewhere(Loaded read)
 {
     if (read.read.image.isNull())
         return;
-    QThreadPool::globalInstance()->start([read = std::move(read)]() mutable {
+    lf::startOn(lf::WorkPool::Releasing, [read = std::move(read)]() mutable {
         lf::releasePicture(read.read.image);
         read = Loaded();
     });
@@ -126,7 +114,7 @@ void PortraitLoader::readAhead(const QStringList &paths)
         ahead.size = info.size();
         const std::shared_ptr<std::atomic<bool>> token = ahead.dropped;
         m_ahead.append(std::move(ahead));
-        m_aheadPool.start([this, path, token, fitInto = m_fitInto] {
+        m_readingAhead.run(lf::WorkPool::ReadingAhead, [this, path, token, fitInto = m_fitInto] {
             if (*token)
                 return;
             Loaded read = readInFull(path, fitInto, [token] { return token->load(); });
@@ -209,11 +197,12 @@ void PortraitLoader::load(const QString &path, const QSize &fitInto)
     // with no thumbnail to show first, the decode scaled down to the view
     // is the first look and runs alone, as two decodes of one file side by
     // side slow each other by a quarter.
-    m_picturePool.start([this, generation, path, fitInto] {
+    m_reading.run(lf::WorkPool::Reading, [this, generation, path, fitInto] {
         bool started = false;
         const auto startPicture = [&] {
             if (!std::exchange(started, true))
-                m_picturePool.start([this, generation, path, fitInto] { readPicture(generation, path, fitInto); });
+                m_reading.run(lf::WorkPool::Reading,
+                              [this, generation, path, fitInto] { readPicture(generation, path, fitInto); });
         };
         readStandIns(generation, path, fitInto, startPicture);
         startPicture();
@@ -307,7 +296,8 @@ void PortraitLoader::remakeScreenCopy(const QSize &fitInto)
     if (m_shown.path.isEmpty())
         return;
     const int generation = m_generation;
-    m_picturePool.start([this, generation, path = m_shown.path, picture = m_shown.read.read.image, fitInto] {
+    m_reading.run(lf::WorkPool::Reading, [this, generation, path = m_shown.path, picture = m_shown.read.read.image,
+                                          fitInto] {
         if (generation != m_generation)
             return;
         // Null when the view now shows the picture at its own size or
@@ -331,7 +321,7 @@ PortraitLoader::Loaded PortraitLoader::readInFull(const QString &path, const QSi
                                                   const std::function<bool()> &cancelled)
 {
     Loaded loaded;
-    loaded.read = m_fullReads.read(path, cancelled);
+    loaded.read = m_fullReads->read(path, cancelled);
     if (!cancelled())
         loaded.screenCopy = screenCopyOf(loaded.read.image, fitInto);
     return loaded;
@@ -374,99 +364,6 @@ void PortraitLoader::waitForPicture()
         return;
     // Each read posts its result before it ends: once they are done, the
     // picture is among this loader's posted calls.
-    m_picturePool.waitForDone();
+    m_reading.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-}
-
-void PortraitLoader::loadThumbnails(const QStringList &paths, lf::ThumbnailSize size, int edge, qreal ratio)
-{
-    const int batch = ++m_batch;
-    m_thumbnailPool.clear();
-    for (int index = 0; index < paths.size(); ++index) {
-        const QString path = paths.at(index);
-        m_thumbnailPool.start([this, batch, index, path, size, edge, ratio] {
-            if (batch != m_batch)
-                return;
-            QImage image = makeThumbnail(batch, path, size, edge, ratio);
-            if (batch == m_batch)
-                queueThumbnail({batch, index, path, std::move(image)});
-        });
-    }
-}
-
-void PortraitLoader::cancelThumbnails()
-{
-    ++m_batch;
-    m_thumbnailPool.clear();
-}
-
-QImage PortraitLoader::makeThumbnail(int batch, const QString &path, lf::ThumbnailSize size, int edge, qreal ratio)
-{
-    QImage image = lf::cachedThumbnail(path, size);
-    if (image.isNull()) {
-        QFile file;
-        if (lf::openRegularFile(file, path) != lf::OpenedFile::Opened)
-            return QImage(); // no picture: a FIFO, a folder, or gone
-        QImageReader probe(&file);
-        if (probe.canRead() && !probe.supportsOption(QImageIOHandler::ScaledSize)) {
-            // A full decode either way: shared with the preview's when it
-            // reads the same picture.
-            const PictureRead read = m_fullReads.read(path, [this, batch] { return batch != m_batch; });
-            // Another file renamed over the one read gets its own read.
-            if (read.failure == PictureFailure::None && lf::stampAt(path) != read.file)
-                image = lf::newThumbnail(path, size);
-            else if (read.failure == PictureFailure::None)
-                image = lf::storeThumbnail(path, size, read.image, read.file);
-        } else {
-            image = lf::newThumbnail(path, size);
-        }
-    }
-    if (image.isNull())
-        return image;
-    if (image.width() > edge || image.height() > edge)
-        image = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // Centred on a square, so that every row's name starts at the same place
-    // whatever the picture's shape.
-    QImage square(edge, edge, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.drawImage((edge - image.width()) / 2, (edge - image.height()) / 2, image);
-    painter.end();
-    square.setDevicePixelRatio(ratio);
-    return square;
-}
-
-void PortraitLoader::queueThumbnail(Thumbnail thumbnail)
-{
-    QMutexLocker lock(&m_thumbnailMutex);
-    m_thumbnails.push_back(std::move(thumbnail));
-    if (std::exchange(m_emitPosted, true))
-        return;
-    QMetaObject::invokeMethod(this, &PortraitLoader::emitThumbnails, Qt::QueuedConnection);
-}
-
-void PortraitLoader::emitThumbnails()
-{
-    std::vector<Thumbnail> made;
-    {
-        QMutexLocker lock(&m_thumbnailMutex);
-        made.swap(m_thumbnails);
-        m_emitPosted = false;
-    }
-    QElapsedTimer budget;
-    budget.start();
-    size_t done = 0;
-    for (; done < made.size() && budget.nsecsElapsed() < kThumbnailBudgetNs; ++done) {
-        const Thumbnail &thumbnail = made[done];
-        if (thumbnail.batch == m_batch)
-            emit thumbnailLoaded(thumbnail.index, thumbnail.path, thumbnail.image);
-    }
-    if (done == made.size())
-        return;
-    // The rest in the next turn, ahead of those made meanwhile.
-    QMutexLocker lock(&m_thumbnailMutex);
-    m_thumbnails.insert(m_thumbnails.begin(), std::make_move_iterator(made.begin() + qsizetype(done)),
-                        std::make_move_iterator(made.end()));
-    if (!std::exchange(m_emitPosted, true))
-        QMetaObject::invokeMethod(this, &PortraitLoader::emitThumbnails, Qt::QueuedConnection);
 }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "core/browser/thumbnailcache.h"
+#include "core/concurrency/taskgroup.h"
 #include "core/picture/picturereader.h"
 #include "core/picture/sharedpicturereads.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <vector>
 
 // Reads what the portrait browser shows, on worker threads, and hands it
 // over as signals on the thread that owns the loader:
@@ -26,12 +23,9 @@
 //   view where the format decodes at a reduced size), then the picture
 //   itself. The newest request wins: whatever is still being read for an
 //   earlier one is given up between the bands of its work and never
-//   signalled;
-// - the list's thumbnails (loadThumbnails), on a pool of low priority,
-//   handed over a few at a time so that a thousand of them never hold up
-//   input.
-// - the neighbours of the picture shown (readAhead): read in full on a pool
-//   of their own once it is shown, at most two kept, so that the next
+//   signalled. On the Reading pool;
+// - the neighbours of the picture shown (readAhead): read in full on the
+//   ReadingAhead pool once it is shown, at most two kept, so that the next
 //   load() of one of them delivers it at once. Whatever is kept or being
 //   read for a picture that is no longer a neighbour is dropped; a load()
 //   of one still being read joins that read. The picture just left is
@@ -40,7 +34,8 @@
 // Each picture comes with a copy scaled down to the view, made on the
 // worker that read it: painting a full 24-megapixel picture into the view
 // samples it afresh on every paint, far longer than a frame.
-// A thumbnail that needs a full decode of the picture being read for the
+// Its full reads are shared (sharedReads()) with the list's ThumbnailLoader:
+// a thumbnail that needs a full decode of the picture being read for the
 // preview shares that decode.
 class PortraitLoader : public QObject
 {
@@ -48,6 +43,8 @@ class PortraitLoader : public QObject
 
 public:
     explicit PortraitLoader(QObject *parent = nullptr);
+    // reads: the full reads to share with others who read whole pictures.
+    explicit PortraitLoader(std::shared_ptr<SharedPictureReads> reads, QObject *parent = nullptr);
     // Gives up what is under way and waits for the workers to end.
     ~PortraitLoader() override;
 
@@ -62,7 +59,10 @@ public:
     // True from load() until pictureLoaded or pictureFailed for it.
     bool isPending() const { return m_pending; }
     // Blocks until the current request's picture is read and signalled.
+    // For tests and tools: the window never waits, it is told.
     void waitForPicture();
+    // The full reads this loader makes, for a ThumbnailLoader to share.
+    std::shared_ptr<SharedPictureReads> sharedReads() const { return m_fullReads; }
 
     // Reads the pictures at paths ahead (the neighbours of the one asked for
     // last, the one the user most likely goes to first), keeping at most
@@ -73,13 +73,6 @@ public:
     // The paths whose picture is read ahead and kept.
     QStringList readAheadKept() const;
     static constexpr int maxReadAhead = 2;
-
-    // Starts making the thumbnails of paths, replacing those of an earlier
-    // list still being made: each a square of edge device pixels with the
-    // picture centred in it, at the device pixel ratio given.
-    void loadThumbnails(const QStringList &paths, lf::ThumbnailSize size, int edge, qreal ratio);
-    // Drops the thumbnails still being made.
-    void cancelThumbnails();
 
     // A picture below this many pixels gets no stand-in: one would cost
     // about as much as the picture.
@@ -111,19 +104,8 @@ signals:
     // The copy remakeScreenCopy made of the picture at path, shown still;
     // null when the view needs none now.
     void screenCopyMade(const QString &path, const QImage &copy);
-    // The thumbnail of paths[index] of the current list; a null image when
-    // the file is not a picture.
-    void thumbnailLoaded(int index, const QString &path, const QImage &image);
 
 private:
-    struct Thumbnail
-    {
-        int batch = 0;
-        int index = 0;
-        QString path;
-        QImage image;
-    };
-
     // A picture read in full, and its copy for the view.
     struct Loaded
     {
@@ -163,26 +145,19 @@ private:
     void readPicture(int generation, const QString &path, const QSize &fitInto);
     void deliverStandIn(int generation, const QString &path, const QImage &image, const QSize &fullSize);
     void deliverPicture(int generation, const QString &path, const Loaded &loaded);
-    QImage makeThumbnail(int batch, const QString &path, lf::ThumbnailSize size, int edge, qreal ratio);
-    void queueThumbnail(Thumbnail thumbnail);
-    void emitThumbnails();
 
-    QThreadPool m_picturePool;
-    QThreadPool m_thumbnailPool;
-    QThreadPool m_aheadPool;
     QList<Ahead> m_ahead; // on the loader's thread only
     Delivered m_shown;    // the current request's picture, once delivered
     Delivered m_left;     // the picture shown before the current request
     QSize m_fitInto;      // the view's, as the newest request gave it
     QDateTime m_modified; // of the current request's file when asked for
     qint64 m_size = -1;
-    SharedPictureReads m_fullReads;
+    std::shared_ptr<SharedPictureReads> m_fullReads;
     std::atomic<int> m_generation{0}; // the newest request
-    std::atomic<int> m_batch{0};      // the newest list of thumbnails
     QString m_path;
     bool m_pending = false;
 
-    QMutex m_thumbnailMutex;
-    std::vector<Thumbnail> m_thumbnails; // made, not yet signalled
-    bool m_emitPosted = false;
+    // Last: the workers end before the rest goes.
+    lf::TaskGroup m_reading;     // the requests' reads and copies, on the Reading pool
+    lf::TaskGroup m_readingAhead; // on the ReadingAhead pool
 };

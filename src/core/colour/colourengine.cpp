@@ -1,5 +1,8 @@
 #include "core/colour/colourengine.h"
 
+#include "core/concurrency/bandwork.h"
+#include "core/concurrency/workpools.h"
+
 #include <QColorSpace>
 #include <QDateTime>
 #include <QDir>
@@ -8,8 +11,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <lcms2.h>
 
@@ -51,36 +52,11 @@ Transform makeTransform(cmsHTRANSFORM transform)
     });
 }
 
-// Runs fn(firstRow, rowCount) over bands of rows in parallel and waits for
-// all: a conversion touches every pixel of a photograph, and one thread
-// would take about as long as the decode. A pool of its own, since callers
-// may run on the global pool and must not wait there for work queued behind
-// them.
-template <typename Fn>
-void forEachBand(int height, const Fn &fn)
-{
-    static QThreadPool pool;
-    const int bands = std::clamp(std::min(pool.maxThreadCount() + 1, height / 64), 1, 64);
-    const int rows = (height + bands - 1) / bands;
-    QSemaphore done;
-    for (int band = 1; band < bands; ++band) {
-        const int first = band * rows;
-        const int count = std::max(0, std::min(rows, height - first));
-        pool.start([&fn, &done, first, count] {
-            if (count > 0)
-                fn(first, count);
-            done.release();
-        });
-    }
-    fn(0, std::min(rows, height));
-    done.acquire(bands - 1);
-}
-
 // Transforms rows of src into dst (they may be the same image), band by band.
 void transformRows(cmsHTRANSFORM transform, const uchar *src, qsizetype srcStride, uchar *dst,
                    qsizetype dstStride, int width, int height)
 {
-    forEachBand(height, [&](int first, int count) {
+    lf::forEachBand(height, [&](int first, int count) {
         cmsDoTransformLineStride(transform, src + first * srcStride, dst + first * dstStride,
                                  cmsUInt32Number(width), cmsUInt32Number(count), cmsUInt32Number(srcStride),
                                  cmsUInt32Number(dstStride), 0, 0);
@@ -257,7 +233,7 @@ QImage cmykToSRgb(const uchar *cmyk, int width, int height, qsizetype stride, bo
         return rgb;
     uchar *bits = rgb.bits();
     const qsizetype rgbStride = rgb.bytesPerLine();
-    forEachBand(height, [&](int first, int count) {
+    lf::forEachBand(height, [&](int first, int count) {
         // The padding byte first, which the transform leaves alone.
         for (int y = first; y < first + count; ++y)
             std::fill_n(reinterpret_cast<quint32 *>(bits + y * rgbStride), width, 0xFFFFFFFFu);
@@ -274,17 +250,10 @@ struct RowConverter::Private
     Transform transform{nullptr, [](cmsHTRANSFORM) {}};
     QImage *target = nullptr;
     bool fillPadding = false;
-    int queued = 0;
-    QSemaphore done;
+    // The batches, on the Bands pool; those no worker has begun by finish()
+    // are converted by its caller.
+    BandWork batches;
 };
-
-// The pool of the batches: of its own, like forEachBand's, and kept apart
-// from it so a batch never waits behind a band of another picture.
-static QThreadPool &converterPool()
-{
-    static QThreadPool pool;
-    return pool;
-}
 
 RowConverter::RowConverter(const ColourProfile &source, Input input, QImage &target)
     : d(std::make_unique<Private>())
@@ -323,22 +292,18 @@ void RowConverter::convert(const uchar *rows, qsizetype stride, int firstRow, in
     const qsizetype outStride = d->target->bytesPerLine();
     const int width = d->target->width();
     const bool fill = d->fillPadding;
-    Private *p = d.get();
-    ++p->queued;
-    converterPool().start([=] {
+    d->batches.add([=] {
         if (fill) // the padding byte, which the transform leaves alone
             for (int y = 0; y < count; ++y)
                 std::fill_n(reinterpret_cast<quint32 *>(out + y * outStride), width, 0xFFFFFFFFu);
         cmsDoTransformLineStride(transform, rows, out, cmsUInt32Number(width), cmsUInt32Number(count),
                                  cmsUInt32Number(stride), cmsUInt32Number(outStride), 0, 0);
-        p->done.release();
     });
 }
 
 void RowConverter::finish()
 {
-    d->done.acquire(d->queued);
-    d->queued = 0;
+    d->batches.waitForDone();
 }
 
 namespace {

@@ -1,9 +1,8 @@
 #include "core/picture/areaaverage.h"
 
+#include "core/concurrency/workpools.h"
+
 #include <QColorSpace>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -117,28 +116,10 @@ QImage areaAverageScaled(const QImage &picture, const QSize &size)
     const Taps across = tapsFor(source.width(), size.width());
     const Taps down = tapsFor(source.height(), size.height());
 
-    // Bands of at least 16 rows, one on this thread; all on it when it is
-    // one of the pool's own (its waiting could hold up the bands).
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int bands = pool->contains(QThread::currentThread())
-                          ? 1
-                          : std::clamp(std::min(QThread::idealThreadCount(), size.height() / 16), 1, 8);
-    const int rowsPerBand = (size.height() + bands - 1) / bands;
-    QSemaphore done;
-    int started = 0;
-    for (int band = 1; band < bands; ++band) {
-        const int from = band * rowsPerBand;
-        const int to = std::min(size.height(), from + rowsPerBand);
-        if (from >= to)
-            break;
-        ++started;
-        pool->start([&, from, to] {
-            scaleRows(source, out, across, down, from, to);
-            done.release();
-        });
-    }
-    scaleRows(source, out, across, down, 0, std::min(size.height(), rowsPerBand));
-    done.acquire(started);
+    // In bands of rows on the program's pixel workers, as all pixel work.
+    lf::forEachBand(size.height(), [&](int firstRow, int rowCount) {
+        scaleRows(source, out, across, down, firstRow, firstRow + rowCount);
+    });
     return out;
 }
 

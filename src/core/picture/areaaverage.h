@@ -13,8 +13,8 @@ namespace lf {
 // Pictures of 32 bits a pixel (RGB32, ARGB32 premultiplied, RGBA8888
 // premultiplied) keep their format; others are converted to ARGB32
 // premultiplied first. A size no smaller than the picture in either
-// direction, or empty, gives a null image. The work is shared with the
-// global thread pool in bands of rows, as QImage's own scaling does.
+// direction, or empty, gives a null image. Done in bands of rows on the
+// Bands pool (forEachBand) and the calling thread.
 QImage areaAverageScaled(const QImage &picture, const QSize &size);
 
 } // namespace lf

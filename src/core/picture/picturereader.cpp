@@ -1,6 +1,7 @@
 #include "core/picture/picturereader.h"
 
 #include "core/colour/colourengine.h"
+#include "core/concurrency/workpools.h"
 #include "core/picture/embeddedcolour.h"
 #include "core/picture/pictureheader.h"
 #include "core/files/safefile.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QtPlugin>
 
 #include <algorithm>
@@ -84,39 +83,6 @@ bool isCancelled(const Cancelled &cancelled)
     return cancelled && cancelled();
 }
 
-// Runs fn(firstRow, rowCount) over bands of the image's rows in parallel
-// and waits for all: colour conversion of a large photograph would
-// otherwise take about as long as its decode. A pool of its own, since
-// readers may themselves run on the global pool and must not wait there for
-// work queued behind them. A band not begun when the read is cancelled is
-// skipped; false then.
-template <typename Fn>
-bool forEachBand(int height, const Cancelled &cancelled, const Fn &fn)
-{
-    static QThreadPool pool;
-    const int bands = std::clamp(std::min(pool.maxThreadCount() + 1, height / 64), 1, 64);
-    const int rows = (height + bands - 1) / bands;
-    QSemaphore done;
-    std::atomic<bool> gaveUp{false};
-    auto runBand = [&](int first, int count) {
-        if (gaveUp || isCancelled(cancelled))
-            gaveUp = true;
-        else if (count > 0)
-            fn(first, count);
-    };
-    for (int band = 1; band < bands; ++band) {
-        const int first = band * rows;
-        const int count = std::max(0, std::min(rows, height - first));
-        pool.start([&runBand, &done, first, count] {
-            runBand(first, count);
-            done.release();
-        });
-    }
-    runBand(0, std::min(rows, height));
-    done.acquire(bands - 1);
-    return !gaveUp;
-}
-
 // The formats the screen and the PDF engine take as they are: 8 bits a
 // channel, premultiplied when transparent. Deeper, grey and other formats
 // would be converted by every paint or by QPixmap, into a second full copy.
@@ -142,7 +108,7 @@ QImage turnedQuarter(const QImage &src, bool horizontally, bool vertically, cons
     uchar *dstBits = dst.bits();
     const qsizetype dstStride = dst.bytesPerLine();
     constexpr int tile = 64;
-    const bool done = forEachBand(w, cancelled, [&](int first, int count) {
+    const bool done = lf::forEachBand(w, cancelled, [&](int first, int count) {
         for (int y0 = first; y0 < first + count; y0 += tile) {
             const int y1 = std::min(y0 + tile, first + count);
             for (int x0 = 0; x0 < h; x0 += tile) {

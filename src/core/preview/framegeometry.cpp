@@ -107,7 +107,7 @@ Qt::CursorShape cursorForZone(FrameZone zone)
     return Qt::ArrowCursor;
 }
 
-FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, double dy)
+FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, double dy, bool turned)
 {
     const double left0 = start.left;
     const double top0 = start.top;
@@ -117,6 +117,9 @@ FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, dou
     const double h0 = bottom0 - top0;
     const double cx = (left0 + right0) * 0.5;
     const double cy = (top0 + bottom0) * 0.5;
+    // A corner drag divides by the frame's short side and by 2.25, its width
+    // plus height in units of that side (1 + 5/4, either way round).
+    const double shortSide = turned ? h0 : w0;
 
     double s = 1;
     switch (zone) {
@@ -135,16 +138,16 @@ FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, dou
         s = 1 - dy / h0;
         return {cx - s * w0 * 0.5, bottom0 - s * h0, cx + s * w0 * 0.5, bottom0};
     case FrameZone::BottomRight:
-        s = 1 + (dx + dy) / w0 / 2.25;
+        s = 1 + (dx + dy) / shortSide / 2.25;
         return {left0, top0, left0 + s * w0, top0 + s * h0};
     case FrameZone::TopLeft:
-        s = 1 - (dx + dy) / w0 / 2.25;
+        s = 1 - (dx + dy) / shortSide / 2.25;
         return {right0 - s * w0, bottom0 - s * h0, right0, bottom0};
     case FrameZone::TopRight:
-        s = 1 + (dx - dy) / w0 / 2.25;
+        s = 1 + (dx - dy) / shortSide / 2.25;
         return {left0, bottom0 - s * h0, left0 + s * w0, bottom0};
     case FrameZone::BottomLeft:
-        s = 1 - (dx - dy) / w0 / 2.25;
+        s = 1 - (dx - dy) / shortSide / 2.25;
         return {right0 - s * w0, top0, right0, top0 + s * h0};
     case FrameZone::Outside:
         break;
@@ -152,17 +155,19 @@ FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, dou
     return start;
 }
 
-QSizeF minimumFrameSize(const QRectF &bounds)
+QSizeF minimumFrameSize(const QRectF &bounds, bool turned)
 {
+    if (turned)
+        return minimumFrameSize(QRectF(bounds.y(), bounds.x(), bounds.height(), bounds.width())).transposed();
     const QRect initial = initialFrame(int(bounds.width()), int(bounds.height()));
     return QSizeF(std::min(20, initial.width()), std::min(25, initial.height()));
 }
 
-std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds)
+std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds, bool turned)
 {
     double w = proposed.right - proposed.left;
     double h = proposed.bottom - proposed.top;
-    const QSizeF least = minimumFrameSize(bounds);
+    const QSizeF least = minimumFrameSize(bounds, turned);
     // Written as acceptance so that a NaN size (a zero-sized frame scaled)
     // is refused as well.
     const bool fits = w <= bounds.width() + kSizeSlack && h <= bounds.height() + kSizeSlack
@@ -213,8 +218,14 @@ QRect movedFrame(const QRectF &frame, int dx, int dy, const QRect &bounds)
     return keptInside(snappedFrame(frame, bounds).translated(dx, dy), bounds);
 }
 
-QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds)
+QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds, bool turned)
 {
+    if (turned) {
+        const auto onSide = [](const QRect &r) { return QRect(r.y(), r.x(), r.height(), r.width()); };
+        const QRect r = resizedFrame(QRectF(frame.y(), frame.x(), frame.height(), frame.width()), widthChange,
+                                     onSide(bounds));
+        return onSide(r);
+    }
     const QRect start = snappedFrame(frame, bounds);
     const QRect largest = initialFrame(bounds.width(), bounds.height());
     const QSizeF least = minimumFrameSize(QRectF(bounds));

@@ -69,18 +69,19 @@ Qt::CursorShape cursorForZone(FrameZone zone);
 
 // The frame a drag proposes: the edges at the press moved or scaled (keeping
 // the aspect) by the drag (dx, dy) from the press point. Outside proposes the
-// edges at the press unchanged.
-FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, double dy);
+// edges at the press unchanged. A corner takes its scale from the drag along
+// the diagonal of the frame's shape: 4:5, or 5:4 when turned.
+FrameEdges proposedFrame(FrameZone zone, const FrameEdges &start, double dx, double dy, bool turned = false);
 
 // The smallest frame a drag may leave: 20 x 25 pixels, or the picture's
 // initial frame when that is smaller, so that a frame never collapses or
-// turns inside out.
-QSizeF minimumFrameSize(const QRectF &bounds);
+// turns inside out. A turned (5:4) frame's is the same on its side.
+QSizeF minimumFrameSize(const QRectF &bounds, bool turned = false);
 
 // Places a proposed frame inside the picture bounds: a frame larger than the
 // picture or smaller than the minimum is refused (no value); otherwise the
 // frame keeps its size and is pushed back inside at any edge it crosses.
-std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds);
+std::optional<QRectF> fittedFrame(const FrameEdges &proposed, const QRectF &bounds, bool turned = false);
 
 // Keys move and resize the frame in whole picture pixels, so that a key and
 // its opposite cancel exactly, whatever the zoom, and the frame stays on the
@@ -108,7 +109,8 @@ QRect movedFrame(const QRectF &frame, int dx, int dy, const QRect &bounds);
 // The frame, snapped, resized about its centre by widthChange picture pixels
 // (a multiple of 8) to an exact 4:5 frame, kept between the minimum size and
 // the picture's initial frame (the largest), and pushed back inside the
-// bounds.
-QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds);
+// bounds. A turned (5:4) frame is resized the same way on its side: its
+// height changes by widthChange.
+QRect resizedFrame(const QRectF &frame, int widthChange, const QRect &bounds, bool turned = false);
 
 } // namespace lf

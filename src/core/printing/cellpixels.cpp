@@ -1,5 +1,7 @@
 #include "core/printing/cellpixels.h"
 
+#include "core/concurrency/workpools.h"
+
 // glib's headers name members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
@@ -16,6 +18,9 @@ void startVips()
     static std::once_flag started;
     std::call_once(started, [] {
         VIPS_INIT("lumenfold-printer");
+        // libvips keeps workers of its own: as many as the program's pool
+        // for pixel work, not a second count of its own choosing.
+        vips_concurrency_set(lf::workPool(lf::WorkPool::Bands)->maxThreadCount());
         // Every run resamples new pictures once: a cache of operations would
         // only hold their memory.
         vips_cache_set_max(0);
@@ -140,6 +145,20 @@ Ref resample(const Ref &in, const QSize &size)
         current = std::move(next);
         return true;
     };
+    // Enlarged both ways: one bilinear pass, which rounds once and reads
+    // the source once; bilinear is separable, so the pixels are those of
+    // the two passes below.
+    if (size.width() > inW && size.height() > inH) {
+        VipsInterpolate *bilinear = vips_interpolate_new("bilinear");
+        VipsArrayInt *area = vips_array_int_newv(4, 0, 0, size.width(), size.height());
+        Ref next;
+        const int failed = vips_affine(current.get(), next.out(), double(size.width()) / inW, 0, 0,
+                                       double(size.height()) / inH, "interpolate", bilinear, "oarea", area, "idx",
+                                       0.5, "idy", 0.5, "odx", -0.5, "ody", -0.5, "extend", VIPS_EXTEND_COPY, nullptr);
+        vips_area_unref(VIPS_AREA(area));
+        g_object_unref(bilinear);
+        return failed ? Ref() : std::move(next);
+    }
     if (!step(true) || !step(false))
         return Ref();
     return current;

@@ -7,8 +7,14 @@
 namespace lf {
 
 PreviewPixmaps::PreviewPixmaps(const QImage &image, qint64 cacheBytes)
-    : regions(image)
+    : PreviewPixmaps(image, CropStrips(), cacheBytes)
+{
+}
+
+PreviewPixmaps::PreviewPixmaps(const QImage &image, const CropStrips &strips_, qint64 cacheBytes)
+    : regions(image, CellRendering(), strips_)
     , picture(image)
+    , strips(strips_)
     , scaled(cacheBytes)
 {
 }
@@ -36,8 +42,7 @@ QPixmap PreviewPixmaps::cellPixmap(const QSize &cellSize, const QSize &devicePix
 {
     if (picture.isNull() || cellSize.isEmpty() || devicePixels.isEmpty())
         return QPixmap();
-    const Key key{portraitSourceRegion(cellSize, picture.height()), cellSize.width() > cellSize.height(),
-                  devicePixels};
+    const Key key{cellRegion(cellSize, picture.size(), strips), turnedInCell(cellSize, picture.size()), devicePixels};
     if (const QPixmap *done = scaled.object(key))
         return *done;
 

@@ -26,14 +26,18 @@ class PreviewPixmaps
 {
 public:
     explicit PreviewPixmaps(const QImage &image, qint64 cacheBytes = 64 * 1024 * 1024);
+    // With the crop's trims where the paper takes them (strips in this
+    // image's pixels: see scaledStrips for a copy at screen resolution).
+    PreviewPixmaps(const QImage &image, const CropStrips &strips, qint64 cacheBytes = 64 * 1024 * 1024);
 
     bool isNull() const { return regions.image().isNull(); }
     // The whole picture and its strips, for painting in any other way.
     PortraitRegions &portraitRegions() { return regions; }
 
     // The picture for a cell of cellSize points shown devicePixels large:
-    // upright when the cell is taller than wide, else turned by -90 degrees
-    // (the portrait's top along the cell's left side). Null for an empty size.
+    // upright when the cell stands the crop's way round, else turned by -90
+    // degrees (the crop's top along the cell's left side). Null for an empty
+    // size.
     QPixmap cellPixmap(const QSize &cellSize, const QSize &devicePixels);
 
     // Scaled pixmaps made so far (for tests).
@@ -52,8 +56,8 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed)
     {
-        return qHashMulti(seed, key.region.x(), key.region.width(), key.turned, key.pixels.width(),
-                          key.pixels.height());
+        return qHashMulti(seed, key.region.x(), key.region.y(), key.region.width(), key.region.height(), key.turned,
+                          key.pixels.width(), key.pixels.height());
     }
     struct PartKey
     {
@@ -63,7 +67,7 @@ private:
     };
     friend size_t qHash(const PartKey &key, size_t seed)
     {
-        return qHashMulti(seed, key.region.x(), key.region.width(), key.turned);
+        return qHashMulti(seed, key.region.x(), key.region.y(), key.region.width(), key.region.height(), key.turned);
     }
 
     // The halvings of one part, largest first.
@@ -71,6 +75,7 @@ private:
 
     PortraitRegions regions;
     QImage picture;
+    CropStrips strips;
     QHash<PartKey, QList<QImage>> parts;
     QCache<Key, QPixmap> scaled;
 };

@@ -81,8 +81,8 @@ PaintOutcome paintPlan(QPagedPaintDevice &printer, const PrintPlan &plan, const 
     // embedded once however many cells show it.
     std::vector<PortraitRegions> regions;
     regions.reserve(std::size_t(portraits.images.size()));
-    for (const QImage &image : portraits.images)
-        regions.emplace_back(image, portraits.rendering);
+    for (qsizetype i = 0; i < portraits.images.size(); ++i)
+        regions.emplace_back(portraits.images.at(i), portraits.rendering, portraits.strips.value(i));
     QPainter painter;
     int sent = 0;
     for (int index : std::as_const(indexes)) {

@@ -33,8 +33,9 @@ struct PrintPlan
     QList<QList<BatchLabel>> labels;
 };
 
-// The pictures a plan's cells show, by portrait index, and the names its
-// label strips carry.
+// The pictures a plan's cells show, by portrait index (each its crop, 4:5 or
+// 5:4), the names its label strips carry, and where each crop's 11x14 and
+// 5x7 trims sit (centred for a portrait without an entry).
 struct PlanPortraits
 {
     // Built as {images, names} or with the rendering too.
@@ -51,6 +52,8 @@ struct PlanPortraits
     // How the cells' pixels are made for the printer (default: the crops'
     // own pixels).
     lf::CellRendering rendering;
+    // Where each crop's trims sit, by portrait index (centred when absent).
+    QList<lf::CropStrips> strips;
 };
 
 namespace lf {

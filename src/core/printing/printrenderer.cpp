@@ -68,20 +68,33 @@ QRect portraitSourceRegion(const QSize &cellSize, int imageHeight)
     return QRect(sx, 0, sw, imageHeight);
 }
 
-PortraitRegions::PortraitRegions(const QImage &image, const lf::CellRendering &cellRendering)
+bool turnedInCell(const QSize &cellSize, const QSize &imageSize)
+{
+    return (cellSize.width() > cellSize.height()) != (imageSize.width() > imageSize.height());
+}
+
+PortraitRegions::PortraitRegions(const QImage &image, const lf::CellRendering &cellRendering,
+                                 const CropStrips &strips_)
     : whole(image)
     , rendering(cellRendering)
+    , trims(strips_)
 {
 }
 
 const QImage &PortraitRegions::forCell(const QSize &cellSize)
 {
-    if (rendering.ppi > 0 && !whole.isNull())
-        return printPixels(cellSize);
-    const QRect region = portraitSourceRegion(cellSize, whole.height());
-    if (region.isNull() || whole.isNull())
+    if (whole.isNull())
         return whole;
-    const quint64 key = (quint64(quint32(region.x())) << 32) | quint32(region.width());
+    if (rendering.ppi > 0)
+        return printPixels(cellSize);
+    const QRect region = cellRegion(cellSize, whole.size(), trims);
+    if (region.isNull())
+        return whole;
+    // A strip runs along the crop's long side: its place and its width
+    // across tell it from every other.
+    const bool landscape = whole.width() > whole.height();
+    const quint64 key = landscape ? (quint64(quint32(region.y())) << 32) | quint32(region.height())
+                                  : (quint64(quint32(region.x())) << 32) | quint32(region.width());
     auto it = strips.find(key);
     if (it == strips.end())
         it = strips.insert(key, imageRegion(whole, region));
@@ -92,25 +105,30 @@ const QImage &PortraitRegions::printPixels(const QSize &cellSize)
 {
     // Cells of one size share their region and pixel size: one resampling,
     // one embedded image, however many cells show it.
-    const QSize pixels = cellPixelSize(cellSize, rendering.ppi);
+    // A 5:4 crop is drawn turned into an upright cell: its pixels lie the
+    // crop's way round, the long side across.
+    QSize pixels = cellPixelSize(cellSize, rendering.ppi);
+    if (whole.width() > whole.height())
+        pixels.transpose();
     const quint64 key = (quint64(quint32(pixels.width())) << 32) | quint32(pixels.height());
     auto it = printed.find(key);
     if (it == printed.end())
-        it = printed.insert(key, cellPixels(whole, portraitSourceRegion(cellSize, whole.height()), pixels,
-                                            rendering.ppi, rendering.sharpening));
+        it = printed.insert(key, cellPixels(whole, cellRegion(cellSize, whole.size(), trims), pixels, rendering.ppi,
+                                            rendering.sharpening));
     return it.value();
 }
 
 namespace {
 
-void drawCellImage(QPainter &painter, const QRect &cell, const QImage &image, const QRectF &source)
+void drawCellImage(QPainter &painter, const QRect &cell, const QImage &image, const QRectF &source,
+                   const QSize &cropSize)
 {
     const int x = cell.x();
     const int y = cell.y();
     const int w = cell.width();
     const int h = cell.height();
-    if (w > h) {
-        // A turned portrait: its top edge runs along the cell's left side.
+    if (turnedInCell(cell.size(), cropSize)) {
+        // Turned: the crop's top edge runs along the cell's left side.
         const QTransform saved = painter.worldTransform();
         painter.translate(x, y + h);
         painter.rotate(-90);
@@ -132,16 +150,19 @@ void drawCuttingFrame(QPainter &painter, const QRect &cell)
 
 void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames)
 {
-    drawCellImage(painter, cell, regions.forCell(cell.size()), QRectF());
+    drawCellImage(painter, cell, regions.forCell(cell.size()), QRectF(), regions.image().size());
     if (frames)
         drawCuttingFrame(painter, cell);
 }
 
 void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image, int imageHeight,
-                      bool frames)
+                      bool frames, const CropStrips &strips)
 {
-    const QRect region = portraitSourceRegion(cell.size(), imageHeight);
-    drawCellImage(painter, cell, image, region.isNull() ? QRectF() : QRectF(region));
+    // The crop's width follows from its height for a portrait crop, as it
+    // always has; a landscape crop is taken as it is.
+    const QSize crop = image.width() > image.height() ? image.size() : QSize(image.width(), imageHeight);
+    const QRect region = cellRegion(cell.size(), crop, strips);
+    drawCellImage(painter, cell, image, region.isNull() ? QRectF() : QRectF(region), crop);
     if (frames)
         drawCuttingFrame(painter, cell);
 }

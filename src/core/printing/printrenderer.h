@@ -2,6 +2,7 @@
 
 #include "core/printing/outputquality.h"
 #include "core/printing/pagelayoutplanner.h"
+#include "core/preview/portraitcrop.h"
 
 #include <QHash>
 #include <QImage>
@@ -76,16 +77,23 @@ QList<PageList> pagesBySize(const PageList &pages, const PrintMedium &medium);
 // cell's aspect. imageHeight is the image's height in pixels (Hp).
 QRect portraitSourceRegion(const QSize &cellSize, int imageHeight);
 
+// Whether a crop of imageSize is drawn turned into a cell of cellSize: when
+// one is wider than tall and the other is not, so that a 4:5 crop fills a
+// turned cell on its side and a 5:4 crop an upright one.
+bool turnedInCell(const QSize &cellSize, const QSize &imageSize);
+
 // The image of a run as one image per distinct source region: the whole
 // image, the 11x14 strip and the 5x7 strip are each one image, drawn whole,
 // so the PDF engine embeds each only once however many cells show it. The
 // strips read the whole image's pixels (lf::imageRegion): none is a copy.
 // With a resolution in rendering, each distinct cell size gets its region
-// resampled and sharpened once for the printer instead (cellPixels).
+// resampled and sharpened once for the printer instead (cellPixels). The
+// strips sit where the crop's trims put them (centred by default).
 class PortraitRegions
 {
 public:
-    explicit PortraitRegions(const QImage &image, const lf::CellRendering &rendering = lf::CellRendering());
+    explicit PortraitRegions(const QImage &image, const lf::CellRendering &rendering = lf::CellRendering(),
+                             const CropStrips &strips = CropStrips());
 
     const QImage &image() const { return whole; }
     // The image to draw whole into a cell of that size.
@@ -96,20 +104,21 @@ private:
 
     QImage whole;
     lf::CellRendering rendering;
-    QHash<quint64, QImage> strips; // by source x and width
-    QHash<quint64, QImage> printed; // by the cell's upright pixel size
+    CropStrips trims;
+    QHash<quint64, QImage> strips; // by source place and width
+    QHash<quint64, QImage> printed; // by the cell's pixel size
 };
 
 // Paints one cell at cell (already shifted by the page offsets): the region
 // for its shape stretched into it, turned by -90 degrees about the cell's
-// bottom-left corner when wider than tall, then the cutting frame when frames
-// is on. The painter's world transform is unchanged afterwards.
+// bottom-left corner when the cell and the crop stand the other way round
+// (turnedInCell), then the cutting frame when frames is on. The painter's world transform is unchanged afterwards.
 void drawPortraitCell(QPainter &painter, const QRect &cell, PortraitRegions &regions, bool frames);
 
 // The same with the image and a source sub-rectangle per draw. Same pixels,
 // but a PDF printer embeds one copy of the image per cell: for one-off draws.
 void drawPortraitCell(QPainter &painter, const QRect &cell, const QImage &image, int imageHeight,
-                      bool frames);
+                      bool frames, const CropStrips &strips = CropStrips());
 
 // The cutting frame alone: a black one-point outline of the cell.
 void drawCuttingFrame(QPainter &painter, const QRect &cell);

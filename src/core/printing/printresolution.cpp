@@ -2,6 +2,7 @@
 
 #include "core/printing/pagelayoutplanner.h"
 #include "core/printing/printrenderer.h"
+#include "core/preview/portraitcrop.h"
 
 #include <QtMath>
 
@@ -13,12 +14,13 @@ int effectivePpi(const QSize &crop, int sizeIndex)
         return 0;
     const PortraitSize &size = PortraitSizes[sizeIndex];
     const QSize cell(size.width, size.height);
-    QRect printed = portraitSourceRegion(cell, crop.height());
+    QRect printed = cellRegion(cell, crop, CropStrips());
     if (printed.isNull())
         printed = QRect(QPoint(0, 0), crop);
-    // Sizes are in points: 72 to the inch.
-    const double across = printed.width() * 72.0 / size.width;
-    const double down = printed.height() * 72.0 / size.height;
+    // Sizes are in points: 72 to the inch. A 5:4 crop is turned to fill the
+    // cell, so its short side always runs across the size's short side.
+    const double across = qMin(printed.width(), printed.height()) * 72.0 / size.width;
+    const double down = qMax(printed.width(), printed.height()) * 72.0 / size.height;
     // A tiny allowance keeps 1600 / 16 from coming out as 99.999.
     return int(std::floor(qMin(across, down) + 1e-9));
 }

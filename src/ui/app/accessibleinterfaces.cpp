@@ -131,6 +131,16 @@ public:
                     return shown;
             }
         }
+        // The name says how the frame stands and where its trims sit, after
+        // the view's own name when it has one.
+        if (t == QAccessible::Name) {
+            if (const auto *portraits = qobject_cast<const PortraitScene *>(view()->scene())) {
+                const QString framed = portraits->frameDescription();
+                const QString own = QAccessibleWidget::text(t);
+                if (!framed.isEmpty())
+                    return own.isEmpty() ? framed : own + QStringLiteral(", ") + framed;
+            }
+        }
         return QAccessibleWidget::text(t);
     }
 

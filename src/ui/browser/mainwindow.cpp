@@ -45,11 +45,22 @@ MainWindow::MainWindow(QWidget *parent)
         statusBar()->showMessage(passwordProblem, lf::statusMessageMs(10000));
     ui->menubar->setVisible(show_menu);
     ui->graphics_view->setScene(&scene);
+    // The crops set are kept per picture from one run to the next.
+    scene.setCropFile(lf::CropStore::defaultFile());
+    {
+        QSettings store;
+        scene.setPreferences(lf::readPreviewPreferences(store));
+    }
+    ui->action_show_trims->setChecked(scene.preferences().show_trims);
+    // The frame's commands on the preview itself too.
+    ui->graphics_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->graphics_view->addActions(
+        {ui->action_turn_frame, ui->action_show_trims, ui->action_switch_trim, ui->action_reset_crop});
 
     connect(&loader, &PortraitLoader::standInLoaded, this, &MainWindow::showStandIn);
     connect(&loader, &PortraitLoader::pictureLoaded, this, &MainWindow::showPicture);
     connect(&loader, &PortraitLoader::pictureFailed, this, &MainWindow::showPictureFailure);
-    connect(&loader, &PortraitLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
+    connect(&thumbnailLoader, &ThumbnailLoader::thumbnailLoaded, this, &MainWindow::showThumbnail);
     connect(&loader, &PortraitLoader::screenCopyMade, this, &MainWindow::showScreenCopy);
     // Once a resize of the preview settles, not at each of its steps.
     screenCopyCheck = new QTimer(this);
@@ -226,6 +237,32 @@ void MainWindow::on_action_reset_crop_triggered()
     scene.resetFrame();
 }
 
+void MainWindow::on_action_turn_frame_triggered()
+{
+    scene.turnFrame();
+}
+
+void MainWindow::on_turn_frame_btn_clicked()
+{
+    on_action_turn_frame_triggered();
+}
+
+void MainWindow::on_action_show_trims_toggled(bool on)
+{
+    PreviewPreferences preferences = scene.preferences();
+    if (preferences.show_trims == on)
+        return;
+    preferences.show_trims = on;
+    QSettings store;
+    lf::writePreviewPreferences(store, preferences);
+    scene.setPreferences(preferences);
+}
+
+void MainWindow::on_action_switch_trim_triggered()
+{
+    scene.switchTrim();
+}
+
 void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)
 {
     // Whatever is still being read for an earlier selection is dropped.
@@ -238,6 +275,7 @@ void MainWindow::on_job_list_currentItemChanged(QListWidgetItem *current, QListW
     if (!current) {
         scene.clear();
         loader.readAhead({}); // no neighbours: nothing is kept for them
+        emit currentPictureSettled();
         return;
     }
     // Nothing to print until the picture itself is read.
@@ -313,6 +351,7 @@ void MainWindow::showPicture(const QString &path, const QImage &image, bool prof
     // A picture read ahead for a smaller view.
     keepScreenCopySharp();
     readAheadNeighbours();
+    emit currentPictureSettled();
 }
 
 void MainWindow::readAheadNeighbours()
@@ -333,6 +372,7 @@ void MainWindow::showPictureFailure(const QString &path, PictureFailure failure)
     pixmap = QPixmap();
     scene.clear();
     statusBar()->showMessage(PictureReader::cannotShowMessage(currentName(path), failure), lf::statusMessageMs(5000));
+    emit currentPictureSettled();
 }
 
 QString MainWindow::currentName(const QString &path) const
@@ -350,8 +390,13 @@ void MainWindow::fitPreview()
 
 void MainWindow::waitForPicture()
 {
+    readPictureNow();
+    loader.waitForPicture();
+}
+
+void MainWindow::readPictureNow()
+{
     // A read held back for the first paint starts now.
     if (loader.requestedPath().isEmpty())
         previewCurrentRow();
-    loader.waitForPicture();
 }

@@ -2,6 +2,7 @@
 
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
+#include "core/browser/thumbnailloader.h"
 #include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
 #include "core/printing/pagelayoutplanner.h"
@@ -54,7 +55,8 @@ enum PortraitListRole {
 //
 // Pictures are read by a PortraitLoader on worker threads: the selected
 // portrait first as a quick scaled-down decode, then in full; the list's
-// thumbnails one by one after the window shows. The newest selection wins.
+// thumbnails one by one after the window shows, by a ThumbnailLoader. The
+// newest selection wins.
 // What would slow the window's first appearance (the first portrait's read,
 // the rows beyond a screenful, the thumbnails, the keyring) waits for its
 // first paint.
@@ -85,6 +87,10 @@ public:
     // absolute) printed with these counts and crop: its name in the folder,
     // the subject and order its name gives, the file to hash.
     lf::LedgerPortrait ledgerPortrait(const QString &path, const PortraitCounts &counts, const QRect &frame) const;
+    // The same with the whole crop: its frame, whether it is turned (5:4)
+    // and where its trims sit.
+    lf::LedgerPortrait ledgerPortrait(const QString &path, const PortraitCounts &counts,
+                                      const lf::PortraitCrop &crop) const;
     // True when the history holds a completed print of the same picture
     // content for the same order as the portrait at path.
     bool printedBefore(const QString &path) const;
@@ -107,14 +113,20 @@ public:
     // The portrait shown (its canonical path); empty when none is.
     QString currentPortraitPath() const;
     // Waits until the current portrait's full picture is read and shown, so
-    // that pixmap and the scene's crop are the picture itself; printing
-    // calls it before a print dialog opens.
+    // that pixmap and the scene's crop are the picture itself. The window's
+    // own commands never wait: a print dialog opened meanwhile is told by
+    // currentPictureSettled.
     void waitForPicture();
+    // Starts reading the current portrait's picture now if it waits for the
+    // window's first paint.
+    void readPictureNow();
     // True while the current portrait's full picture is still being read
     // (or waits for the window's first paint to be read).
     bool isPicturePending() const;
     // What reads the pictures (and reads the neighbours ahead).
     const PortraitLoader &portraitLoader() const { return loader; }
+    // What makes the list's thumbnails.
+    const ThumbnailLoader &listThumbnailLoader() const { return thumbnailLoader; }
 
     void loadSettings();
     void saveSettings();
@@ -131,6 +143,10 @@ public:
 signals:
     // The portrait list was rebuilt from the folder.
     void portraitListRebuilt();
+    // The current portrait's read has ended: its picture is shown (pixmap
+    // and the scene's crop are the picture itself), it could not be read,
+    // or there is no current portrait any more.
+    void currentPictureSettled();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -160,6 +176,10 @@ private slots:
     void on_action_delete_triggered();
     void on_action_refresh_triggered();
     void on_action_reset_crop_triggered();
+    void on_action_turn_frame_triggered();
+    void on_turn_frame_btn_clicked();
+    void on_action_show_trims_toggled(bool on);
+    void on_action_switch_trim_triggered();
 
 private:
     // Copies or links pictures chosen by the user into the portrait directory.
@@ -276,6 +296,7 @@ private:
     lf::FirstPaintProbe *firstPaint = nullptr; // owned by this window
 
     PortraitLoader loader;
+    ThumbnailLoader thumbnailLoader{loader.sharedReads()}; // the list's, sharing the loader's full reads
     int listingGeneration = 0;                  // the newest rescan
     static constexpr int kFirstShownRows = 48;  // more than a screen holds at any size
     mutable QList<PortraitEntry> heldBackRows;  // listed, not yet in the list

@@ -10,6 +10,8 @@
 #include "ui/printing/simpleprintdialog.h"
 #include "ui_mainwindow.h"
 
+#include <QSettings>
+
 void MainWindow::on_action_settings_triggered()
 {
     const QString previousDir = portrait_dir;
@@ -25,6 +27,10 @@ void MainWindow::on_action_settings_triggered()
         openPrintHistoryStores(true);
     // Cancel can change the record too (an import), so the flow runs either way.
     ui->menubar->setVisible(show_menu);
+    {
+        QSettings store;
+        scene.setPreferences(lf::readPreviewPreferences(store));
+    }
     if (portrait_dir != previousDir) {
         rescanPortraits();
     } else if (show_crop_frame != previousCropFrame) {
@@ -105,8 +111,10 @@ void MainWindow::on_action_print_queue_triggered(bool checked)
 
 void MainWindow::on_action_print_triggered()
 {
-    // The dialogs lay out and print the picture itself, not its stand-in.
-    waitForPicture();
+    // The dialogs lay out and print the picture itself, not its stand-in:
+    // one still being read is filled in once it is (currentPictureSettled),
+    // while the dialog is already on screen.
+    readPictureNow();
     if (advanced_print_dialog) {
         PrintDialog dialog(this);
         dialog.exec();
@@ -114,4 +122,6 @@ void MainWindow::on_action_print_triggered()
         SimplePrintDialog dialog(this);
         dialog.exec();
     }
+    // The counts printed decide which trims the frame shows.
+    scene.updateTrims();
 }

@@ -100,6 +100,16 @@ lf::LedgerPortrait MainWindow::ledgerPortrait(const QString &path, const Portrai
     return portrait;
 }
 
+lf::LedgerPortrait MainWindow::ledgerPortrait(const QString &path, const PortraitCounts &counts,
+                                              const lf::PortraitCrop &crop) const
+{
+    lf::LedgerPortrait portrait = ledgerPortrait(path, counts, crop.frame.toRect());
+    portrait.turned = crop.turned;
+    portrait.strip11x14 = crop.strips.strip11x14;
+    portrait.strip5x7 = crop.strips.strip5x7;
+    return portrait;
+}
+
 bool MainWindow::printedBefore(const QString &path) const
 {
     if (!printLedger || path.isEmpty())

@@ -84,7 +84,7 @@ void MainWindow::rebuildPortraitList(const QList<PortraitEntry> *listed)
                                 {item->icon(), thumbnailStamps.value(row)});
     }
     heldBackRows.clear();
-    loader.cancelThumbnails();
+    thumbnailLoader.cancelThumbnails();
     thumbnailsWanted = false;
     thumbnailRows.clear();
     thumbnailStamps.clear();
@@ -383,14 +383,14 @@ void MainWindow::updateNearThumbnails()
     for (int row = first - 1; row >= from; --row)
         ask(row);
     if (paths.isEmpty()) {
-        loader.cancelThumbnails();
+        thumbnailLoader.cancelThumbnails();
         return;
     }
     const qreal ratio = ui->job_list->devicePixelRatioF();
     // A high-density screen gets the large thumbnails, so that they stay
     // crisp at twice the size.
     const lf::ThumbnailSize size = ratio > 1.0 ? lf::ThumbnailSize::Large : lf::ThumbnailSize::Normal;
-    loader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
+    thumbnailLoader.loadThumbnails(paths, size, qRound(kThumbnailEdge * ratio), ratio);
 }
 
 void MainWindow::showThumbnail(int index, const QString &path, const QImage &image)

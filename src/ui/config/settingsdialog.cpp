@@ -7,6 +7,7 @@
 #include "core/ledger/ledgersettings.h"
 #include "ui/config/configstore.h"
 #include "core/settings/settingsstore.h"
+#include "core/settings/previewpreferences.h"
 #include "ui_settingsdialog.h"
 
 #include <QDesktopServices>
@@ -26,6 +27,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     store.beginGroup(QStringLiteral("settings"));
     resize(store.value(QStringLiteral("size"), size()).toSize());
     store.endGroup();
+    const PreviewPreferences preview = lf::readPreviewPreferences(store);
+    ui->landscape_frames_check->setChecked(preview.landscape_frames);
+    ui->dim_outside_check->setChecked(preview.dim_outside);
 
     showRecord();
     showLedgerServer();
@@ -166,6 +170,10 @@ void SettingsDialog::on_ok_btn_clicked()
     store.beginGroup(QStringLiteral("settings"));
     store.setValue(QStringLiteral("size"), size());
     store.endGroup();
+    PreviewPreferences preview = lf::readPreviewPreferences(store);
+    preview.landscape_frames = ui->landscape_frames_check->isChecked();
+    preview.dim_outside = ui->dim_outside_check->isChecked();
+    lf::writePreviewPreferences(store, preview);
 
     accept();
 }

@@ -20,12 +20,103 @@ PortraitScene::PortraitScene(MainWindow *owner_)
     framePen.setBrush(QBrush(QPixmap::fromImage(lf::readPng(QStringLiteral(":/images/checkerboard.png")))));
     framePen.setCosmetic(true);
     framePen.setWidth(3);
+    // A drag or a run of keys is saved once, when it pauses.
+    cropSave.setSingleShot(true);
+    cropSave.setInterval(500);
+    connect(&cropSave, &QTimer::timeout, this, &PortraitScene::saveCrops);
+}
+
+PortraitScene::~PortraitScene()
+{
+    rememberFrame();
+    crops.save();
+}
+
+void PortraitScene::setCropFile(const QString &file)
+{
+    crops = lf::CropStore(file);
+}
+
+bool PortraitScene::saveCrops()
+{
+    cropSave.stop();
+    return crops.save();
+}
+
+void PortraitScene::setPreferences(const PreviewPreferences &preferences)
+{
+    prefs = preferences;
+    if (frame)
+        frame->setDimmed(prefs.dim_outside);
+    updateTrims();
+}
+
+lf::PortraitCrop PortraitScene::initialCrop(const QSize &picture) const
+{
+    const bool turned = prefs.landscape_frames && picture.width() > picture.height();
+    return lf::PortraitCrop{QRectF(lf::initialFrame(picture.width(), picture.height(), turned)), turned, {}};
+}
+
+std::optional<lf::PortraitCrop> PortraitScene::keptCrop(const QString &portraitKey, const QSize &picture) const
+{
+    if (portraitKey.isEmpty())
+        return std::nullopt;
+    const auto found = remembered.constFind(portraitKey);
+    if (found != remembered.constEnd() && found->picture == picture)
+        return found->crop;
+    return crops.crop(portraitKey, picture);
 }
 
 void PortraitScene::rememberFrame()
 {
-    if (frame && !key.isEmpty())
-        remembered.insert(key, {pictureSize, frame->rect()});
+    if (!frame || key.isEmpty())
+        return;
+    const lf::PortraitCrop crop = frame->crop();
+    remembered.insert(key, {pictureSize, crop});
+    // Only a crop the user set is kept across sessions: the one a picture
+    // starts with follows the preferences of the day.
+    if (crop == initialCrop(pictureSize))
+        crops.removeCrop(key);
+    else
+        crops.setCrop(key, pictureSize, crop);
+}
+
+void PortraitScene::cropChanged()
+{
+    rememberFrame();
+    if (crops.isDirty())
+        cropSave.start();
+    announceShown();
+}
+
+void PortraitScene::turnFrame()
+{
+    if (!frame)
+        return;
+    frame->turnFrame();
+    cropChanged();
+}
+
+void PortraitScene::moveTrim(int delta)
+{
+    if (!frame)
+        return;
+    frame->moveTrim(frame->currentTrim(), delta);
+    cropChanged();
+}
+
+void PortraitScene::switchTrim()
+{
+    if (frame)
+        frame->setCurrentTrim(frame->currentTrim() == lf::Trim::Size5x7 ? lf::Trim::Size11x14 : lf::Trim::Size5x7);
+}
+
+void PortraitScene::updateTrims()
+{
+    if (!frame)
+        return;
+    const bool always = prefs.show_trims;
+    frame->setTrimsShown(always || (owner && owner->print_11x14 > 0), always || (owner && owner->print_5x7 > 0));
 }
 
 void PortraitScene::clear()
@@ -82,7 +173,6 @@ bool PortraitScene::replacePreview(const QPixmap &pixmap, const QString &key_, c
 
 void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QString &key_, const QPixmap &screenCopy)
 {
-    const QRect initial = lf::initialFrame(fullSize.width(), fullSize.height());
     // Told once, when the new picture is in place, not as an empty scene first.
     removeShown();
     key = key_;
@@ -95,12 +185,13 @@ void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QSt
         pixmapItem->setScale(double(fullSize.width()) / pixmap.width());
     if (owner && owner->show_crop_frame) {
         frame = new PortraitRectItem(pixmapItem);
-        const auto found = key.isEmpty() ? remembered.constEnd() : remembered.constFind(key);
-        frame->setRect(found != remembered.constEnd() && found->picture == fullSize ? found->frame
-                                                                                    : QRectF(initial));
+        const std::optional<lf::PortraitCrop> kept = keptCrop(key, fullSize);
+        frame->setCrop(kept ? *kept : initialCrop(fullSize));
         frame->setPen(framePen);
         frame->setCursor(Qt::OpenHandCursor);
+        frame->setDimmed(prefs.dim_outside);
         addItem(frame);
+        updateTrims();
         updateScreenPixel();
     }
     setSceneRect(0, 0, fullSize.width(), fullSize.height());
@@ -109,10 +200,14 @@ void PortraitScene::show(const QPixmap &pixmap, const QSize &fullSize, const QSt
 
 void PortraitScene::resetFrame()
 {
-    if (!key.isEmpty())
+    if (!key.isEmpty()) {
         remembered.remove(key);
+        crops.removeCrop(key);
+        if (crops.isDirty())
+            cropSave.start();
+    }
     if (frame)
-        frame->setRect(lf::initialFrame(pictureSize.width(), pictureSize.height()));
+        frame->setCrop(initialCrop(pictureSize));
     announceShown();
 }
 
@@ -155,6 +250,38 @@ QRect PortraitScene::cropRect() const
                                                     : lf::centredCrop(pictureSize.width(), pictureSize.height());
 }
 
+lf::CropStrips PortraitScene::cropStrips() const
+{
+    return frame && owner && owner->show_crop_frame ? frame->strips() : lf::CropStrips();
+}
+
+lf::PortraitCrop PortraitScene::currentCrop() const
+{
+    if (!pixmapItem)
+        return lf::PortraitCrop();
+    const bool framed = frame && owner && owner->show_crop_frame;
+    return lf::PortraitCrop{QRectF(cropRect()), framed && frame->isTurned(), cropStrips()};
+}
+
+QString PortraitScene::frameDescription() const
+{
+    if (!frame || !owner || !owner->show_crop_frame)
+        return QString();
+    QStringList parts{frame->isTurned() ? tr("5:4 frame") : tr("4:5 frame")};
+    const QSize crop = cropRect().size();
+    for (lf::Trim trim : {lf::Trim::Size11x14, lf::Trim::Size5x7}) {
+        const int shift = lf::stripShift(crop, trim, frame->strips());
+        if (shift == 0)
+            continue;
+        const QString name = QString::fromLatin1(lf::trimName(trim));
+        if (frame->isTurned())
+            parts.append(shift < 0 ? tr("%1 trim moved up").arg(name) : tr("%1 trim moved down").arg(name));
+        else
+            parts.append(shift < 0 ? tr("%1 trim moved left").arg(name) : tr("%1 trim moved right").arg(name));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 QString PortraitScene::shownDescription() const
 {
     const QRect crop = cropRect();
@@ -179,17 +306,29 @@ void PortraitScene::announceShown()
     for (QGraphicsView *view : views()) {
         QAccessibleEvent event(view, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
+        QAccessibleEvent named(view, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
     }
 }
 
 QRect PortraitScene::printFrame(const QString &portraitKey, const QSize &picture) const
 {
-    if (frame && !portraitKey.isEmpty() && portraitKey == key && pictureSize == picture)
-        return lf::frameCrop(frame->rect(), picture);
-    const auto found = remembered.constFind(portraitKey);
-    if (found != remembered.constEnd() && found->picture == picture)
-        return lf::frameCrop(found->frame, picture);
-    return lf::initialFrame(picture.width(), picture.height());
+    return printCrop(portraitKey, picture).frame.toRect();
+}
+
+lf::PortraitCrop PortraitScene::printCrop(const QString &portraitKey, const QSize &picture) const
+{
+    lf::PortraitCrop crop;
+    if (frame && !portraitKey.isEmpty() && portraitKey == key && pictureSize == picture) {
+        crop = frame->crop();
+    } else if (const std::optional<lf::PortraitCrop> kept = keptCrop(portraitKey, picture)) {
+        crop = *kept;
+    } else {
+        crop = initialCrop(picture);
+        return crop;
+    }
+    crop.frame = QRectF(lf::frameCrop(crop.frame, picture));
+    return crop;
 }
 
 void PortraitScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

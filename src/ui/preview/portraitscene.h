@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/preview/cropstore.h"
+#include "core/preview/portraitcrop.h"
+#include "core/settings/previewpreferences.h"
+
 #include <QGraphicsScene>
 #include <QHash>
 #include <QPen>
 #include <QPixmap>
 #include <QRectF>
+#include <QTimer>
 
 class MainWindow;
 class QGraphicsView;
@@ -12,14 +17,28 @@ class PortraitPixmapItem;
 class PortraitRectItem;
 
 // The preview's scene: the current picture and, when the crop frame is on,
-// the 4:5 frame over it. Scene units are picture pixels, also while a
-// scaled-down decode stands in for a picture still being read.
+// the 4:5 (or turned, 5:4) frame over it with its trims. Scene units are
+// picture pixels, also while a scaled-down decode stands in for a picture
+// still being read. Each picture's crop is kept in a CropStore, so it comes
+// back in the next session too.
 class PortraitScene : public QGraphicsScene
 {
     Q_OBJECT
 
 public:
     explicit PortraitScene(MainWindow *owner);
+    // Writes the crops not saved yet.
+    ~PortraitScene() override;
+
+    // Keeps the crops in file from now on (the crops found there are read);
+    // empty keeps them for this session only.
+    void setCropFile(const QString &file);
+    // Writes the crops now when they changed.
+    bool saveCrops();
+    // How the frame is shown and where a landscape picture's starts; shown
+    // at once.
+    void setPreferences(const PreviewPreferences &preferences);
+    const PreviewPreferences &preferences() const { return prefs; }
 
     // Shows a picture (and its initial crop frame when the owner asks for one).
     void showPortrait(const QPixmap &pixmap);
@@ -48,6 +67,21 @@ public:
     // Puts the frame back to the initial one of its picture and forgets the
     // one remembered.
     void resetFrame();
+    // Turns the frame between 4:5 and 5:4 about its centre (as large as the
+    // picture allows); nothing without a frame.
+    void turnFrame();
+    // Moves the trim that Alt and the arrows move (the frame's current one)
+    // by delta whole picture pixels across the frame.
+    void moveTrim(int delta);
+    // Makes the other trim the one the keys move.
+    void switchTrim();
+    // Draws the trims of the sizes whose count is above zero, or both while
+    // the preferences ask for them always; called when the counts change.
+    void updateTrims();
+    // The frame, its shape or a trim changed by the user: kept for the
+    // portrait, saved a moment later, and told (announceShown).
+    void cropChanged();
+
     // Sizes the frame's grab band and handles for the zoom of view (by
     // default the first visible view).
     void updateScreenPixel(const QGraphicsView *view = nullptr);
@@ -63,6 +97,16 @@ public:
     // with when printed among others: the frame kept for it in this session
     // (the one shown, for the portrait shown), else its initial frame.
     QRect printFrame(const QString &portraitKey, const QSize &picture) const;
+    // The whole crop portrait key prints with among others: its frame (as
+    // printFrame), shape and trims; the trims centred when none is kept.
+    lf::PortraitCrop printCrop(const QString &portraitKey, const QSize &picture) const;
+    // The crop of the portrait shown as printing takes it: the frame in
+    // whole picture pixels (cropRect), turned or not, and the trims; a null
+    // frame when nothing is shown. With no frame shown, the centred crop
+    // with centred trims.
+    lf::PortraitCrop currentCrop() const;
+    // Where the trims of the shown crop sit, in the crop's pixels.
+    lf::CropStrips cropStrips() const;
     // The part of the picture printing takes, in picture pixels (also while
     // a stand-in is shown); null when no picture is shown.
     QRect cropRect() const;
@@ -70,6 +114,9 @@ public:
     // that prints ("Avery_1001_1.jpg, crop 1600 × 2000 of 1800 × 2000");
     // empty when nothing is shown.
     QString shownDescription() const;
+    // The frame for a screen reader: its shape and the trims that were
+    // moved ("5:4 frame, 5x7 trim moved left"); empty without a frame.
+    QString frameDescription() const;
     // Tells assistive technology, and shownChanged, that what the views show
     // has changed (a portrait shown or cleared, the frame moved or resized).
     void announceShown();
@@ -97,8 +144,13 @@ private:
     struct RememberedFrame
     {
         QSize picture;
-        QRectF frame;
+        lf::PortraitCrop crop;
     };
+    // The crop kept for key of a picture of that size, in this session or
+    // in the store.
+    std::optional<lf::PortraitCrop> keptCrop(const QString &key, const QSize &picture) const;
+    // The crop a picture starts with when none is kept.
+    lf::PortraitCrop initialCrop(const QSize &picture) const;
 
     void show(const QPixmap &pixmap, const QSize &fullSize, const QString &key, const QPixmap &screenCopy);
     // clear() without telling anyone.
@@ -109,4 +161,7 @@ private:
     QSize pictureSize;         // of the picture shown or stood in for
     bool previewShown = false; // a stand-in, not the picture, is shown
     QHash<QString, RememberedFrame> remembered;
+    mutable lf::CropStore crops; // mutable: a look-up drops a changed picture's crop
+    QTimer cropSave;             // a moment after the last change
+    PreviewPreferences prefs;
 };

@@ -12,6 +12,9 @@ PortraitView::PortraitView(QWidget *parent)
     : QGraphicsView(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Around the picture the window's own colour, light or dark with the
+    // palette: a picture with white borders stands out from it.
+    viewport()->setBackgroundRole(QPalette::Window);
 }
 
 void PortraitView::fitPicture()
@@ -68,6 +71,20 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
     const double scale = transform().m11();
     const double pixel = scale > 0 ? 1.0 / scale : 1.0;
     const int step = lf::keyMoveStep(pixel, event->modifiers() & Qt::ShiftModifier);
+    if (event->modifiers() & Qt::AltModifier) {
+        // Alt with the arrows across the frame moves the current trim.
+        const bool turned = frame->isTurned();
+        const int key = event->key();
+        const int back = turned ? Qt::Key_Up : Qt::Key_Left;
+        const int forth = turned ? Qt::Key_Down : Qt::Key_Right;
+        if (key != back && key != forth) {
+            QGraphicsView::keyPressEvent(event);
+            return;
+        }
+        portraits->moveTrim(key == back ? -step : step);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         frame->moveFrame(-step, 0);
@@ -92,6 +109,6 @@ void PortraitView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    portraits->announceShown();
+    portraits->cropChanged();
     event->accept();
 }

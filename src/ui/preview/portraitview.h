@@ -4,7 +4,8 @@
 
 // The preview pane: keeps the whole picture in view as the pane resizes, and
 // moves (arrows, Shift for ten times as far) and resizes (+ and -) the crop
-// frame from the keyboard while it has the focus.
+// frame from the keyboard while it has the focus; Alt with the arrows across
+// the frame moves its current trim.
 class PortraitView : public QGraphicsView
 {
     Q_OBJECT

@@ -182,10 +182,13 @@ const QImage &BatchPrintDialog::portraitCrop(int index)
         const PictureRead read = PictureReader::read(portrait.path);
         if (!read.image.isNull()) {
             const QSize size = read.image.size();
-            const QRect frame = mainWindow ? mainWindow->scene.printFrame(portrait.path, size)
-                                           : lf::initialFrame(size.width(), size.height());
-            portrait.crop = read.image.copy(frame);
-            portrait.frame = frame;
+            lf::PortraitCrop crop{QRectF(lf::initialFrame(size.width(), size.height())), false, {}};
+            if (mainWindow)
+                crop = mainWindow->scene.printCrop(portrait.path, size);
+            portrait.crop = read.image.copy(crop.frame.toRect());
+            portrait.strips = crop.strips;
+            portrait.frame = crop.frame.toRect();
+            portrait.turned = crop.turned;
         }
     }
     return portrait.crop;
@@ -310,8 +313,12 @@ void BatchPrintDialog::drawPreview()
         if (p < 0)
             continue;
         Portrait &portrait = portraits[std::size_t(p)];
-        if (!portrait.preview)
-            portrait.preview = std::make_unique<lf::PreviewPixmaps>(lf::previewResolution(portraitCrop(p)));
+        if (!portrait.preview) {
+            const QImage &crop = portraitCrop(p);
+            const QImage shown = lf::previewResolution(crop);
+            portrait.preview = std::make_unique<lf::PreviewPixmaps>(
+                shown, lf::scaledStrips(portrait.strips, crop.size(), shown.size()));
+        }
         previewScene->addItem(new PreviewCellItem(page.at(i).translated(placement.offset), portrait.preview.get(), frames));
     }
     for (const BatchLabel &label : plan.labels.at(currentPage)) {
@@ -374,9 +381,11 @@ PrintRunStatus BatchPrintDialog::printOn(QPrinter &printer, QString *failedTarge
         wantedPortraits += wanted ? 1 : 0;
         job.portraits.images.append(wanted ? portraitCrop(p) : QImage());
         job.portraits.names.append(portraits[std::size_t(p)].name);
+        job.portraits.strips.append(portraits[std::size_t(p)].strips);
         if (wanted && mainWindow) {
             const Portrait &portrait = portraits[std::size_t(p)];
-            lf::LedgerPortrait recorded = mainWindow->ledgerPortrait(portrait.path, all.at(p), portrait.frame);
+            lf::LedgerPortrait recorded = mainWindow->ledgerPortrait(portrait.path, all.at(p),
+                                                                     lf::PortraitCrop{QRectF(portrait.frame), portrait.turned, portrait.strips});
             if (!portrait.orderName.isEmpty())
                 recorded.name = portrait.orderName;
             if (!portrait.orderId.isEmpty())

@@ -52,6 +52,8 @@ public:
         QPixmap thumbnail;
         QImage crop; // read on first use
         QRect frame; // the part of the picture crop is
+        lf::CropStrips strips; // where its crop's trims sit, read with it
+        bool turned = false; // a 5:4 crop
         std::unique_ptr<lf::PreviewPixmaps> preview;
     };
 

@@ -39,11 +39,16 @@ PrintDialog::PrintDialog(QWidget *parent)
     ui->errors_browser->hide();
     currentPage = 0;
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (mainWindow && !mainWindow->pixmap.isNull()) {
+    // A picture still being read is taken once it is; the dialog shows
+    // meanwhile, saying so.
+    readingPicture = mainWindow && mainWindow->isPicturePending();
+    if (mainWindow && !mainWindow->pixmap.isNull() && !readingPicture) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
         previewImage = lf::previewResolution(image);
     }
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(previewImage);
+    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(
+        previewImage, lf::scaledStrips(strips, image.size(), previewImage.size()));
     showResolutions();
 
     loadPrinterProfile();
@@ -104,6 +109,12 @@ PrintDialog::PrintDialog(QWidget *parent)
         ui->no_printer_lbl->hide();
     showPrintNowState();
     askPrinterStates();
+    if (readingPicture) {
+        showReadingPicture();
+        connect(mainWindow, &MainWindow::currentPictureSettled, this, &PrintDialog::takePicture,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (!hasPortrait()) {
         showNothingToPrint();
         return;
@@ -404,6 +415,33 @@ void PrintDialog::showNothingToPrint()
     ui->errors_browser->setPlainText(tr("There is no portrait to print. Choose a portrait in the main window first."));
 }
 
+void PrintDialog::showReadingPicture()
+{
+    updatePageLabel();
+    ui->graphics_view->hide();
+    ui->errors_browser->show();
+    ui->errors_browser->setPlainText(tr("Reading the picture…"));
+}
+
+void PrintDialog::takePicture()
+{
+    readingPicture = false;
+    if (!mainWindow->pixmap.isNull()) {
+        image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+        previewImage = lf::previewResolution(image);
+    }
+    showPreviewColour();
+    showResolutions();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    ui->errors_browser->clear();
+    errorShown = false;
+    relayout();
+}
+
 void PrintDialog::showNoPrinter()
 {
     // The layout and the preview still work on the saved medium, but the
@@ -601,8 +639,8 @@ void PrintDialog::printPages(bool showDialog)
     // from it: each distinct region is still one image of the job.
     const lf::PrinterColour colour = ui->colour_row->colour();
     PrintJob job = lf::portraitJob(pages, medium(), colour.managed() ? lf::toPrinter(image, colour) : image,
-                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
-    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     const PrinterColourChoice colourChoice = ui->colour_row->choice();
     job.recordedSettings = {{QStringLiteral("profile"), colourChoice.profilePath},
@@ -679,7 +717,8 @@ void PrintDialog::showPreviewColour()
     QImage shown = previewImage;
     if (ui->colour_row->softProof() && colour.managed() && !previewImage.isNull())
         shown = lf::softProof(previewImage, colour, ui->colour_row->gamutWarning());
-    previewPixmaps = std::make_unique<lf::PreviewPixmaps>(shown);
+    previewPixmaps =
+        std::make_unique<lf::PreviewPixmaps>(shown, lf::scaledStrips(strips, image.size(), previewImage.size()));
 }
 
 void PrintDialog::on_colour_row_colourChanged()

@@ -76,10 +76,14 @@ public:
     // False after a layout that did not fit: nothing may print or preview the
     // partial page list until a layout succeeds again.
     bool layoutValid = false;
+    // The main window was still reading the picture when the dialog opened.
+    bool readingPicture = false;
     // The portrait to print, cropped once: the crop frame cannot move while
     // this modal dialog is open. The main window's picture itself, not a copy
     // of it (PortraitScene::croppedImage).
     QImage image;
+    // Where the crop's 11x14 and 5x7 trims sit, in image's pixels.
+    lf::CropStrips strips;
     // The same portrait scaled down to what a screen can show, for the
     // preview, with its cells' pixmaps scaled once for all cells alike.
     QImage previewImage;
@@ -146,6 +150,11 @@ private:
     // size of exactly that size, else "Custom size".
     int mediumEntry() const;
     void showNothingToPrint();
+    // While the main window still reads the picture: the dialog works, and
+    // says so where the preview goes.
+    void showReadingPicture();
+    // Takes the main window's picture once its read has ended.
+    void takePicture();
     PrintMedium medium() const;
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();

@@ -229,12 +229,13 @@ QString mediumText(const PrintMedium &medium)
 }
 
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
-                     const QString &documentName)
+                     const QString &documentName, const lf::CropStrips &strips)
 {
     PrintJob job;
     job.plan = onePortraitPlan(pages);
     job.medium = medium;
     job.portraits = PlanPortraits{{image}, {}};
+    job.portraits.strips = {strips};
     job.frames = frames;
     job.documentName = documentName;
     return job;

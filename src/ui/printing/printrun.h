@@ -115,9 +115,10 @@ lf::CellRendering cellRenderingFor(const QPrinter &printer);
 // The medium as the history names it: "8.5 x 11 in sheets", "Roll 24 in".
 QString mediumText(const PrintMedium &medium);
 
-// A single portrait's run: its pages, every cell showing image.
+// A single portrait's run: its pages, every cell showing image (the crop),
+// the 11x14 and 5x7 cells its trims.
 PrintJob portraitJob(const PageList &pages, const PrintMedium &medium, const QImage &image, bool frames,
-                     const QString &documentName = QString());
+                     const QString &documentName = QString(), const lf::CropStrips &strips = lf::CropStrips());
 
 // Paints the job on a prepared printer, titled job.documentName or
 // "Portrait". On a printer queue the pages go as one job per run of pages of

@@ -29,8 +29,13 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
 {
     ui->setupUi(this);
     mainWindow = qobject_cast<MainWindow *>(parent);
-    if (mainWindow && !mainWindow->pixmap.isNull())
+    // A picture still being read is taken once it is; the dialog shows
+    // meanwhile, saying so.
+    const bool reading = mainWindow && mainWindow->isPicturePending();
+    if (mainWindow && !mainWindow->pixmap.isNull() && !reading) {
         image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+    }
     resize(lf::loadPrintDialogSize(size()));
     const QPageSize defaultPage = QPrinterInfo::defaultPrinter().defaultPageSize();
     const QPageSize page = defaultPage.isValid() ? defaultPage : QPageSize(QPageSize::Letter);
@@ -55,10 +60,37 @@ SimplePrintDialog::SimplePrintDialog(QWidget *parent)
     } else {
         ui->no_printer_lbl->hide();
     }
-    if (!hasPortrait()) {
-        ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+    if (reading) {
+        countsText = ui->label->text();
+        ui->label->setText(tr("Reading the picture…"));
         ui->print_btn->setEnabled(false);
+        connect(mainWindow, &MainWindow::currentPictureSettled, this, &SimplePrintDialog::takePicture,
+                Qt::SingleShotConnection);
+        return;
     }
+    if (!hasPortrait())
+        showNothingToPrint();
+}
+
+void SimplePrintDialog::showNothingToPrint()
+{
+    ui->label->setText(tr("There is no portrait to print. Choose a portrait in the main window first."));
+    ui->print_btn->setEnabled(false);
+}
+
+void SimplePrintDialog::takePicture()
+{
+    if (!mainWindow->pixmap.isNull()) {
+        image = mainWindow->scene.croppedImage();
+        strips = mainWindow->scene.cropStrips();
+    }
+    showResolutions();
+    if (!hasPortrait()) {
+        showNothingToPrint();
+        return;
+    }
+    ui->label->setText(countsText);
+    ui->print_btn->setEnabled(true);
 }
 
 SimplePrintDialog::~SimplePrintDialog()
@@ -155,8 +187,8 @@ void SimplePrintDialog::on_print_btn_clicked()
     const lf::PrinterColour paperColour = PrinterColourRow::savedColourFor(printer, this);
     PrintJob job = lf::portraitJob(pages, paper.medium(),
                                    paperColour.managed() ? lf::toPrinter(image, paperColour) : image,
-                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts));
-    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.cropRect())};
+                                   mainWindow->print_frames, PrintJobTitle::portraitOrder(portrait, counts), strips);
+    job.recorded = {mainWindow->ledgerPortrait(portrait, counts, mainWindow->scene.currentCrop())};
     job.recordedLayout = layout == 1 ? QStringLiteral("save paper") : QStringLiteral("as described");
     QString target;
     PrintSubmission submission;

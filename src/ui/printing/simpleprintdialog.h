@@ -37,6 +37,8 @@ public:
     // this modal dialog is open. Null without a portrait. The main window's
     // picture itself, not a copy of it (PortraitScene::croppedImage).
     QImage image;
+    // Where the crop's 11x14 and 5x7 trims sit, in image's pixels.
+    lf::CropStrips strips;
     // 0 as described, 1 save paper (PrintLayout), kept with the printer profile.
     int layout = 0;
     // The paper the next run is expected on, centred sheets of it: the
@@ -63,7 +65,12 @@ private:
     bool hasPortrait() const;
     void applyPackage(const PortraitCounts &counts);
     void showPaperUsed();
+    void showNothingToPrint();
+    // Takes the main window's picture once its read has ended.
+    void takePicture();
 
     bool fillingCounts = false;
+    // The label's own text, shown again once a picture being read is taken.
+    QString countsText;
     Ui::SimplePrintDialog *ui;
 };
