@@ -377,7 +377,7 @@ void BM_SelectRowPreviewUncached(benchmark::State &state)
     for (auto _ : state) {
         for (const lf::ThumbnailSize size : {lf::ThumbnailSize::Normal, lf::ThumbnailSize::Large})
             QFile::remove(lf::thumbnailPath(jpegKey, size));
-        const QSize fitInto = view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF();
+        const QSize fitInto = view->fitArea();
         QElapsedTimer readTimer;
         readTimer.start();
         QImageReader reader(jpegPath);

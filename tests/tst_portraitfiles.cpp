@@ -6,6 +6,7 @@
 
 #include "ui/browser/mainwindow.h"
 #include "ui/browser/statusmessagetime.h"
+#include "core/browser/folderwatcher.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -218,6 +220,8 @@ private slots:
     void nameNotUtf8ShownAndTrashed();
     void deleteSelectsTheNextRow_data();
     void deleteSelectsTheNextRow();
+    void ownChangesRescannedOnce_data();
+    void ownChangesRescannedOnce();
 };
 
 void TestPortraitFiles::addThreePicturesAsLinks_data()
@@ -688,6 +692,61 @@ void TestPortraitFiles::deleteSelectsTheNextRow()
     QCOMPARE(list->count(), 0);
     QVERIFY(!list->currentItem());
     QVERIFY(!f.window.scene.pixmapItem);
+}
+
+void TestPortraitFiles::ownChangesRescannedOnce_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::newRow("a picture added") << true;
+    QTest::newRow("a portrait deleted") << false;
+}
+
+void TestPortraitFiles::ownChangesRescannedOnce()
+{
+    // The program lists its own change at once; the folder watcher's notice
+    // of it, a moment later, rebuilds nothing. Another program's change is
+    // still listed.
+    QFETCH(bool, add);
+    Fixture f;
+    writePicture(f.portrait(QStringLiteral("a.png")));
+    writePicture(f.portrait(QStringLiteral("b.png")));
+    writePicture(f.picture(QStringLiteral("new.png")));
+    f.window.confirm_del = false;
+    f.window.rescanPortraits();
+    auto *watcher = f.window.findChild<lf::FolderWatcher *>(QStringLiteral("portrait_folder_watcher"));
+    QVERIFY(watcher);
+    QSignalSpy rebuilt(&f.window, &MainWindow::portraitListRebuilt);
+    QSignalSpy noticed(watcher, &lf::FolderWatcher::changed);
+
+    if (add) {
+        SeenFileDialog seen;
+        chooseFilesInNextDialog({f.picture(QStringLiteral("new.png"))}, &seen);
+        triggerOpen(f.window, false);
+        QVERIFY(seen.seen);
+        QCOMPARE(texts(f.window), QStringList({"a.png", "b.png", "new.png"}));
+    } else {
+        jobList(f.window)->setCurrentRow(0);
+        triggerDelete(f.window, false);
+        QCOMPARE(texts(f.window), QStringList({"b.png"}));
+    }
+    QCOMPARE(rebuilt.count(), 1);
+    QTRY_VERIFY(noticed.count() >= 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(rebuilt.count(), 1);
+
+    // Another program adds a file: the watcher's notice lists it.
+    writePicture(f.portrait(QStringLiteral("c.png")));
+    QTRY_COMPARE(rebuilt.count(), 2);
+    QVERIFY(texts(f.window).contains(QStringLiteral("c.png")));
+    // And renames one over another: the same names, another file.
+    QVERIFY(QFile::copy(f.portrait(QStringLiteral("c.png")), f.portrait(QStringLiteral(".c.tmp"))));
+    QTRY_VERIFY(noticed.count() >= 3);
+    QCoreApplication::processEvents();
+    const int before = int(rebuilt.count());
+    QVERIFY(::rename(QFile::encodeName(f.portrait(QStringLiteral(".c.tmp"))).constData(),
+                     QFile::encodeName(f.portrait(QStringLiteral("b.png"))).constData())
+            == 0);
+    QTRY_COMPARE(rebuilt.count(), before + 1);
 }
 
 LF_TEST_MAIN(TestPortraitFiles)

@@ -8,6 +8,7 @@
 #include "ui/preview/portraitpixmapitem.h"
 #include "ui/preview/portraitrectitem.h"
 #include "ui/preview/portraitscene.h"
+#include "ui/preview/portraitview.h"
 #include "support/replacedatopen.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -76,11 +78,12 @@ private slots:
     void otherProgramsChangesShowWithoutRefresh();
     void neighboursReadAheadShownAndCropped();
     void pictureShownInOnePaintOfItsScreenCopy();
-    void screenCopyRemadeWhenTheViewGrows();
+    void screenCopyRemadeWhenTheViewGrowsOrShrinks();
     void thumbnailsFromTheSharedCache();
     void pictureReplacedDuringItsThumbnailGetsItsOwn();
     void farRowsLetTheirThumbnailsGo();
     void changedPictureGetsItsNewThumbnailOnRescan();
+    void pictureRewrittenInPlaceGetsItsNewThumbnail();
     void fifoSwappedInAfterTheListing();
     void quickSelectionsEndOnTheLastPicture();
     void emptyListShowsAHint();
@@ -493,7 +496,7 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     writePicture(dir.filePath(QStringLiteral("b.png")), 1200, 1000);
     MainWindow window;
     showFirstPicture(window, dir.path(), QSize(900, 600));
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
     QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
     QTest::qWait(50);
 
@@ -508,36 +511,45 @@ void TestPortraitList::pictureShownInOnePaintOfItsScreenCopy()
     QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
     QCOMPARE(window.scene.pixmapItem->pixmap().cacheKey(), window.pixmap.cacheKey());
     QCOMPARE(window.pixmap.size(), QSize(1200, 1000));
+    // At the size the view shows the picture at, drawn as it is.
     const QSize copy = window.scene.pixmapItem->screenCopy().size();
-    const QSize fitInto = view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF();
+    const QSize fitInto = view->fitArea();
     QVERIFY2(copy.width() <= fitInto.width() && copy.height() <= fitInto.height()
                  && (copy.width() == fitInto.width() || copy.height() == fitInto.height()),
              qPrintable(QStringLiteral("%1x%2").arg(copy.width()).arg(copy.height())));
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
 }
 
-void TestPortraitList::screenCopyRemadeWhenTheViewGrows()
+void TestPortraitList::screenCopyRemadeWhenTheViewGrowsOrShrinks()
 {
     QTemporaryDir dir;
     writePicture(dir.filePath(QStringLiteral("a.png")), 3000, 2400);
     MainWindow window;
     showFirstPicture(window, dir.path(), QSize(700, 500));
-    auto *view = window.findChild<QGraphicsView *>(QStringLiteral("graphics_view"));
+    auto *view = window.findChild<PortraitView *>(QStringLiteral("graphics_view"));
     const QSize small = window.scene.pixmapItem->screenCopy().size();
     QVERIFY(!small.isEmpty());
 
     // Past the copy's size the picture itself is painted, until a copy for
     // the larger view comes.
     window.resize(1800, 1400);
-    const auto sharp = [&] {
-        const QSize copy = window.scene.pixmapItem->screenCopy().size();
-        const QSize wanted = PortraitLoader::screenCopySize(
-            QSize(3000, 2400), view->viewport()->size().expandedTo(QSize(640, 640)) * view->devicePixelRatioF());
-        return copy == wanted && copy.width() > small.width();
+    const auto copyFor = [&](const QSize &picture) {
+        return PortraitLoader::screenCopySize(picture, view->fitArea());
     };
-    QTRY_VERIFY(sharp());
+    QTRY_VERIFY(window.scene.pixmapItem->screenCopy().size() == copyFor(QSize(3000, 2400)));
+    const QSize large = window.scene.pixmapItem->screenCopy().size();
+    QVERIFY(large.width() > small.width());
     view->viewport()->repaint();
-    QVERIFY(window.scene.pixmapItem->paintedScreenCopy());
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
     QCOMPARE(window.scene.pixmapItem->pixmap().size(), QSize(3000, 2400));
+
+    // Smaller again: the larger copy is scaled down meanwhile, then one of
+    // the new size is made.
+    window.resize(600, 450);
+    QTRY_VERIFY(window.scene.pixmapItem->screenCopy().size() == copyFor(QSize(3000, 2400)));
+    QVERIFY(window.scene.pixmapItem->screenCopy().width() < large.width());
+    view->viewport()->repaint();
+    QVERIFY(window.scene.pixmapItem->paintedCopyUnscaled());
 }
 
 namespace {
@@ -734,6 +746,14 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
     window.waitForPicture();
 
+    // Nothing changed: no thumbnail is made again, the rows keep theirs.
+    QSignalSpy made(&window.listThumbnailLoader(), &ThumbnailLoader::thumbnailLoaded);
+    const qint64 kept = list->item(0)->icon().cacheKey();
+    window.rescanPortraits();
+    QTest::qWait(200);
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(list->item(0)->icon().cacheKey(), kept);
+
     QImage changed(40, 50, QImage::Format_RGB32);
     changed.fill(Qt::blue);
     const QString b = dir.filePath(QStringLiteral("b.png"));
@@ -745,6 +765,40 @@ void TestPortraitList::changedPictureGetsItsNewThumbnailOnRescan()
     window.rescanPortraits();
     QCOMPARE(iconCentre(list->item(0)), qRgb(0, 0x80, 0x80)); // kept meanwhile
     QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
+    // Only the changed file's.
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(made.at(0).at(1).toString(), QFileInfo(b).canonicalFilePath());
+    QCOMPARE(list->item(0)->icon().cacheKey(), kept);
+}
+
+void TestPortraitList::pictureRewrittenInPlaceGetsItsNewThumbnail()
+{
+    // Another program writes a listed picture anew in the same file (which
+    // the folder's watch does not see), then a file of its own beside it:
+    // the list's entries stay as they were, and the rows near the view get
+    // the thumbnails of their files as they are now, without F5.
+    QTemporaryDir dir;
+    writePicture(dir.filePath(QStringLiteral("a.png")));
+    writePicture(dir.filePath(QStringLiteral("b.png")));
+    MainWindow window;
+    window.portrait_dir = dir.path();
+    window.rescanPortraits();
+    window.show();
+    QListWidget *list = jobList(window);
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0x80, 0x80)}));
+    QSignalSpy rebuilt(&window, &MainWindow::portraitListRebuilt);
+
+    QImage changed(40, 50, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    QFile file(dir.filePath(QStringLiteral("b.png")));
+    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QVERIFY(changed.save(&file, "PNG"));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    writeFile(dir.filePath(QStringLiteral(".sync-state")));
+    QTRY_VERIFY(allIconsShown(list, {qRgb(0, 0x80, 0x80), qRgb(0, 0, 255)}));
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(texts(list), QStringList({"a.png", "b.png"}));
 }
 
 void TestPortraitList::quickSelectionsEndOnTheLastPicture()

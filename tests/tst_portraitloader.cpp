@@ -265,9 +265,15 @@ void TestPortraitLoader::screenCopyOf_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("view");
     QTest::addColumn<QSize>("copy");
+    // The size the view shows the picture at, to the nearest pixel (489.75
+    // wide rounds up to 490).
     QTest::newRow("24 MP into its view") << QSize(4000, 6000) << QSize(640, 695) << QSize(463, 695);
+    QTest::newRow("24 MP into the default window's view") << QSize(4000, 6000) << QSize(434, 651) << QSize(434, 651);
+    QTest::newRow("rounded up, not down") << QSize(3000, 4000) << QSize(800, 653) << QSize(490, 653);
     QTest::newRow("landscape into a tall view") << QSize(3000, 2000) << QSize(600, 900) << QSize(600, 400);
-    QTest::newRow("under twice the view's pixels: none") << QSize(1000, 1000) << QSize(800, 700) << QSize();
+    QTest::newRow("a little larger than the view") << QSize(1000, 1000) << QSize(800, 700) << QSize(700, 700);
+    QTest::newRow("at its own size: none") << QSize(800, 700) << QSize(800, 900) << QSize();
+    QTest::newRow("smaller than the view: none") << QSize(300, 200) << QSize(800, 700) << QSize();
     QTest::newRow("no view yet: none") << QSize(4000, 6000) << QSize() << QSize();
 }
 
@@ -289,8 +295,15 @@ void TestPortraitLoader::screenCopyOf()
     if (made.isNull())
         return;
     QCOMPARE(made.size(), copy);
-    const QColor seen = made.pixelColor(made.width() / 2, made.height() / 2);
-    QVERIFY2(qAbs(seen.red() - 128) < 32, qPrintable(seen.name()));
+    // Every pixel of a row between black and white, grey on average.
+    const int y = made.height() / 2;
+    int sum = 0;
+    for (int x = 0; x < made.width(); ++x) {
+        const int red = made.pixelColor(x, y).red();
+        QVERIFY2(red > 20 && red < 235, qPrintable(QStringLiteral("%1 at %2").arg(red).arg(x)));
+        sum += red;
+    }
+    QVERIFY2(qAbs(sum / made.width() - 128) < 16, qPrintable(QString::number(sum / made.width())));
 }
 
 void TestPortraitLoader::readAheadHandedOverAtOnce()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ QList<PortraitEntry> listPortraitEntries(const QString &directory)
         if (!file || ::faccessat(dirFd, e->d_name, R_OK, 0) != 0)
             continue;
         // The name's own bytes kept, whatever their encoding.
-        entries.append({lf::pathFromNative(QByteArray(e->d_name)), link});
+        entries.append({lf::pathFromNative(QByteArray(e->d_name)), link, quint64(e->d_ino)});
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
@@ -48,9 +49,23 @@ QList<PortraitEntry> listPortraitEntries(const QString &directory)
 #else
     const QFileInfoList infos = QDir(directory).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo &info : infos)
-        entries.append({info.fileName(), info.isSymLink()});
+        entries.append({info.fileName(), info.isSymLink(), 0});
 #endif
     return entries;
+}
+
+quint64 listingStamp(const QList<PortraitEntry> &entries)
+{
+    // Fixed seeds: equal listings give equal stamps whatever the process's
+    // own hash seed.
+    quint64 stamp = quint64(entries.size());
+    for (const PortraitEntry &entry : entries) {
+        const quint64 name = qHash(entry.name, 0x5eed);
+        stamp = (stamp ^ name) * 0x100000001b3ULL;
+        stamp = (stamp ^ entry.inode) * 0x100000001b3ULL;
+        stamp = (stamp ^ quint64(entry.link)) * 0x100000001b3ULL;
+    }
+    return stamp;
 }
 
 } // namespace lf

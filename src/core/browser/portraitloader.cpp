@@ -3,6 +3,7 @@
 #include "core/files/safefile.h"
 #include "core/browser/thumbnailcache.h"
 #include "core/concurrency/workpools.h"
+#include "core/picture/areaaverage.h"
 #include "core/picture/picturerelease.h"
 #include "core/picture/pictureheader.h"
 
@@ -268,10 +269,17 @@ void PortraitLoader::readStandIns(int generation, const QString &path, const QSi
 
 QSize PortraitLoader::screenCopySize(const QSize &picture, const QSize &fitInto)
 {
-    if (picture.isEmpty() || fitInto.isEmpty()
-        || qint64(picture.width()) * picture.height() < 2 * qint64(fitInto.width()) * fitInto.height())
+    if (picture.isEmpty() || fitInto.isEmpty())
         return QSize();
-    return picture.scaled(fitInto, Qt::KeepAspectRatio);
+    // The size the view shows the picture at, to the nearest pixel (the
+    // side that fills the view exactly): QSize::scaled() rounds down, and a
+    // copy a pixel short would be stretched.
+    const QSizeF shown = QSizeF(picture).scaled(QSizeF(fitInto), Qt::KeepAspectRatio);
+    const QSize size(std::max(1, qRound(shown.width())), std::max(1, qRound(shown.height())));
+    // Shown at its own size or larger, the picture itself is painted.
+    if (size.width() >= picture.width() || size.height() >= picture.height())
+        return QSize();
+    return size;
 }
 
 QImage PortraitLoader::screenCopyOf(const QImage &picture, const QSize &fitInto)
@@ -279,7 +287,7 @@ QImage PortraitLoader::screenCopyOf(const QImage &picture, const QSize &fitInto)
     const QSize size = screenCopySize(picture.size(), fitInto);
     if (!size.isValid())
         return QImage();
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return lf::areaAverageScaled(picture, size);
 }
 
 void PortraitLoader::remakeScreenCopy(const QSize &fitInto)
@@ -292,8 +300,10 @@ void PortraitLoader::remakeScreenCopy(const QSize &fitInto)
                                           fitInto] {
         if (generation != m_generation)
             return;
+        // Null when the view now shows the picture at its own size or
+        // larger: the copy made for a smaller view is let go.
         const QImage copy = screenCopyOf(picture, fitInto);
-        if (copy.isNull() || generation != m_generation)
+        if (generation != m_generation)
             return;
         QMetaObject::invokeMethod(
             this,

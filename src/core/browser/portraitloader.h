@@ -79,16 +79,17 @@ public:
     static constexpr qint64 standInWorthPixels = 2'000'000;
 
     // The copy of picture the view paints when it fits picture into
-    // fitInto (device pixels): smoothly scaled down to fit; null when
-    // picture has less than twice fitInto's pixels, which paints as fast.
+    // fitInto (device pixels): scaled down to the very size it is shown at,
+    // each pixel the average of the picture's pixels it covers; null when
+    // the view shows picture at its own size or larger.
     static QImage screenCopyOf(const QImage &picture, const QSize &fitInto);
     // The size of that copy for a picture of the given size; invalid when
     // it gets none.
     static QSize screenCopySize(const QSize &picture, const QSize &fitInto);
     // Makes the copy of the picture delivered last for a view of fitInto
-    // anew (the view grew past the copy it came with), and the copies of
-    // the pictures read from now on at that size; screenCopyMade brings it,
-    // unless another picture is asked for meanwhile.
+    // anew (the view grew or shrank), and the copies of the pictures read
+    // from now on at that size; screenCopyMade brings it (null when that
+    // view needs none), unless another picture is asked for meanwhile.
     void remakeScreenCopy(const QSize &fitInto);
 
 signals:
@@ -100,7 +101,8 @@ signals:
     // given to load() (or the one before, for a picture read ahead).
     void pictureLoaded(const QString &path, const QImage &image, bool profileIgnored, const QImage &screenCopy);
     void pictureFailed(const QString &path, PictureFailure failure);
-    // The copy remakeScreenCopy made of the picture at path, shown still.
+    // The copy remakeScreenCopy made of the picture at path, shown still;
+    // null when the view needs none now.
     void screenCopyMade(const QString &path, const QImage &copy);
 
 private:

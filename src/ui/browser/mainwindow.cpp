@@ -97,7 +97,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Files other programs add, remove or rename show without a refresh.
     folderWatcher = new lf::FolderWatcher(this);
     folderWatcher->setObjectName(QStringLiteral("portrait_folder_watcher"));
-    connect(folderWatcher, &lf::FolderWatcher::changed, this, &MainWindow::rescanPortraits);
+    connect(folderWatcher, &lf::FolderWatcher::changed, this, &MainWindow::rescanIfChanged);
 
     if (portrait_dir == kDefaultPortraitDir && !QFileInfo::exists(portrait_dir))
         QDir().mkpath(portrait_dir);
@@ -295,25 +295,32 @@ void MainWindow::previewCurrentRow()
 
 QSize MainWindow::previewFitInto() const
 {
-    // Before the window first shows the view has no size of its own yet.
-    return ui->graphics_view->viewport()->size().expandedTo(QSize(640, 640)) * ui->graphics_view->devicePixelRatioF();
+    // Before the window first shows the view has no size of its own yet: a
+    // guess, which the copy is made again for once the view is laid out.
+    if (!ui->graphics_view->isVisible())
+        return QSize(640, 640) * ui->graphics_view->devicePixelRatioF();
+    return ui->graphics_view->fitArea();
 }
 
 void MainWindow::keepScreenCopySharp()
 {
     if (!scene.pixmapItem || scene.showsPreview() || pixmap.isNull())
         return;
+    // A copy of any other size than the picture is shown at would be
+    // resampled on every paint: made again whenever the view grows or
+    // shrinks.
     const QSize fitInto = previewFitInto();
     const QSize wanted = PortraitLoader::screenCopySize(pixmap.size(), fitInto);
-    const QSize has = scene.pixmapItem->screenCopy().size();
-    if (wanted.isValid() && (has.width() < wanted.width() || has.height() < wanted.height()))
+    const QPixmap copy = scene.pixmapItem->screenCopy();
+    const QSize has = copy.isNull() ? QSize() : copy.size();
+    if (wanted != has)
         loader.remakeScreenCopy(fitInto);
 }
 
 void MainWindow::showScreenCopy(const QString &path, const QImage &copy)
 {
     if (scene.pixmapItem && !scene.showsPreview() && scene.shownKey() == path)
-        scene.pixmapItem->setScreenCopy(QPixmap::fromImage(copy));
+        scene.pixmapItem->setScreenCopy(copy.isNull() ? QPixmap() : QPixmap::fromImage(copy));
 }
 
 bool MainWindow::isPicturePending() const

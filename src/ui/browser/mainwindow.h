@@ -3,6 +3,7 @@
 #include "core/browser/portraitlisting.h"
 #include "core/browser/portraitloader.h"
 #include "core/browser/thumbnailloader.h"
+#include "core/files/safefile.h"
 #include "core/picture/picturereader.h"
 #include "core/printing/pagelayoutplanner.h"
 #include "ui/browser/portraititem.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class PrintJobWatcher;
@@ -96,7 +98,11 @@ public:
     // Rebuilds the portrait list from the portrait directory, keeping its
     // place: the same file current when it is still there (else the row
     // after it, or before it at the end; row 0 in another folder), the same
-    // row at the top. The preview is read again only for another file.
+    // row at the top. The preview is read again only for another file, and
+    // a row keeps its thumbnail while its file has the same size and
+    // modification time. The program calls it right after changing the
+    // folder itself; the folder watcher's notice of that change then finds
+    // the listing as it was and rebuilds nothing.
     void rescanPortraits();
     // True when the list holds an item whose text is exactly fileName.
     bool isFileListed(const QString &fileName) const;
@@ -122,6 +128,8 @@ public:
     bool isPicturePending() const;
     // What reads the pictures (and reads the neighbours ahead).
     const PortraitLoader &portraitLoader() const { return loader; }
+    // What makes the list's thumbnails.
+    const ThumbnailLoader &listThumbnailLoader() const { return thumbnailLoader; }
 
     void loadSettings();
     void saveSettings();
@@ -136,6 +144,8 @@ public:
     static constexpr int kThumbnailEdge = 64;
 
 signals:
+    // The portrait list was rebuilt from the folder.
+    void portraitListRebuilt();
     // The current portrait's read has ended: its picture is shown (pixmap
     // and the scene's crop are the picture itself), it could not be read,
     // or there is no current portrait any more.
@@ -236,9 +246,17 @@ private:
         bool reload = false; // read the current picture again even when it stays
     };
     ListPlace listPlace() const;
-    // Rebuilds the list and puts it back at place.
-    void rescanPortraitsAt(const ListPlace &place);
-    void rebuildPortraitList();
+    // Rebuilds the list (from listed, the folder's entries as just listed,
+    // when given) and puts it back at place.
+    void rescanPortraitsAt(const ListPlace &place, const QList<PortraitEntry> *listed = nullptr);
+    void rebuildPortraitList(const QList<PortraitEntry> *listed);
+    // The folder watcher's notice: rebuilds the list only when the folder's
+    // entries differ from those last listed (another program's change, not
+    // the program's own one already listed).
+    void rescanIfChanged();
+    // True when a row near the view holds a thumbnail of its file as it was
+    // before a change of size or modification time.
+    bool shownThumbnailsOutdated() const;
     void restorePlace(const ListPlace &place);
     // Reads the current row's neighbours ahead, the one the user goes
     // towards first.
@@ -260,7 +278,16 @@ private:
 
     Ui::MainWindow *ui;
     lf::FolderWatcher *folderWatcher = nullptr; // rescans when other programs change the folder
-    QHash<QString, QIcon> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    // A row's thumbnail and the stamp of its file when it was asked for.
+    struct CarriedThumbnail
+    {
+        QIcon icon;
+        lf::FileStamp file; // invalid: a thumbnail from before a rebuild, not made again yet
+    };
+    QHash<QString, CarriedThumbnail> carriedIcons; // thumbnails shown before a rebuild, by canonical path
+    QHash<int, lf::FileStamp> thumbnailStamps;     // of the rows holding one made for their file
+    QList<lf::FileStamp> requestedStamps;          // the loader's current request: its files' stamps by index
+    std::optional<quint64> listedStamp;            // listingStamp of the folder last listed
     QTimer *nearThumbnailsCheck = nullptr; // once a scroll or resize has been handled
     bool thumbnailsWanted = false;         // the list is complete and painted
     int nearFirst = 0;                     // the rows whose thumbnails are kept

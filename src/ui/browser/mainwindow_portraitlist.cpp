@@ -27,33 +27,71 @@ void MainWindow::rescanPortraits()
     rescanPortraitsAt(listPlace());
 }
 
-void MainWindow::rescanPortraitsAt(const ListPlace &place)
+void MainWindow::rescanPortraitsAt(const ListPlace &place, const QList<PortraitEntry> *listed)
 {
     {
         // The current row is set again once the list is rebuilt; the preview
         // follows it only when that is another file.
         const QSignalBlocker quiet(ui->job_list);
-        rebuildPortraitList();
+        rebuildPortraitList(listed);
     }
     restorePlace(place);
+    emit portraitListRebuilt();
 }
 
-void MainWindow::rebuildPortraitList()
+void MainWindow::rescanIfChanged()
+{
+    // The program's own changes were listed when it made them: their notice
+    // finds the same entries. A folder gone or unreadable is rescanned as
+    // before, to show the empty list.
+    const QDir dir(portrait_dir);
+    if (!listedStamp || !listedFolder || !dir.exists() || !dir.isReadable()) {
+        rescanPortraits();
+        return;
+    }
+    QString canonical = dir.canonicalPath();
+    if (!canonical.endsWith(QLatin1Char('/')))
+        canonical += QLatin1Char('/');
+    const QList<PortraitEntry> entries = lf::listPortraitEntries(dir.path());
+    if (canonical == listedFolder->canonical && lf::listingStamp(entries) == *listedStamp
+        && !shownThumbnailsOutdated())
+        return;
+    rescanPortraitsAt(listPlace(), &entries);
+}
+
+bool MainWindow::shownThumbnailsOutdated() const
+{
+    // The same entries, but a file near the view touched or rewritten in
+    // place (what the watcher sees of that is the change of its times).
+    for (auto it = thumbnailStamps.cbegin(); it != thumbnailStamps.cend(); ++it) {
+        const QListWidgetItem *item = ui->job_list->item(it.key());
+        if (item && lf::stampAt(item->data(CanonicalPathRole).toString()) != it.value())
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::rebuildPortraitList(const QList<PortraitEntry> *listed)
 {
     const int listing = ++listingGeneration;
     folderWatcher->setFolder(portrait_dir);
-    // Rows that stay keep their thumbnails while the new ones are made.
+    // Rows that stay keep their thumbnails while the new ones are made, and
+    // keep them for good while their file is the one they were made of.
     carriedIcons.clear();
     for (const int row : std::as_const(thumbnailRows)) {
         if (const QListWidgetItem *item = ui->job_list->item(row))
-            carriedIcons.insert(item->data(CanonicalPathRole).toString(), item->icon());
+            carriedIcons.insert(item->data(CanonicalPathRole).toString(),
+                                {item->icon(), thumbnailStamps.value(row)});
     }
     heldBackRows.clear();
     thumbnailLoader.cancelThumbnails();
     thumbnailsWanted = false;
     thumbnailRows.clear();
+    thumbnailStamps.clear();
     carriedRows.clear();
     requestedRows.clear();
+    requestedStamps.clear();
+    listedStamp.reset();
     nearFirst = 0;
     nearLast = -1;
     ui->job_list->clear();
@@ -63,7 +101,8 @@ void MainWindow::rebuildPortraitList()
         updateEmptyHint();
         return;
     }
-    const QList<PortraitEntry> entries = lf::listPortraitEntries(dir.path());
+    const QList<PortraitEntry> entries = listed ? *listed : lf::listPortraitEntries(dir.path());
+    listedStamp = lf::listingStamp(entries);
     // Resolving a path walks and reads every component of it; only a link
     // needs that, since an ordinary entry's canonical path is the
     // directory's own followed by the entry's name.
@@ -88,10 +127,19 @@ void MainWindow::rebuildPortraitList()
         for (qsizetype i = 0; i < now; ++i) {
             QListWidgetItem *item = portraitItem(entries[i]);
             ui->job_list->addItem(item);
-            if (!carriedIcons.isEmpty() && carriedIcons.contains(item->data(CanonicalPathRole).toString())) {
-                thumbnailRows.insert(int(i));
+            if (carriedIcons.isEmpty())
+                continue;
+            const QString path = item->data(CanonicalPathRole).toString();
+            const auto carried = carriedIcons.constFind(path);
+            if (carried == carriedIcons.constEnd())
+                continue;
+            thumbnailRows.insert(int(i));
+            // Asked for again only when the file changed (or the one shown
+            // was not made for it yet).
+            if (carried->file.isValid() && lf::stampAt(path) == carried->file)
+                thumbnailStamps.insert(int(i), carried->file);
+            else
                 carriedRows.insert(int(i));
-            }
         }
     }
     ui->job_list->reset();
@@ -174,8 +222,9 @@ QListWidgetItem *MainWindow::portraitItem(const PortraitEntry &entry) const
                                   target);
     // Every row has room for its thumbnail from the start, so the rows keep
     // their height as the thumbnails come in.
-    item->setIcon(carriedIcons.isEmpty() ? placeholderIcon()
-                                         : carriedIcons.value(item->data(CanonicalPathRole).toString(), placeholderIcon()));
+    const auto carried =
+        carriedIcons.isEmpty() ? carriedIcons.constEnd() : carriedIcons.constFind(item->data(CanonicalPathRole).toString());
+    item->setIcon(carried == carriedIcons.constEnd() ? placeholderIcon() : carried->icon);
     return item;
 }
 
@@ -309,19 +358,23 @@ void MainWindow::updateNearThumbnails()
         if (QListWidgetItem *item = ui->job_list->item(*row))
             item->setIcon(blank);
         carriedRows.remove(*row);
+        thumbnailStamps.remove(*row);
         row = thumbnailRows.erase(row);
     }
     // Those on screen first, then the screenful below (where scrolling
     // mostly goes), then the one above.
     QStringList paths;
     requestedRows.clear();
-    // A thumbnail carried over a rebuild is asked for again: the rebuild may
-    // be for that very file, changed.
+    requestedStamps.clear();
+    // A thumbnail carried over a rebuild whose file changed is asked for
+    // again. The file's stamp is taken before its thumbnail is made: a file
+    // changed meanwhile has another by the next rebuild, which asks again.
     const auto ask = [&](int row) {
         if (thumbnailRows.contains(row) && !carriedRows.contains(row))
             return;
         requestedRows << row;
         paths << ui->job_list->item(row)->data(CanonicalPathRole).toString();
+        requestedStamps << lf::stampAt(paths.constLast());
     };
     for (int row = first; row >= 0 && row <= last; ++row)
         ask(row);
@@ -350,6 +403,7 @@ void MainWindow::showThumbnail(int index, const QString &path, const QImage &ima
         return;
     thumbnailRows.insert(row);
     carriedRows.remove(row);
+    thumbnailStamps.insert(row, requestedStamps.value(index));
     if (image.isNull()) {
         item->setIcon(notAPictureIcon());
         return;

@@ -4,6 +4,9 @@
 #include "ui/preview/portraitscene.h"
 
 #include <QKeyEvent>
+#include <QtMath>
+
+#include <algorithm>
 
 PortraitView::PortraitView(QWidget *parent)
     : QGraphicsView(parent)
@@ -19,10 +22,29 @@ void PortraitView::fitPicture()
     if (!scene())
         return;
     // The scene rectangle is the picture: the frame's grab band reaches
-    // past it and must not shrink the fit.
-    fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+    // past it and must not shrink the fit. Fitted in whole device pixels
+    // (unlike fitInView, which fits into screen pixels), so that the side
+    // that fills the view ends on a device pixel and the screen copy made
+    // for fitArea() covers the picture exactly.
+    const QRectF picture = scene()->sceneRect();
+    const QSize area = fitArea();
+    if (!picture.isEmpty() && !area.isEmpty()) {
+        const double devicePixels = std::min(area.width() / picture.width(), area.height() / picture.height());
+        const double scale = devicePixels / devicePixelRatioF();
+        setTransform(QTransform::fromScale(scale, scale));
+        centerOn(picture.center());
+    }
     if (auto *portraits = qobject_cast<PortraitScene *>(scene()))
         portraits->updateScreenPixel(this);
+}
+
+QSize PortraitView::fitArea() const
+{
+    const QSize room = viewport()->size() - QSize(2 * kFitMargin, 2 * kFitMargin);
+    if (room.isEmpty())
+        return QSize();
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qFloor(room.width() * ratio), qFloor(room.height() * ratio));
 }
 
 void PortraitView::resizeEvent(QResizeEvent *)

@@ -16,6 +16,13 @@ public:
     // Fits the picture into the view and sizes the frame's grab band for the
     // new zoom.
     void fitPicture();
+    // What fitPicture() fits the picture into, in device pixels: the
+    // viewport less a margin on each side. A picture fitted into it is shown
+    // at the size QSizeF::scaled() gives for it, which a copy made at that
+    // size paints unscaled.
+    QSize fitArea() const;
+    // The margin, in screen pixels, on each side.
+    static constexpr int kFitMargin = 2;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
