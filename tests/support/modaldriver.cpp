@@ -56,6 +56,13 @@ private:
             }
             return;
         }
+        // The test that asked is over: its answer is nobody's now, and must
+        // neither take the next test's window nor fail that test.
+        if (!m_function.isNull()
+            && (m_function != QTest::currentTestFunction() || m_dataTag != QTest::currentDataTag())) {
+            finish();
+            return;
+        }
         if (modal && modal->isVisible()) {
             // The answer may spin the event loop (QTRY_*), which deletes
             // this object: it runs from a copy of its own.
