@@ -2,6 +2,7 @@
 // keyring that scripts/test starts: read back as written, its password in a
 // keyring entry (or sealed form) of its own and never in the settings file,
 // and what it gives opens the PostgreSQL server that scripts/test runs.
+#include "support/postgresserver.h"
 #include "support/testmain.h"
 
 #include "core/config/configfile.h"
@@ -178,14 +179,9 @@ void TestLedgerSettings::keptPasswordLeftAsItIs()
 
 void TestLedgerSettings::serverOpensTheStudioLedger()
 {
-    if (qEnvironmentVariableIsEmpty("LF_TEST_PG_HOST"))
+    const LedgerStore::Server server = lf::test::testPostgresServer();
+    if (!server.isSet())
         QSKIP("no PostgreSQL server in this run");
-    LedgerStore::Server server;
-    server.host = qEnvironmentVariable("LF_TEST_PG_HOST");
-    server.port = qEnvironmentVariableIntValue("LF_TEST_PG_PORT");
-    server.database = qEnvironmentVariable("LF_TEST_PG_DATABASE");
-    server.user = qEnvironmentVariable("LF_TEST_PG_USER");
-    server.password = qEnvironmentVariable("LF_TEST_PG_PASSWORD");
     {
         QSettings store;
         PasswordVault vault(ledgerKey);

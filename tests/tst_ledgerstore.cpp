@@ -5,6 +5,7 @@
 // before" question; the queue of entries for the server keeps its order.
 // A damaged, newer or linked file is set aside, never overwritten; two
 // stations on one server see each other's entries and are told of them.
+#include "support/postgresserver.h"
 #include "support/testmain.h"
 
 #include "core/ledger/ledgerstore.h"
@@ -26,13 +27,7 @@ namespace {
 
 LedgerStore::Server testServer()
 {
-    LedgerStore::Server s;
-    s.host = qEnvironmentVariable("LF_TEST_PG_HOST");
-    s.port = qEnvironmentVariableIntValue("LF_TEST_PG_PORT");
-    s.database = qEnvironmentVariable("LF_TEST_PG_DATABASE");
-    s.user = qEnvironmentVariable("LF_TEST_PG_USER");
-    s.password = qEnvironmentVariable("LF_TEST_PG_PASSWORD");
-    return s;
+    return lf::test::testPostgresServer();
 }
 
 QDateTime at(int day, int hour, int minute = 0)

@@ -3,6 +3,7 @@
 // two stations on one PostgreSQL server see each other's prints within two
 // seconds; with the server stopped, entries wait in the station's file,
 // the status says how many, and once it answers again each arrives once.
+#include "support/postgresserver.h"
 #include "support/testmain.h"
 
 #include "core/ledger/printledger.h"
@@ -23,13 +24,7 @@ namespace {
 
 LedgerStore::Server testServer()
 {
-    LedgerStore::Server s;
-    s.host = qEnvironmentVariable("LF_TEST_PG_HOST");
-    s.port = qEnvironmentVariableIntValue("LF_TEST_PG_PORT");
-    s.database = qEnvironmentVariable("LF_TEST_PG_DATABASE");
-    s.user = qEnvironmentVariable("LF_TEST_PG_USER");
-    s.password = qEnvironmentVariable("LF_TEST_PG_PASSWORD");
-    return s;
+    return lf::test::testPostgresServer();
 }
 
 bool serverCtl(const char *what)

@@ -111,6 +111,15 @@ QString containsPattern(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
+// "?,?,?": the places of n values in an IN list.
+QString inPlaces(qsizetype n)
+{
+    QString places;
+    for (qsizetype i = 0; i < n; ++i)
+        places += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return places;
+}
+
 // The WHERE clause of a filter and the values it binds, in order.
 struct Where
 {
@@ -141,12 +150,9 @@ Where whereOf(const LedgerFilter &filter)
         where.values << msOf(filter.to.addDays(1).startOfDay());
     }
     if (!filter.states.isEmpty()) {
-        QStringList marks;
-        for (LedgerState state : filter.states) {
-            marks << QStringLiteral("?");
+        for (LedgerState state : filter.states)
             where.values << ledgerStateKey(state);
-        }
-        terms << QStringLiteral("j.state IN (%1)").arg(marks.join(QLatin1Char(',')));
+        terms << QStringLiteral("j.state IN (%1)").arg(inPlaces(filter.states.size()));
     }
     if (!terms.isEmpty())
         where.clause = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
@@ -551,18 +557,15 @@ void LedgerStore::readPortraits(QList<LedgerEntry> &entries)
     if (entries.isEmpty())
         return;
     QHash<QString, int> at;
-    QStringList marks;
-    for (int i = 0; i < entries.size(); ++i) {
+    for (int i = 0; i < entries.size(); ++i)
         at.insert(entries[i].uid, i);
-        marks << QStringLiteral("?");
-    }
     QSqlQuery query(database());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
                       "SELECT job_uid, path, content_hash, name, order_id, frame_x, frame_y, frame_w, frame_h, turned,"
                       " strip_11x14, strip_5x7, count_16x20, count_11x14, count_8x10, count_5x7"
                       " FROM print_items WHERE job_uid IN (%1) ORDER BY job_uid, position")
-                      .arg(marks.join(QLatin1Char(','))));
+                      .arg(inPlaces(entries.size())));
     for (const LedgerEntry &e : entries)
         query.addBindValue(e.uid);
     if (!query.exec()) {
@@ -636,25 +639,19 @@ int LedgerStore::count(const LedgerFilter &filter)
     return query.value(0).toInt();
 }
 
-QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths, QSet<QString> *contentKeys,
-                                               QSet<QString> *pathKeys)
+QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths)
 {
     QHash<QString, PrintedMark> marks;
     QString only;
-    if (!paths.isEmpty()) {
-        QStringList places;
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            places << QStringLiteral("?");
-        only = QStringLiteral(" AND i.path IN (%1)").arg(places.join(QLatin1Char(',')));
-    }
+    if (!paths.isEmpty())
+        only = QStringLiteral(" AND i.path IN (%1)").arg(inPlaces(paths.size()));
     QSqlQuery query(database());
     query.setForwardOnly(true);
     // Newest first: a path's first completed run and its first finished one
     // are all its mark needs, so the texts of older runs are never made.
     query.prepare(QStringLiteral(
                       "SELECT i.path, i.count_16x20, i.count_11x14, i.count_8x10, i.count_5x7, j.printer, j.updated_at,"
-                      " j.state, j.reason, i.content_hash, i.order_id FROM print_items i"
-                      " JOIN print_jobs j ON j.uid = i.job_uid"
+                      " j.state, j.reason FROM print_items i JOIN print_jobs j ON j.uid = i.job_uid"
                       " WHERE j.state IN ('completed', 'aborted', 'refused')%1"
                       " ORDER BY j.recorded_at DESC, j.uid DESC")
                       .arg(only));
@@ -671,13 +668,6 @@ QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths, QSet<QS
     while (query.next()) {
         const QString path = query.value(0).toString();
         const LedgerState state = ledgerStateFromKey(query.value(7).toString());
-        if (state == LedgerState::Completed && (contentKeys || pathKeys)) {
-            const QString order = query.value(10).toString();
-            if (contentKeys)
-                contentKeys->insert(query.value(9).toString() + QLatin1Char('\n') + order);
-            if (pathKeys)
-                pathKeys->insert(path + QLatin1Char('\n') + order);
-        }
         int &stage = seen[path];
         if (stage == 2)
             continue;
@@ -701,42 +691,11 @@ QHash<QString, PrintedMark> LedgerStore::marks(const QStringList &paths, QSet<QS
     return marks;
 }
 
-QSet<QString> LedgerStore::printedKeys(const QStringList &uids, PrintedBy by)
-{
-    QSet<QString> keys;
-    QString only;
-    if (!uids.isEmpty()) {
-        QStringList places;
-        for (qsizetype i = 0; i < uids.size(); ++i)
-            places << QStringLiteral("?");
-        only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
-    }
-    const QString what = by == PrintedBy::Content ? QStringLiteral("i.content_hash") : QStringLiteral("i.path");
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT DISTINCT %1, i.order_id FROM print_items i"
-                                 " JOIN print_jobs j ON j.uid = i.job_uid WHERE j.state = 'completed'%2")
-                      .arg(what, only));
-    for (const QString &uid : uids)
-        query.addBindValue(text(uid));
-    if (!query.exec()) {
-        fail(query);
-        return keys;
-    }
-    while (query.next())
-        keys.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
-    return keys;
-}
-
 void LedgerStore::printedKeys(const QStringList &uids, QSet<QString> *content, QSet<QString> *paths)
 {
     QString only;
-    if (!uids.isEmpty()) {
-        QStringList places;
-        for (qsizetype i = 0; i < uids.size(); ++i)
-            places << QStringLiteral("?");
-        only = QStringLiteral(" AND j.uid IN (%1)").arg(places.join(QLatin1Char(',')));
-    }
+    if (!uids.isEmpty())
+        only = QStringLiteral(" AND j.uid IN (%1)").arg(inPlaces(uids.size()));
     QSqlQuery query(database());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT i.content_hash, i.path, i.order_id FROM print_items i"
@@ -760,12 +719,9 @@ QStringList LedgerStore::pathsOf(const QStringList &uids)
     QStringList paths;
     if (uids.isEmpty())
         return paths;
-    QStringList places;
-    for (qsizetype i = 0; i < uids.size(); ++i)
-        places << QStringLiteral("?");
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT DISTINCT path FROM print_items WHERE job_uid IN (%1)")
-                      .arg(places.join(QLatin1Char(','))));
+                      .arg(inPlaces(uids.size())));
     for (const QString &uid : uids)
         query.addBindValue(text(uid));
     if (!query.exec()) {

@@ -86,15 +86,10 @@ public:
     int count(const LedgerFilter &filter);
     // Per portrait path (of paths, or every path when empty): its newest
     // completed print, and whether its newest finished run failed.
-    // With contentKeys and pathKeys, the printedKeys() of those paths' runs
-    // are gathered in the same pass.
-    QHash<QString, PrintedMark> marks(const QStringList &paths = {}, QSet<QString> *contentKeys = nullptr,
-                                      QSet<QString> *pathKeys = nullptr);
-    // The keys ("<content hash or path>\n<order>", see printedKey()) of what
-    // the completed runs printed, of uids or of all when empty.
-    enum class PrintedBy { Content, Path };
-    QSet<QString> printedKeys(const QStringList &uids = {}, PrintedBy by = PrintedBy::Content);
-    // Both kinds in one pass, added to content and paths.
+    QHash<QString, PrintedMark> marks(const QStringList &paths = {});
+    // The keys of what the completed runs printed (of uids, or of all when
+    // empty), added to content ("<content hash>\n<order>", see printedKey())
+    // and paths ("<path>\n<order>").
     void printedKeys(const QStringList &uids, QSet<QString> *content, QSet<QString> *paths);
     // The portrait paths the runs printed.
     QStringList pathsOf(const QStringList &uids);
